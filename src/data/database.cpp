@@ -165,6 +165,14 @@ bool Database::exec(const QString &sql, const QVariantList &values)
     return run(sql, values).has_value();
 }
 
+std::optional<int> Database::execCounted(const QString &sql, const QVariantList &values)
+{
+    auto query = run(sql, values);
+    if (!query)
+        return std::nullopt;
+    return query->numRowsAffected();
+}
+
 std::optional<QSqlQuery> Database::query(const QString &sql, const QVariantList &values)
 {
     return run(sql, values);

@@ -39,6 +39,8 @@ public:
 
     // Runs one statement; the values replace its "?" placeholders in order.
     bool exec(const QString &sql, const QVariantList &values = {});
+    // Runs one statement and returns how many rows it changed; nullopt on failure.
+    std::optional<int> execCounted(const QString &sql, const QVariantList &values = {});
     // Runs a query and returns it positioned before its first row.
     std::optional<QSqlQuery> query(const QString &sql, const QVariantList &values = {});
     // First column of the first row; an invalid QVariant when there is no row, nullopt on failure.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "system_config.h"
+
+#include <QString>
+
+#include <optional>
+
+class Database;
+
+// Reads the shop-wide options (SystemConfig) and document numbering (DocNumber).
+// A missing row or an empty value leaves that option at its default; nullopt with
+// db.lastError() only when a table cannot be read at all.
+std::optional<SystemConfig> loadSystemConfig(Database &db);
