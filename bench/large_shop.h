@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shop_database.h"
+
+#include <QString>
+
+// The shape of the generated large shop, shared by the generator and the benchmarks.
+namespace LargeShop {
+
+constexpr int Products = 100000;
+constexpr int Customers = 20000;
+constexpr int Bills = 300000;
+constexpr int ChristianYear = 2025; // Buddhist era 2568
+constexpr int BillYearCode = 68;
+
+inline QString productCode(int index)
+{
+    return QStringLiteral("885%1").arg(index, 10, 10, QChar(u'0'));
+}
+
+inline QString secondCode(int index)
+{
+    return QStringLiteral("P%1").arg(index, 6, 10, QChar(u'0'));
+}
+
+inline qint64 billNumber(int employee, int running)
+{
+    return (qint64(BillYearCode) * 100 + employee) * 100000 + running;
+}
+
+inline FirstAdministrator administrator()
+{
+    return {1, QStringLiteral("ผู้ดูแลระบบ"), QStringLiteral("bench")};
+}
+
+} // namespace LargeShop
