@@ -3,6 +3,7 @@
 #include "failure_log.h"
 
 #include <QAtomicInt>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QUrl>
@@ -267,6 +268,18 @@ bool Database::createTable(const TableDef &table)
     for (const QString &statement : m_dialect->createIndexSql(table)) {
         if (!exec(statement))
             return fail(u"%1: %2"_s.arg(table.name, m_lastError));
+    }
+    return true;
+}
+
+bool Database::removeSqliteFile(const QString &path, QString *error)
+{
+    for (const QString &suffix : {u""_s, u"-wal"_s, u"-shm"_s, u"-journal"_s}) {
+        QFile file(path + suffix);
+        if (file.exists() && !file.remove()) {
+            *error = u"Cannot delete the file %1: %2"_s.arg(file.fileName(), file.errorString());
+            return false;
+        }
     }
     return true;
 }

@@ -26,6 +26,9 @@ public:
     static std::unique_ptr<Database> open(const QString &connection, QString *error,
                                           OpenMode mode = OpenMode::Existing);
     static bool isServerConnection(const QString &connection);
+    // Deletes a closed SQLite file with the journal files SQLite keeps beside it, so
+    // that a stale journal is never replayed into a new file of the same name.
+    static bool removeSqliteFile(const QString &path, QString *error);
 
     ~Database();
     Database(const Database &) = delete;

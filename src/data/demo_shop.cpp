@@ -1,6 +1,7 @@
 #include "demo_shop.h"
 
 #include "database.h"
+#include "money.h"
 #include "password_hash.h"
 #include "shop_database.h"
 #include "transaction.h"
@@ -389,6 +390,22 @@ bool fill(Database &db, QString *error)
         return false;
     }
     return true;
+}
+
+bool createFile(const QString &path, QString *error)
+{
+    const Login administrator = logins().constFirst();
+    auto db = ShopDatabase::createShopFile(path, {administrator.employeeId, administrator.name, administrator.password},
+                                           error);
+    if (!db)
+        return false;
+    if (fill(*db, error))
+        return true;
+    db.reset();
+    QString removeError;
+    if (!Database::removeSqliteFile(path, &removeError))
+        *error += u"\n"_s + removeError;
+    return false;
 }
 
 } // namespace DemoShop

@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -319,27 +318,6 @@ const QList<TableText> &tableTexts()
     return texts;
 }
 
-// SQLite keeps a file's uncommitted or unmerged pages beside it; a stale one must not
-// be replayed into the new file.
-QStringList companionFiles(const QString &path)
-{
-    return {path + u"-wal"_s, path + u"-shm"_s, path + u"-journal"_s};
-}
-
-bool removeOldFiles(const QString &path, QString *error)
-{
-    for (const QString &file : QStringList{path} + companionFiles(path)) {
-        if (!QFileInfo::exists(file))
-            continue;
-        QFile old(file);
-        if (!old.remove()) {
-            *error = u"Cannot delete the old work database file %1: %2"_s.arg(file, old.errorString());
-            return false;
-        }
-    }
-    return true;
-}
-
 bool createTables(Database &db, const QList<TableDef> &tables, QString *error)
 {
     // one transaction: a file sync per statement would make the build take seconds
@@ -400,7 +378,7 @@ std::unique_ptr<Database> rebuild(const QString &path, const QString &firstTable
         *error = u"Cannot create the folder %1 for the work database."_s.arg(folder);
         return nullptr;
     }
-    if (!removeOldFiles(path, error))
+    if (!Database::removeSqliteFile(path, error))
         return nullptr;
     auto db = Database::open(path, error, Database::OpenMode::CreateNew);
     if (!db || !createTables(*db, *definitions, error))
