@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts or stops a throw-away PostgreSQL cluster for the tests.
-#   pg-test-server.sh start DIR   prints the connection URI on success
+#   pg-test-server.sh start DIR [durable]   prints the connection URI on success;
+#                                           "durable" keeps fsync on (for benchmarks)
 #   pg-test-server.sh stop DIR
 # The server refuses to run as root, so it runs as the postgres system user,
 # listening only on a socket inside DIR.
@@ -8,6 +9,10 @@ set -euo pipefail
 
 action=$1
 dir=$2
+durability="-c fsync=off -c full_page_writes=off"
+if [ "${3:-}" = durable ]; then
+    durability=""
+fi
 port=54329
 bindir=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
 if [ -z "$bindir" ]; then
@@ -35,7 +40,7 @@ start)
     run_as_postgres "$bindir/initdb" -D "$dir/data" -U postgres --auth=trust -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 || {
         echo "initdb failed:" >&2; cat "$dir/initdb.log" >&2; exit 1; }
     run_as_postgres "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-        -o "-c listen_addresses='' -k $dir -p $port -c fsync=off -c full_page_writes=off" start >/dev/null || {
+        -o "-c listen_addresses='' -k $dir -p $port $durability" start >/dev/null || {
         echo "The PostgreSQL test server did not start:" >&2; cat "$dir/server.log" >&2; exit 1; }
     echo "postgresql://postgres@/postgres?host=$dir&port=$port"
     ;;

@@ -205,8 +205,7 @@ private:
                       {category.id, category.name}))
                 return false;
         }
-        return exec(u"INSERT INTO ProductPlace (Control, PlaceName, Cat) VALUES (1, ?, 1), (2, ?, 1)"_s,
-                    {u"หน้าร้าน"_s, u"โกดัง"_s});
+        return exec(u"INSERT INTO ProductPlace (Control, PlaceName, Cat) VALUES (2, ?, 1)"_s, {u"โกดัง"_s});
     }
 
     bool insertProduct(const QString &code, const QString &code2, const QString &name, const QString &units,

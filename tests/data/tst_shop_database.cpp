@@ -1,4 +1,5 @@
 #include "database.h"
+#include "demo_shop.h"
 #include "password_hash.h"
 #include "shop_database.h"
 #include "shop_schema.h"
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void upgradesForeignDatabaseTwice_data() { TestDatabase::addEngineRows(); }
     void upgradesForeignDatabaseTwice();
     void createsShopFileOnlyWhenNew();
+    void fillsDemoShop_data() { TestDatabase::addEngineRows(); }
+    void fillsDemoShop();
 };
 
 namespace {
@@ -148,6 +151,30 @@ void TestShopDatabase::createsShopFileOnlyWhenNew()
     const QString unwritable = folder.filePath(u"missing-folder/shop.db"_s);
     QVERIFY(!ShopDatabase::createShopFile(unwritable, admin, &error));
     QVERIFY(!QFile::exists(unwritable));
+}
+
+void TestShopDatabase::fillsDemoShop()
+{
+    QFETCH(QString, engine);
+    TestDatabase test(engine);
+    QVERIFY2(test.isOpen(), qPrintable(test.error()));
+    Database &db = test.db();
+    const DemoShop::Login administrator = DemoShop::logins().constFirst();
+    QString error;
+    QVERIFY2(ShopDatabase::create(db, {administrator.employeeId, administrator.name, administrator.password}, &error),
+             qPrintable(error));
+    QVERIFY2(DemoShop::fill(db, &error), qPrintable(error));
+
+    QCOMPARE(db.rowCount(u"Employees"_s), std::optional<qint64>(DemoShop::logins().size()));
+    for (const DemoShop::Login &login : DemoShop::logins()) {
+        const auto stored = db.scalar(u"SELECT Password FROM Employees WHERE EmployeeId = ?"_s, {login.employeeId});
+        QVERIFY(stored && PasswordHash::verify(stored->toString(), login.password));
+    }
+    QVERIFY(*db.rowCount(u"Products"_s) >= 200);
+    QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM Products WHERE ProductCode LIKE '00%'"_s)->toInt(), 3);
+    QVERIFY(db.scalar(u"SELECT COUNT(*) FROM ProductSerial"_s)->toInt() > 0);
+    QVERIFY(db.scalar(u"SELECT COUNT(*) FROM ItemFile WHERE ItemCode1 = 3"_s)->toInt() > 0);
+    QVERIFY(!DemoShop::fill(db, &error));
 }
 
 QTEST_GUILESS_MAIN(TestShopDatabase)
