@@ -5,6 +5,7 @@
 #include "large_shop.h"
 #include "money.h"
 #include "shop_database.h"
+#include "thai_dates.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -75,8 +76,7 @@ bool generateBills(Database &db, int billCount, int productCount, int customerCo
         const qint64 bill = LargeShop::billNumber(employee, 1 + i / employees);
         const int day = i * 365 / billCount;
         const QDate date = QDate(LargeShop::ChristianYear, 1, 1).addDays(day);
-        const QString dateKey = u"%1/%2/%3"_s.arg(date.year() + 543).arg(date.month(), 2, 10, QChar(u'0'))
-                                    .arg(date.day(), 2, 10, QChar(u'0'));
+        const QString dateKey = ThaiDates::dateKey(date);
         double total = 0;
         const int lineCount = 1 + random.bounded(9);
         for (int line = 1; line <= lineCount; ++line) {
