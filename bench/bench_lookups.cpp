@@ -4,6 +4,7 @@
 #include "bill_routines.h"
 #include "database.h"
 #include "large_shop.h"
+#include "password_hash.h"
 #include "shop_database.h"
 #include "shop_lookups.h"
 #include "work_database.h"
@@ -76,6 +77,13 @@ void createShopDatabase(benchmark::State &state)
     }
 }
 
+// The salted hash made for every new password; part of creating a shop.
+void hashPassword(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PasswordHash::hash(u"admin1"_s));
+}
+
 void rebuildWorkDatabase(benchmark::State &state)
 {
     QTemporaryDir folder;
@@ -96,6 +104,7 @@ int main(int argc, char *argv[])
     static auto postgres = openLargeShop("OMBRAPOS_BENCH_PG");
 
     benchmark::RegisterBenchmark("CreateShopDatabase/sqlite", createShopDatabase)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("HashPassword", hashPassword)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RebuildWorkDatabase/sqlite", rebuildWorkDatabase)->Unit(benchmark::kMillisecond);
     for (const auto &[name, db] : {std::pair{"sqlite", sqlite.get()}, std::pair{"postgres", postgres.get()}}) {
         if (!db)

@@ -293,6 +293,11 @@ bool Database::addColumnIfMissing(const QString &table, const FieldDef &field)
     return exec(m_dialect->addColumnSql(table, field));
 }
 
+bool Database::relaxDurability()
+{
+    return m_engine != Engine::Sqlite || exec(u"PRAGMA synchronous=OFF"_s);
+}
+
 bool Database::compact()
 {
     if (m_inTransaction)

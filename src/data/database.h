@@ -70,6 +70,9 @@ public:
     // Adds a column unless the table already has it (whatever its letter case).
     bool addColumnIfMissing(const QString &table, const FieldDef &field);
 
+    // For scratch files rebuilt at every start: writes stop waiting for the disk.
+    // A SQLite setting; a server keeps its own durability.
+    bool relaxDurability();
     // Reclaims free space in place (SQLite VACUUM, PostgreSQL VACUUM).
     bool compact();
     // Writes a compacted, consistent copy to a new SQLite file; SQLite only.

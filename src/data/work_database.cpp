@@ -381,6 +381,10 @@ std::unique_ptr<Database> rebuild(const QString &path, const QString &firstTable
     if (!Database::removeSqliteFile(path, error))
         return nullptr;
     auto db = Database::open(path, error, Database::OpenMode::CreateNew);
+    if (db && !db->relaxDurability()) {
+        *error = db->lastError();
+        return nullptr;
+    }
     if (!db || !createTables(*db, *definitions, error))
         return nullptr;
     return db;
