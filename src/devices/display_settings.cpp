@@ -21,13 +21,6 @@ void replaceUnlessEmpty(QString &current, const QString &boxText)
 
 } // namespace
 
-SerialPortSettings DisplaySettings::defaultPort()
-{
-    SerialPortSettings port;
-    port.port = DefaultPort;
-    return port;
-}
-
 DisplaySettings DisplaySettings::load(const SettingsStore &store)
 {
     const QString &section = SettingsStore::PropertiesSection;

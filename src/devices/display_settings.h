@@ -23,7 +23,7 @@ struct DisplaySettings
     // The settings window's text boxes take at most this many characters.
     static constexpr int MaxTextLength = 40;
 
-    SerialPortSettings port = defaultPort();
+    SerialPortSettings port = SerialPortSettings::onPort(DefaultPort);
     DisplayItemField itemField = DisplayItemField::ProductCode;
     DisplayCommandSet commandSet = DisplayCommandSet::DefaultFactory;
     QString thankText = DefaultThankText;
@@ -40,7 +40,4 @@ struct DisplaySettings
     // The settings window's text boxes: a trimmed text replaces the current one unless it is empty.
     void takeThankText(const QString &boxText);
     void takeStandbyText(const QString &boxText);
-
-private:
-    static SerialPortSettings defaultPort();
 };

@@ -16,13 +16,6 @@ bool isValidMode(int mode)
 
 } // namespace
 
-SerialPortSettings DrawerSettings::defaultPort()
-{
-    SerialPortSettings port;
-    port.port = DefaultPort;
-    return port;
-}
-
 DrawerSettings DrawerSettings::load(const SettingsStore &store)
 {
     const QString &section = SettingsStore::SettingsSection;

@@ -23,7 +23,7 @@ struct DrawerSettings
     // The drawer text box takes at most this many characters.
     static constexpr int MaxControlLength = 15;
 
-    SerialPortSettings port = defaultPort();
+    SerialPortSettings port = SerialPortSettings::onPort(DefaultPort);
     DrawerMode mode = DrawerMode::OpenOnPayment;
     // The characters written to the drawer port to open it.
     QString controlText = DefaultControlText;
@@ -36,7 +36,4 @@ struct DrawerSettings
 
     // The drawer text box: its trimmed text, at most 15 characters, replaces the current one unless it is empty.
     void takeControlText(const QString &boxText);
-
-private:
-    static SerialPortSettings defaultPort();
 };

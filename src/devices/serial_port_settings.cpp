@@ -11,12 +11,18 @@ const QString EchoKey = u"Echo"_s;
 
 } // namespace
 
+SerialPortSettings SerialPortSettings::onPort(int port)
+{
+    SerialPortSettings settings;
+    settings.port = port;
+    return settings;
+}
+
 SerialPortSettings SerialPortSettings::load(const SettingsStore &store, const Keys &keys, int defaultPort)
 {
     const QString &section = SettingsStore::PropertiesSection;
-    SerialPortSettings settings;
     const int port = store.number(section, keys.port, defaultPort);
-    settings.port = isValidPort(port) ? port : defaultPort;
+    SerialPortSettings settings = onPort(isValidPort(port) ? port : defaultPort);
     settings.lineParameters = store.text(section, keys.lineParameters, DefaultLineParameters);
     settings.flowControl = store.number(section, HandshakingKey, 0);
     settings.echo = store.flag(section, EchoKey, false);

@@ -26,6 +26,8 @@ struct SerialPortSettings
     // Stored for the settings windows only; a pole display or drawer never echoes.
     bool echo = false;
 
+    // Defaults on the given port number.
+    static SerialPortSettings onPort(int port);
     static bool isValidPort(int port) { return port >= FirstPort && port <= LastPort; }
 
     // A missing, empty or out-of-range port number keeps defaultPort.
