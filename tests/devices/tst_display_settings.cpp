@@ -1,7 +1,7 @@
 #include "display_settings.h"
 #include "settings_store.h"
+#include "temp_settings.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -20,20 +20,12 @@ private Q_SLOTS:
     void remembersSwitchedOn();
 
 private:
-    std::unique_ptr<SettingsStore> freshStore();
-
-    QTemporaryDir m_dir;
-    int m_files = 0;
+    TempSettings m_settings;
 };
-
-std::unique_ptr<SettingsStore> TestDisplaySettings::freshStore()
-{
-    return SettingsStore::atFile(m_dir.filePath(u"settings%1.ini"_s.arg(++m_files)));
-}
 
 void TestDisplaySettings::readsDefaultsFromEmptyStore()
 {
-    const auto store = freshStore();
+    const auto store = m_settings.fresh();
     const DisplaySettings settings = DisplaySettings::load(*store);
 
     QCOMPARE(settings.port.port, 2);
@@ -63,14 +55,14 @@ void TestDisplaySettings::readsStoredPortNumber()
     QFETCH(QString, stored);
     QFETCH(int, port);
 
-    const auto store = freshStore();
+    const auto store = m_settings.fresh();
     store->setText(SettingsStore::PropertiesSection, u"CommPort2"_s, stored);
     QCOMPARE(DisplaySettings::load(*store).port.port, port);
 }
 
 void TestDisplaySettings::storesWindowChoicesAsText()
 {
-    const auto store = freshStore();
+    const auto store = m_settings.fresh();
     DisplaySettings settings;
     settings.port.port = 3;
     settings.port.lineParameters = u"9600,O,7,1.5"_s;
@@ -125,7 +117,7 @@ void TestDisplaySettings::emptyBoxesKeepTexts()
 
 void TestDisplaySettings::remembersSwitchedOn()
 {
-    const auto store = freshStore();
+    const auto store = m_settings.fresh();
     DisplaySettings::storeSwitchedOn(*store, true);
     QCOMPARE(store->text(SettingsStore::PropertiesSection, u"ShowDSP"_s), u"1"_s);
     QCOMPARE(DisplaySettings::load(*store).switchedOn, true);

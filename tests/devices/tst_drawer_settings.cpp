@@ -1,7 +1,7 @@
 #include "drawer_settings.h"
 #include "settings_store.h"
+#include "temp_settings.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -19,20 +19,12 @@ private Q_SLOTS:
     void takesDrawerText();
 
 private:
-    std::unique_ptr<SettingsStore> freshStore();
-
-    QTemporaryDir m_dir;
-    int m_files = 0;
+    TempSettings m_settings;
 };
-
-std::unique_ptr<SettingsStore> TestDrawerSettings::freshStore()
-{
-    return SettingsStore::atFile(m_dir.filePath(u"settings%1.ini"_s.arg(++m_files)));
-}
 
 void TestDrawerSettings::readsDefaultsFromEmptyStore()
 {
-    const auto store = freshStore();
+    const auto store = m_settings.fresh();
     const DrawerSettings settings = DrawerSettings::load(*store);
 
     QCOMPARE(settings.port.port, 1);
@@ -57,14 +49,14 @@ void TestDrawerSettings::readsStoredMode()
     QFETCH(QString, stored);
     QFETCH(DrawerMode, mode);
 
-    const auto store = freshStore();
+    const auto store = m_settings.fresh();
     store->setText(SettingsStore::SettingsSection, u"OpenDrawer"_s, stored);
     QCOMPARE(DrawerSettings::load(*store).mode, mode);
 }
 
 void TestDrawerSettings::storesWindowChoicesAsText()
 {
-    const auto store = freshStore();
+    const auto store = m_settings.fresh();
     DrawerSettings::storeMode(*store, DrawerMode::DoNotOpen);
     DrawerSettings settings;
     settings.port.port = 4;
