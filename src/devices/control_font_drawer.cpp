@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 
@@ -23,6 +24,9 @@ bool refuse(const QString &reason, QString *error)
 
 bool ControlFontDrawer::fontAvailable()
 {
+    // Fonts are known only to a GUI application; a console run has none to offer.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return false;
     return QFontDatabase::families().contains(FontName, Qt::CaseInsensitive);
 }
 

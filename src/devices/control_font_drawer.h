@@ -9,7 +9,7 @@ class ControlFontDrawer
 public:
     static inline const QString FontName = QStringLiteral("control");
 
-    // Whether the font is installed; needs a running QGuiApplication.
+    // Whether the font is installed; never in a program without a QGuiApplication.
     static bool fontAvailable();
     // Prints the character on the named printer (the default printer when empty) and
     // ends the job; false with the reason when the font or the printer is missing.

@@ -1,5 +1,6 @@
 #include "printer_drawer.h"
 
+#include "control_font_drawer.h"
 #include "failure_log.h"
 
 #include <QProcess>
@@ -27,6 +28,17 @@ QStringList PrinterDrawer::arguments(const QString &printer)
 }
 
 void PrinterDrawer::open(const QString &printer)
+{
+    if (ControlFontDrawer::fontAvailable()) {
+        QString error;
+        const bool ok = ControlFontDrawer::open(printer, &error);
+        report(printer, ok, error);
+        return;
+    }
+    startRawJob(printer);
+}
+
+void PrinterDrawer::startRawJob(const QString &printer)
 {
     auto *job = new QProcess(this);
     job->setStandardOutputFile(QProcess::nullDevice());

@@ -5,8 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// Opens a cash drawer wired to the receipt printer: the printer's ESC/POS drawer
-// pulse goes to its print queue as a raw job, through the spooler's "lp" command.
+// Opens a cash drawer wired to the receipt printer. Where a printer driver offers the
+// font "control", the drawer character is printed in it; otherwise the printer's ESC/POS
+// drawer pulse goes to its print queue as a raw job, through the spooler's "lp" command.
 class PrinterDrawer : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ Q_SIGNALS:
     void finished(bool ok, const QString &error);
 
 private:
+    void startRawJob(const QString &printer);
     void report(const QString &printer, bool ok, const QString &error);
 
     QString m_command;

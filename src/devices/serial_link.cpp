@@ -93,6 +93,13 @@ bool SerialLink::setLineParameters(const QString &text, QString *error)
     return true;
 }
 
+void SerialLink::restoreLineParameters(const QString &text)
+{
+    QString error;
+    if (!setLineParameters(text, &error))
+        FailureLog::record(u"Restoring the line parameters of the %1"_s.arg(m_deviceName), error);
+}
+
 bool SerialLink::setFlowControl(int value, QString *error)
 {
     if (value < 0 || value > 3)

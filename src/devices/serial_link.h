@@ -33,6 +33,8 @@ public:
     QString lineParameters() const { return m_parameters.toText(); }
     // Takes effect at once on an open port; a refused text keeps the previous parameters.
     bool setLineParameters(const QString &text, QString *error = nullptr);
+    // Stored parameters taken at start; a refused text is logged and the start-up line kept.
+    void restoreLineParameters(const QString &text);
     // 0 none, 1 Xon/Xoff, 2 RTS, 3 Xon/RTS (RTS/CTS here: one port cannot run both).
     int flowControl() const { return m_flowControl; }
     bool setFlowControl(int value, QString *error = nullptr);

@@ -1,12 +1,10 @@
-#include "failure_log.h"
 #include "pseudo_terminal.h"
 #include "serial_link.h"
 #include "serial_port_settings.h"
+#include "temp_failure_log.h"
 #include "temp_settings.h"
 
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -16,7 +14,6 @@ class TestSerialLink : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void mapsPortNumberToDevice();
     void refusesPortNumbers_data();
@@ -35,20 +32,14 @@ private Q_SLOTS:
 private:
     // A store whose port 3 is the pseudo-terminal.
     std::unique_ptr<SettingsStore> storeFor(const PseudoTerminal &terminal);
-    QString loggedText() const;
 
     TempSettings m_settings;
-    QTemporaryDir m_logDir;
+    TempFailureLog m_log;
 };
-
-void TestSerialLink::initTestCase()
-{
-    FailureLog::setPath(m_logDir.filePath(u"failures.log"_s));
-}
 
 void TestSerialLink::init()
 {
-    QFile::remove(FailureLog::path());
+    m_log.clear();
 }
 
 std::unique_ptr<SettingsStore> TestSerialLink::storeFor(const PseudoTerminal &terminal)
@@ -56,12 +47,6 @@ std::unique_ptr<SettingsStore> TestSerialLink::storeFor(const PseudoTerminal &te
     auto store = m_settings.fresh();
     store->setText(SettingsStore::PropertiesSection, SerialPortSettings::devicePathKey(3), terminal.devicePath());
     return store;
-}
-
-QString TestSerialLink::loggedText() const
-{
-    QFile log(FailureLog::path());
-    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
 }
 
 void TestSerialLink::mapsPortNumberToDevice()
@@ -132,7 +117,7 @@ void TestSerialLink::closesOnlyAfterQueuedBytesLeft()
     QVERIFY(!link.isOpen());
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(terminal.received(), bytes);
-    QVERIFY(loggedText().isEmpty());
+    QVERIFY(m_log.text().isEmpty());
 }
 
 void TestSerialLink::reopensWhileClosing()
@@ -163,7 +148,7 @@ void TestSerialLink::skipsMissingDevice()
     QVERIFY(!error.isEmpty());
     QCOMPARE(link.errorString(), error);
     QVERIFY(!link.isOpen());
-    QVERIFY(loggedText().contains(u"Opening the customer display on /nonexistent/ttyPOS"_s));
+    QVERIFY(m_log.text().contains(u"Opening the customer display on /nonexistent/ttyPOS"_s));
 }
 
 void TestSerialLink::skipsBusyDevice()
@@ -177,7 +162,7 @@ void TestSerialLink::skipsBusyDevice()
     QString error;
     QVERIFY(!second.open(&error));
     QVERIFY(!error.isEmpty());
-    QVERIFY(loggedText().contains(u"Opening the cash drawer on "_s + terminal.devicePath()));
+    QVERIFY(m_log.text().contains(u"Opening the cash drawer on "_s + terminal.devicePath()));
     QVERIFY(!second.send("0"));
 }
 
@@ -187,7 +172,7 @@ void TestSerialLink::skipsWritesWhileClosed()
     SerialLink link(*store, u"customer display"_s, 2);
 
     QVERIFY(!link.send("THANK YOU"));
-    QVERIFY(loggedText().contains(u"Writing to the customer display on /dev/ttyS1"_s));
+    QVERIFY(m_log.text().contains(u"Writing to the customer display on /dev/ttyS1"_s));
 }
 
 void TestSerialLink::appliesLineParameters_data()
