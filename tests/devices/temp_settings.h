@@ -15,6 +15,14 @@ public:
         return SettingsStore::atFile(m_dir.filePath(QStringLiteral("settings%1.ini").arg(++m_files)));
     }
 
+    // A fresh store whose port number stands for the given device.
+    std::unique_ptr<SettingsStore> withDevice(int port, const QString &devicePath)
+    {
+        auto store = fresh();
+        store->setText(SettingsStore::PropertiesSection, QStringLiteral("CommDevice%1").arg(port), devicePath);
+        return store;
+    }
+
 private:
     QTemporaryDir m_dir;
     int m_files = 0;

@@ -1,6 +1,5 @@
 #include "pseudo_terminal.h"
 #include "serial_link.h"
-#include "serial_port_settings.h"
 #include "temp_failure_log.h"
 #include "temp_settings.h"
 
@@ -30,9 +29,6 @@ private Q_SLOTS:
     void refusesLineParameters();
 
 private:
-    // A store whose port 3 is the pseudo-terminal.
-    std::unique_ptr<SettingsStore> storeFor(const PseudoTerminal &terminal);
-
     TempSettings m_settings;
     TempFailureLog m_log;
 };
@@ -40,13 +36,6 @@ private:
 void TestSerialLink::init()
 {
     m_log.clear();
-}
-
-std::unique_ptr<SettingsStore> TestSerialLink::storeFor(const PseudoTerminal &terminal)
-{
-    auto store = m_settings.fresh();
-    store->setText(SettingsStore::PropertiesSection, SerialPortSettings::devicePathKey(3), terminal.devicePath());
-    return store;
 }
 
 void TestSerialLink::mapsPortNumberToDevice()
@@ -86,7 +75,7 @@ void TestSerialLink::writesBytesToDevice()
 {
     PseudoTerminal terminal;
     QVERIFY(terminal.isOpen());
-    const auto store = storeFor(terminal);
+    const auto store = m_settings.withDevice(3, terminal.devicePath());
     SerialLink link(*store, u"customer display"_s, 3);
 
     QString error;
@@ -105,7 +94,7 @@ void TestSerialLink::writesBytesToDevice()
 void TestSerialLink::closesOnlyAfterQueuedBytesLeft()
 {
     PseudoTerminal terminal;
-    const auto store = storeFor(terminal);
+    const auto store = m_settings.withDevice(3, terminal.devicePath());
     SerialLink link(*store, u"cash drawer"_s, 3);
     QSignalSpy closed(&link, &SerialLink::closed);
 
@@ -123,7 +112,7 @@ void TestSerialLink::closesOnlyAfterQueuedBytesLeft()
 void TestSerialLink::reopensWhileClosing()
 {
     PseudoTerminal terminal;
-    const auto store = storeFor(terminal);
+    const auto store = m_settings.withDevice(3, terminal.devicePath());
     SerialLink link(*store, u"cash drawer"_s, 3);
     QSignalSpy closed(&link, &SerialLink::closed);
 
@@ -154,7 +143,7 @@ void TestSerialLink::skipsMissingDevice()
 void TestSerialLink::skipsBusyDevice()
 {
     PseudoTerminal terminal;
-    const auto store = storeFor(terminal);
+    const auto store = m_settings.withDevice(3, terminal.devicePath());
     SerialLink first(*store, u"customer display"_s, 3);
     SerialLink second(*store, u"cash drawer"_s, 3);
 
@@ -202,7 +191,7 @@ void TestSerialLink::appliesLineParameters()
     QFETCH(tcflag_t, inputFlags);
 
     PseudoTerminal terminal;
-    const auto store = storeFor(terminal);
+    const auto store = m_settings.withDevice(3, terminal.devicePath());
     SerialLink link(*store, u"customer display"_s, 3);
     QVERIFY(link.open());
 
