@@ -16,6 +16,12 @@ CashDrawer::CashDrawer(SettingsStore &store, const QString &printCommand, QObjec
     m_port->restoreLineParameters(m_settings.port.lineParameters);
 }
 
+void CashDrawer::saveSettings()
+{
+    m_port->copyTo(m_settings.port);
+    m_settings.save(m_store);
+}
+
 void CashDrawer::setMode(DrawerMode mode)
 {
     m_settings.mode = mode;

@@ -26,6 +26,9 @@ public:
     SerialLink &port() { return *m_port; }
     PrinterDrawer &printer() { return *m_printer; }
 
+    // The settings window's OK: stores the port as it now runs and the drawer text.
+    void saveSettings();
+
     DrawerMode mode() const { return m_settings.mode; }
     // A menu choice: taken and stored at once.
     void setMode(DrawerMode mode);

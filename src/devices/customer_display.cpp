@@ -14,6 +14,12 @@ CustomerDisplay::CustomerDisplay(SettingsStore &store, QObject *parent)
     m_port->restoreLineParameters(m_settings.port.lineParameters);
 }
 
+void CustomerDisplay::saveSettings()
+{
+    m_port->copyTo(m_settings.port);
+    m_settings.save(m_store);
+}
+
 void CustomerDisplay::start(const QString &shopNameEnglish)
 {
     if (m_settings.switchedOn)

@@ -25,6 +25,8 @@ public:
     DisplaySettings &settings() { return m_settings; }
     SerialLink &port() { return *m_port; }
     bool isOn() const { return m_on; }
+    // The settings window's OK: stores the port as it now runs and the choices.
+    void saveSettings();
 
     // Sales-screen start: switches on when it was left on.
     void start(const QString &shopNameEnglish);

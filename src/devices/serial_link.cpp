@@ -127,6 +127,13 @@ bool SerialLink::apply(const LineParameters &parameters, int flowControl, QStrin
     return refuse(reason, error);
 }
 
+void SerialLink::copyTo(SerialPortSettings &settings) const
+{
+    settings.port = m_portNumber;
+    settings.lineParameters = lineParameters();
+    settings.flowControl = m_flowControl;
+}
+
 bool SerialLink::isOpen() const
 {
     return m_port->isOpen() && !m_closing;

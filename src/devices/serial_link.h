@@ -9,6 +9,7 @@
 #include <QTimer>
 
 class SettingsStore;
+struct SerialPortSettings;
 
 // One device port of the till (the customer display or the cash drawer), chosen by
 // its number 1..16. Writes are queued and leave while the event loop runs; nothing
@@ -38,6 +39,9 @@ public:
     // 0 none, 1 Xon/Xoff, 2 RTS, 3 Xon/RTS (RTS/CTS here: one port cannot run both).
     int flowControl() const { return m_flowControl; }
     bool setFlowControl(int value, QString *error = nullptr);
+
+    // Puts the port number, line parameters and flow control in force into settings.
+    void copyTo(SerialPortSettings &settings) const;
 
     // True from a successful open() until close() is asked for.
     bool isOpen() const;

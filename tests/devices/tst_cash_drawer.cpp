@@ -27,6 +27,7 @@ private Q_SLOTS:
     void opensByMode_data();
     void opensByMode();
     void storesChosenMode();
+    void savesPortAsItRuns();
     void skipsMissingDrawerPort();
 
 private:
@@ -104,6 +105,23 @@ void TestCashDrawer::storesChosenMode()
     drawer.setMode(DrawerMode::DoNotOpen);
     QCOMPARE(drawer.mode(), DrawerMode::DoNotOpen);
     QCOMPARE(store->text(SettingsStore::SettingsSection, u"OpenDrawer"_s), u"1"_s);
+}
+
+void TestCashDrawer::savesPortAsItRuns()
+{
+    const auto store = m_settings.fresh();
+    const LpStandIn lp;
+    CashDrawer drawer(*store, lp.command());
+    QVERIFY(drawer.port().setPortNumber(3));
+    QVERIFY(drawer.port().setLineParameters(u"4800,O,8,1"_s));
+    drawer.settings().takeControlText(u"   "_s);
+    drawer.saveSettings();
+
+    QCOMPARE(store->text(SettingsStore::PropertiesSection, u"CommPort"_s), u"3"_s);
+    QCOMPARE(store->text(SettingsStore::PropertiesSection, u"Settings"_s), u"4800,O,8,1"_s);
+    QCOMPARE(store->text(SettingsStore::PropertiesSection, u"Handshaking"_s), u"0"_s);
+    QCOMPARE(store->text(SettingsStore::SettingsSection, u"DrawControl"_s), u"0"_s);
+    QCOMPARE(store->text(SettingsStore::PropertiesSection, u"CommPort2"_s), QString());
 }
 
 void TestCashDrawer::skipsMissingDrawerPort()

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void sendsNothingWhileSwitchedOff();
     void staysOnWhenPortIsMissing();
     void switchesOffWithClearScreen();
+    void savesPortAsItRuns();
     void restoresStoredLineParameters_data();
     void restoresStoredLineParameters();
 
@@ -142,6 +143,26 @@ void TestCustomerDisplay::switchesOffWithClearScreen()
     QCOMPARE(store->text(SettingsStore::PropertiesSection, u"ShowDSP"_s), u"0"_s);
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(terminal.received(), QByteArray("\x1b@  WELCOME TO ... \x1b" "DOmbra Shop\x0c"));
+}
+
+void TestCustomerDisplay::savesPortAsItRuns()
+{
+    const auto store = m_settings.fresh();
+    CustomerDisplay display(*store);
+    QVERIFY(display.port().setPortNumber(5));
+    QVERIFY(display.port().setLineParameters(u"19200,e,7,2"_s));
+    QVERIFY(display.port().setFlowControl(2));
+    display.settings().port.echo = true;
+    display.settings().takeThankText(QString());
+    display.saveSettings();
+
+    const QString &section = SettingsStore::PropertiesSection;
+    QCOMPARE(store->text(section, u"CommPort2"_s), u"5"_s);
+    QCOMPARE(store->text(section, u"Settings2"_s), u"19200,E,7,2"_s);
+    QCOMPARE(store->text(section, u"Handshaking"_s), u"2"_s);
+    QCOMPARE(store->text(section, u"Echo"_s), u"True"_s);
+    QCOMPARE(store->text(section, u"DSPThank"_s), DisplaySettings::DefaultThankText);
+    QCOMPARE(store->text(section, u"CommPort"_s), QString());
 }
 
 void TestCustomerDisplay::restoresStoredLineParameters_data()
