@@ -11,6 +11,8 @@ namespace {
 
 // Time the system needs to hand the last character to the wire once it reports it written.
 constexpr int CloseMarginMillis = 20;
+// How much longer than their time on the line queued bytes may take before closing drops them.
+constexpr int GiveUpMillis = 1000;
 
 QSerialPort::FlowControl qtFlowControl(int value)
 {
@@ -172,13 +174,14 @@ void SerialLink::close()
     if (!isOpen())
         return;
     m_closing = true;
+    // A line held by flow control never drains; past this the port closes anyway.
+    m_closeTimer.start(lineBusyMillis() + transmitMillis(m_port->bytesToWrite()) + GiveUpMillis);
     closeWhenDrained();
 }
 
 void SerialLink::onBytesWritten(qint64 bytes)
 {
-    const qint64 stillOnLine = std::max<qint64>(m_lineFreeAt.remainingTime(), 0);
-    m_lineFreeAt = QDeadlineTimer(stillOnLine + transmitMillis(bytes));
+    m_lineFreeAt = QDeadlineTimer(lineBusyMillis() + transmitMillis(bytes));
     closeWhenDrained();
 }
 
@@ -186,7 +189,7 @@ void SerialLink::closeWhenDrained()
 {
     if (!m_closing || m_port->bytesToWrite() > 0)
         return;
-    m_closeTimer.start(int(std::max<qint64>(m_lineFreeAt.remainingTime(), 0)) + CloseMarginMillis);
+    m_closeTimer.start(lineBusyMillis() + CloseMarginMillis);
 }
 
 void SerialLink::finishClose()
@@ -209,6 +212,11 @@ void SerialLink::onPortError(QSerialPort::SerialPortError portError)
         return;
     skip(u"Writing to the %1 on %2"_s.arg(m_deviceName, devicePath()), m_port->errorString(), nullptr);
     finishClose();
+}
+
+int SerialLink::lineBusyMillis() const
+{
+    return int(std::max<qint64>(m_lineFreeAt.remainingTime(), 0));
 }
 
 int SerialLink::transmitMillis(qint64 bytes) const

@@ -50,7 +50,8 @@ public:
     bool open(QString *error = nullptr);
     // Queues the bytes; skipped and logged when the port is not open.
     bool send(const QByteArray &bytes);
-    // Closes once the queued bytes have had time to leave the line, without waiting here.
+    // Closes once the queued bytes have had time to leave the line, without waiting here;
+    // bytes that flow control still holds back a second later are dropped.
     void close();
 
     // The reason of the last failure, for a settings window to show.
@@ -71,6 +72,8 @@ private:
     void onPortError(QSerialPort::SerialPortError portError);
     void closeWhenDrained();
     void finishClose();
+    // How long the bytes already handed to the system still need on the line.
+    int lineBusyMillis() const;
     int transmitMillis(qint64 bytes) const;
 
     const SettingsStore &m_store;

@@ -1,5 +1,6 @@
 #include "pseudo_terminal.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,6 +32,24 @@ QByteArray PseudoTerminal::received()
     while ((count = ::read(m_master, buffer, sizeof buffer)) > 0)
         m_received.append(buffer, count);
     return m_received;
+}
+
+bool PseudoTerminal::holdOutput()
+{
+    const char xoff = '\x13';
+    if (::write(m_master, &xoff, 1) != 1)
+        return false;
+    // The Xoff takes effect a moment later; until then a probe byte still gets through.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const char probe = 'p';
+        if (::write(m_slave, &probe, 1) < 0 && errno == EAGAIN)
+            return true;
+        char discard[16];
+        while (::read(m_master, discard, sizeof discard) > 0) {
+        }
+        usleep(1000);
+    }
+    return false;
 }
 
 termios PseudoTerminal::attributes() const

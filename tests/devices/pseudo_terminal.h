@@ -19,6 +19,9 @@ public:
     QString devicePath() const { return m_devicePath; }
     // Everything written to the device so far.
     QByteArray received();
+    // Sends Xoff as a device with a full buffer does; true once the line has stopped.
+    // Needs Xon/Xoff flow control set on the device.
+    bool holdOutput();
     // The line settings the program gave the device.
     termios attributes() const;
 

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void writesBytesToDevice();
     void closesOnlyAfterQueuedBytesLeft();
     void reopensWhileClosing();
+    void closesLineHeldByFlowControl();
     void skipsMissingDevice();
     void skipsBusyDevice();
     void skipsWritesWhileClosed();
@@ -124,6 +125,22 @@ void TestSerialLink::reopensWhileClosing()
     link.close();
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(terminal.received(), QByteArray("01"));
+}
+
+void TestSerialLink::closesLineHeldByFlowControl()
+{
+    PseudoTerminal terminal;
+    const auto store = m_settings.withDevice(3, terminal.devicePath());
+    SerialLink link(*store, u"customer display"_s, 3);
+    QSignalSpy closed(&link, &SerialLink::closed);
+    QVERIFY(link.setFlowControl(1));
+    QVERIFY(link.open());
+
+    QVERIFY(terminal.holdOutput());
+    QVERIFY(link.send("held back"));
+    link.close();
+    QTRY_COMPARE(closed.count(), 1);
+    QCOMPARE(terminal.received(), QByteArray());
 }
 
 void TestSerialLink::skipsMissingDevice()
