@@ -1,0 +1,56 @@
+#include "cash_drawer.h"
+
+#include "printer_drawer.h"
+#include "serial_link.h"
+#include "windows874.h"
+
+using namespace Qt::StringLiterals;
+
+CashDrawer::CashDrawer(SettingsStore &store, const QString &printCommand, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_settings(DrawerSettings::load(store))
+    , m_port(new SerialLink(store, u"cash drawer"_s, m_settings.port.port, this))
+    , m_printer(new PrinterDrawer(printCommand, this))
+{
+    m_port->restoreLineParameters(m_settings.port.lineParameters);
+}
+
+void CashDrawer::saveSettings()
+{
+    m_port->copyTo(m_settings.port);
+    m_settings.save(m_store);
+}
+
+void CashDrawer::setMode(DrawerMode mode)
+{
+    m_settings.mode = mode;
+    DrawerSettings::storeMode(m_store, mode);
+}
+
+void CashDrawer::openAutomatically()
+{
+    if (m_settings.mode == DrawerMode::OpenOnPayment)
+        openBySerial();
+}
+
+void CashDrawer::openNow()
+{
+    if (m_settings.mode == DrawerMode::OpenOnPayment)
+        openBySerial();
+    else
+        openViaPrinter();
+}
+
+void CashDrawer::openBySerial()
+{
+    if (!m_port->open())
+        return;
+    m_port->send(Windows874::encode(m_settings.controlText));
+    m_port->close();
+}
+
+void CashDrawer::openViaPrinter()
+{
+    m_printer->open(m_receiptPrinter);
+}
