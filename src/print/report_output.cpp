@@ -47,9 +47,11 @@ bool paintPages(const ReportDocument &document, QPagedPaintDevice &device, QStri
     for (qsizetype i = 0; i < document.pages.size(); ++i) {
         const ReportPage &page = document.pages.at(i);
         if (i > 0) {
-            if (!device.setPageLayout(layoutFor(page)))
+            // a preview cannot change its page size once begun; pages of one size never ask it to
+            const QPageLayout layout = layoutFor(page);
+            if (!device.pageLayout().isEquivalentTo(layout) && !device.setPageLayout(layout))
                 FailureLog::record(u"Printing page %1 of %2"_s.arg(i + 1).arg(document.title),
-                                   u"the device keeps its page size"_s);
+                                   u"the device keeps the size of the page before"_s);
             device.newPage();
         }
         ReportPagePainter::paint(painter, page);
