@@ -24,12 +24,12 @@ ReportPreview::ReportPreview(ReportDocument document, const QString &printerName
     setWindowTitle(m_document.title.isEmpty() ? u"ตัวอย่างก่อนพิมพ์ / Print preview"_s : m_document.title);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
 
-    m_view = new QPrintPreviewWidget(m_printer.get(), this);
-    connect(m_view, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintOn);
+    m_view = std::make_unique<QPrintPreviewWidget>(m_printer.get(), this);
+    connect(m_view.get(), &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintOn);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     buildToolBar();
-    layout->addWidget(m_view);
+    layout->addWidget(m_view.get());
     setWindowState(windowState() | Qt::WindowMaximized);
     m_view->fitToWidth();
 }
@@ -45,13 +45,14 @@ void ReportPreview::buildToolBar()
     QAction *save = bar->addAction(u"บันทึกเป็น PDF / Save as PDF..."_s, this, &ReportPreview::askAndSaveAsPdf);
     save->setShortcut(QKeySequence::Save);
     bar->addSeparator();
-    bar->addAction(u"ก่อนหน้า / Previous page"_s, m_view, [this] { m_view->setCurrentPage(m_view->currentPage() - 1); });
-    bar->addAction(u"ถัดไป / Next page"_s, m_view, [this] { m_view->setCurrentPage(m_view->currentPage() + 1); });
+    QPrintPreviewWidget *view = m_view.get();
+    bar->addAction(u"ก่อนหน้า / Previous page"_s, view, [view] { view->setCurrentPage(view->currentPage() - 1); });
+    bar->addAction(u"ถัดไป / Next page"_s, view, [view] { view->setCurrentPage(view->currentPage() + 1); });
     bar->addSeparator();
-    bar->addAction(u"ขยาย / Zoom in"_s, m_view, [this] { m_view->zoomIn(); });
-    bar->addAction(u"ย่อ / Zoom out"_s, m_view, [this] { m_view->zoomOut(); });
-    bar->addAction(u"เต็มความกว้าง / Fit width"_s, m_view, &QPrintPreviewWidget::fitToWidth);
-    bar->addAction(u"ทั้งหน้า / Whole page"_s, m_view, &QPrintPreviewWidget::fitInView);
+    bar->addAction(u"ขยาย / Zoom in"_s, view, [view] { view->zoomIn(); });
+    bar->addAction(u"ย่อ / Zoom out"_s, view, [view] { view->zoomOut(); });
+    bar->addAction(u"เต็มความกว้าง / Fit width"_s, view, &QPrintPreviewWidget::fitToWidth);
+    bar->addAction(u"ทั้งหน้า / Whole page"_s, view, &QPrintPreviewWidget::fitInView);
     bar->addSeparator();
     QAction *close = bar->addAction(u"ปิด / Close"_s, this, &QDialog::accept);
     close->setShortcut(QKeySequence(Qt::Key_Escape));

@@ -35,5 +35,6 @@ private:
 
     ReportDocument m_document;
     std::unique_ptr<QPrinter> m_printer;
-    QPrintPreviewWidget *m_view = nullptr;
+    // declared after the printer it draws on, so that it goes first
+    std::unique_ptr<QPrintPreviewWidget> m_view;
 };
