@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 using namespace Qt::StringLiterals;
 

@@ -226,6 +226,7 @@ void Layouter::placeBand(const Band &band, const Scope &scope, double keepWithMm
     if (m_y + laid.heightMm + keepWithMm > limitMm() + ToleranceMm && !m_bodyEmpty) {
         finishPage();
         startPage();
+        laid = layBand(band, scope);    // again, for a {Page} in it
     }
     const double room = limitMm() - m_y;
     if (laid.heightMm > room + ToleranceMm) {

@@ -52,12 +52,13 @@ std::optional<QDate> dateOf(const QVariant &value)
     return ThaiDates::fromDateKey(text);
 }
 
+// A number as it is: no grouping, no exponent, no trailing zeros, no float noise (1.1 not 1.10000002).
 QString plainNumber(const QVariant &value, FieldType type)
 {
     if (type == FieldType::Single)
-        return QString::number(value.toFloat());
+        return NumberFormat::withPattern(double(value.toFloat()), u"0.######"_s);
     if (type == FieldType::Double)
-        return QString::number(value.toDouble(), 'g', 15);
+        return NumberFormat::withPattern(value.toDouble(), u"0.##########"_s);
     return QString::number(value.toLongLong());
 }
 

@@ -50,8 +50,9 @@ QByteArray listTemplate(const QByteArray &extra = {})
             {"type": "text", "width": 190, "height": 6, "text": "รายการสินค้า / Items"},
             {"type": "line", "y": 8, "width": 190}]},
         "detail": {"height": 8, "items": [
-            {"type": "text", "width": 150, "height": 6, "text": "{SaleOrderDetails.ProductName}"},
-            {"type": "text", "x": 150, "width": 40, "height": 6, "align": "right",
+            {"type": "text", "width": 145, "height": 6, "text": "{SaleOrderDetails.ProductName}"},
+            {"type": "text", "x": 145, "width": 15, "height": 6, "text": "p.{Page}"},
+            {"type": "text", "x": 160, "width": 30, "height": 6, "align": "right",
              "text": "{SaleOrderDetails.TotalAmount:##,##0.00}"}]},
         "pageFooter": {"height": 8, "items": [
             {"type": "text", "y": 2, "width": 190, "height": 6, "align": "center", "text": "หน้า {Page}/{Pages}"}]},
@@ -158,6 +159,8 @@ void TestReportLayouter::continuesDetailOnNextPageUnderPageHeader()
         for (const QString &text : texts) {
             if (text.startsWith(u"สินค้าทดสอบ"_s) || text == SampleWorkDatabase::LongProductName)
                 products << text;
+            if (text.startsWith(u"p."_s))
+                QCOMPARE(text, u"p.%1"_s.arg(i + 1));
         }
     }
     QStringList expected;

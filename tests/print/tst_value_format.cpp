@@ -28,7 +28,10 @@ void TestValueFormat::formatsFieldValues_data()
                                              << u"2.68"_s;
     QTest::newRow("currency with pattern") << QVariant(1234.5) << FieldType::Currency << u"####0.0"_s
                                            << u"1234.5"_s;
-    QTest::newRow("single quantity plain") << QVariant(1.5f) << FieldType::Single << QString() << u"1.5"_s;
+    QTest::newRow("single quantity plain") << QVariant(1.1f) << FieldType::Single << QString() << u"1.1"_s;
+    QTest::newRow("large single without exponent") << QVariant(1234567.0f) << FieldType::Single << QString()
+                                                   << u"1234567"_s;
+    QTest::newRow("double plain") << QVariant(0.125) << FieldType::Double << QString() << u"0.125"_s;
     QTest::newRow("single quantity optional decimals") << QVariant(2.0f) << FieldType::Single << u"#,##0.##"_s
                                                        << u"2"_s;
     QTest::newRow("long plain") << QVariant(660100017) << FieldType::Long << QString() << u"660100017"_s;
