@@ -146,7 +146,6 @@ struct Currency
     QString fractionWord;
     QString noFractionTail;
     QString zeroText;
-    QString minusWord;
 };
 
 QString englishAmount(Money amount, const Currency &currency)
@@ -158,7 +157,7 @@ QString englishAmount(Money amount, const Currency &currency)
     if (whole >= TenThousandMillion)
         return u"Sorry, too much value. It's not true."_s;
 
-    QString text = parts.negative ? currency.minusWord : QString();
+    QString text = parts.negative ? u"minus "_s : QString();
     if (whole > 0)
         text += englishWhole(whole) + currency.unitWord;
     if (parts.hundredths == 0)
@@ -190,13 +189,13 @@ QString thai(Money amount)
 
 QString english(Money amount)
 {
-    static const Currency baht{u"Baht "_s, u"Satang "_s, u"Satang "_s, QString(), QString(), u"minus "_s};
+    static const Currency baht{u"Baht "_s, u"Satang "_s, u"Satang "_s, QString(), QString()};
     return englishAmount(amount, baht);
 }
 
 QString dollar(Money amount)
 {
-    static const Currency usDollar{u"US$ "_s, u"Cent "_s, u"Cent"_s, u"Only"_s, u" "_s, u"minus "_s};
+    static const Currency usDollar{u"US$ "_s, u"Cent "_s, u"Cent"_s, u"Only"_s, u" "_s};
     return withFirstLetterUpper(englishAmount(amount, usDollar));
 }
 
