@@ -2,6 +2,7 @@
 
 #include "report_renderer.h"
 
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -67,6 +68,10 @@ int run(const QStringList &arguments)
     if (templateName.isEmpty() || workDb.isEmpty() || pdf.isEmpty()) {
         printError(u"usage: ombrapos --render TEMPLATE --work-db FILE --pdf OUT"_s);
         return 2;
+    }
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        printError(u"ombrapos --render needs the program's QApplication; it was started without one"_s);
+        return 1;
     }
     QString error;
     if (!ReportRenderer::renderToPdf(templateName, workDb, pdf, &error)) {

@@ -14,8 +14,9 @@ bool requested(const QStringList &arguments);
 // unless QT_QPA_PLATFORM already says otherwise.
 void prepareEnvironment(int argc, char *argv[]);
 
-// Returns the process exit code: 0 when the PDF was written, 1 when the report failed,
-// 2 for a malformed command line; the reason goes to standard error.
+// Runs under a QGuiApplication or QApplication (fonts need it). Returns the process exit code:
+// 0 when the PDF was written, 1 when the report failed, 2 for a malformed command line;
+// the reason goes to standard error.
 int run(const QStringList &arguments);
 
 } // namespace RenderCommand
