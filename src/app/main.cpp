@@ -1,9 +1,10 @@
 #include "failure_log.h"
+#include "render_command.h"
 #include "shop_tools.h"
 #include "work_database.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
@@ -27,8 +28,12 @@ int startOnShop(const QString &connection, QTextStream &out)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // ombrapos --render TEMPLATE --work-db FILE --pdf OUT: a report to PDF, no window
+    RenderCommand::prepareEnvironment(argc, argv);
+    QApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"ombrapos"_s);
+    if (RenderCommand::requested(app.arguments()))
+        return RenderCommand::run(app.arguments());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Point of sale for small shops."_s);

@@ -1,0 +1,38 @@
+#include "template_finder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace TemplateFinder {
+
+QString programFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString findInFolder(const QString &folder, const QString &fileName)
+{
+    const QDir dir(folder);
+    if (QFileInfo(dir.filePath(fileName)).isFile())
+        return dir.filePath(fileName);
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &file : files) {
+        if (file.compare(fileName, Qt::CaseInsensitive) == 0)
+            return dir.filePath(file);
+    }
+    return {};
+}
+
+QString resolve(const QString &nameOrPath, const QString &defaultFolder)
+{
+    // paths written on the shop's Windows computers keep their backslashes
+    const QString path = QString(nameOrPath).replace(u'\\', u'/');
+    const QFileInfo given(path);
+    const bool bareName = !path.contains(u'/');
+    const QString folder = bareName ? defaultFolder : given.absolutePath();
+    const QString found = findInFolder(folder, given.fileName());
+    return found.isEmpty() ? QDir(folder).filePath(given.fileName()) : found;
+}
+
+} // namespace TemplateFinder
