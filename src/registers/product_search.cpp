@@ -24,8 +24,7 @@ constexpr int WidenedNameTwips = 4500;
 const QString FullListFields = u"ProductCode, ProductName, UnitPrice, UnitPrice2, UnitPrice3, StockQuantity, "
                                "Units, VatStatus, Model, CategoryId"_s;
 const QString CategoryListFields = u"ProductCode, ProductName, UnitPrice, UnitPrice2, UnitPrice3, UnitPrice4, "
-                                   "StockQuantity, Units, Model, UnitPrice5, UnitPrice6, UnitPrice7, UnitPrice8, "
-                                   "UnitPrice9"_s;
+                                   "StockQuantity, Units, Model, UnitPrice5, UnitPrice6, UnitPrice7, UnitPrice8"_s;
 
 SearchWindowTexts productSearchTexts()
 {
@@ -103,7 +102,7 @@ QList<SearchColumn> ProductSearchWindow::categoryColumns() const
         columns.append({u"ราคา #%1"_s.arg(price), 1000, Qt::AlignRight | Qt::AlignVCenter});
     columns.append({u"Balance"_s, 1000, Qt::AlignRight | Qt::AlignVCenter, !showStock()});
     columns.append({u"UNIT"_s, 999});
-    for (int hidden = 8; hidden <= 13; ++hidden)
+    for (int hidden = 8; hidden <= 12; ++hidden)
         columns.append({QString(), 0, Qt::AlignLeft, true});
     return columns;
 }

@@ -26,6 +26,11 @@ namespace {
 
 constexpr int Filler = 3000;
 
+bool runsOnSqlite()
+{
+    return TestDatabase::engines().contains(u"sqlite"_s);
+}
+
 // A shop file with many rows, most of them deleted again: free pages to reclaim.
 std::unique_ptr<Database> shopWithFreeSpace(const QString &path)
 {
@@ -47,6 +52,8 @@ std::unique_ptr<Database> shopWithFreeSpace(const QString &path)
 
 void TestShopMaintenance::compactingShrinksFileAndKeepsRows()
 {
+    if (!runsOnSqlite())
+        QSKIP("a shop file test");
     QTemporaryDir folder;
     const QString path = folder.filePath(u"shop.db"_s);
     std::unique_ptr<Database> shop = shopWithFreeSpace(path);
@@ -65,6 +72,8 @@ void TestShopMaintenance::compactingShrinksFileAndKeepsRows()
 
 void TestShopMaintenance::compactingRefusesFileInUseAndKeepsOriginal()
 {
+    if (!runsOnSqlite())
+        QSKIP("a shop file test");
     QTemporaryDir folder;
     const QString path = folder.filePath(u"shop.db"_s);
     std::unique_ptr<Database> shop = shopWithFreeSpace(path);
@@ -85,6 +94,8 @@ void TestShopMaintenance::compactingRefusesFileInUseAndKeepsOriginal()
 
 void TestShopMaintenance::backUpOpensWithSameRows()
 {
+    if (!runsOnSqlite())
+        QSKIP("a shop file test");
     QTemporaryDir folder;
     std::unique_ptr<Database> shop = shopWithFreeSpace(folder.filePath(u"shop.db"_s));
     QVERIFY(shop);
