@@ -6,11 +6,30 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The command-line tools run without a display; only the program itself needs windows.
+bool runsWindows(int argc, char *argv[])
+{
+    for (int index = 1; index < argc; ++index) {
+        const QByteArray option(argv[index]);
+        if (option == "--create-shop" || option == "--create-demo" || option == "--help" || option == "-h")
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = runsWindows(argc, argv)
+                                                      ? std::make_unique<QApplication>(argc, argv)
+                                                      : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(u"ombrapos"_s);
 
     QCommandLineParser parser;
@@ -30,7 +49,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption quitWhenShown(u"quit-when-shown"_s,
                                            u"End as soon as the login window is on screen (start-up timing)."_s);
     parser.addOptions({database, createShop, adminId, adminName, createDemo, quitWhenShown});
-    parser.process(app);
+    parser.process(*app);
 
     QTextStream out(stdout);
     const QString toolShop = parser.isSet(database) ? parser.value(database) : ShopConnection::defaultShopFile();
