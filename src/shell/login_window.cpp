@@ -130,8 +130,8 @@ void LoginWindow::buildWindow()
     m_cancel = new QPushButton(u"Cancel"_s, this);
     m_cancel->setObjectName(u"cmdCancel"_s);
     for (QPushButton *button : {m_server, m_ok, m_cancel}) {
-        // Enter in the boxes moves the focus as the login's own rules say, never presses a button
-        button->setAutoDefault(false);
+        // Enter in the boxes moves the focus as the login's own rules say; only a focused OK takes it
+        button->setAutoDefault(button == m_ok);
         buttons->addWidget(button);
     }
     connect(m_server, &QPushButton::clicked, this, &LoginWindow::chooseShop);

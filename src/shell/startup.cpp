@@ -67,7 +67,7 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
         FailureLog::record(u"Creating the picture folder"_s, state.pictureFolder);
     auto menu = std::make_unique<MainMenuWindow>(state, prompts);
     menu->setUp();
-    menu->show();
+    menu->showMaximized();
     return menu;
 }
 
