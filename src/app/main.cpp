@@ -1,27 +1,27 @@
-#include "failure_log.h"
 #include "render_command.h"
+#include "shop_connection.h"
 #include "shop_tools.h"
-#include "work_database.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Start-up until the windows are in place: rebuild the work database, then show the shop.
-int startOnShop(const QString &connection, QTextStream &out)
+// The command-line tools run without a display; only the program itself needs windows.
+bool runsWindows(int argc, char *argv[])
 {
-    QString error;
-    if (!WorkDatabase::rebuild(WorkDatabase::defaultPath(), u"Provinces"_s, &error)) {
-        out << "Cannot build the work database: " << error << Qt::endl;
-        return 1;
+    for (int index = 1; index < argc; ++index) {
+        const QByteArray option(argv[index]);
+        if (option == "--create-shop" || option == "--create-demo" || option == "--help" || option == "-h")
+            return false;
     }
-    out << "Work database: " << WorkDatabase::defaultPath() << Qt::endl
-        << "Failure log: " << FailureLog::path() << Qt::endl;
-    return ShopTools::printSummary(connection, out);
+    return true;
 }
 
 } // namespace
@@ -30,16 +30,20 @@ int main(int argc, char *argv[])
 {
     // ombrapos --render TEMPLATE --work-db FILE --pdf OUT: a report to PDF, no window
     RenderCommand::prepareEnvironment(argc, argv);
-    QApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = runsWindows(argc, argv)
+                                                      ? std::make_unique<QApplication>(argc, argv)
+                                                      : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(u"ombrapos"_s);
-    if (RenderCommand::requested(app.arguments()))
-        return RenderCommand::run(app.arguments());
+    if (RenderCommand::requested(app->arguments()))
+        return RenderCommand::run(app->arguments());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Point of sale for small shops."_s);
     parser.addHelpOption();
-    const QCommandLineOption database(u"database"_s, u"Shop file or postgresql:// URI."_s, u"shop"_s,
-                                      ShopTools::defaultShopPath());
+    const QCommandLineOption database(u"database"_s,
+                                      u"Shop file or postgresql:// address to open at login (default: the shop "
+                                      "chosen last, else the shop file in the user's data folder)."_s,
+                                      u"shop"_s);
     const QCommandLineOption createShop(u"create-shop"_s,
                                         u"Create a new empty shop file; the administrator's password is read from "
                                         "the standard input."_s);
@@ -47,16 +51,18 @@ int main(int argc, char *argv[])
     const QCommandLineOption adminName(u"admin-name"_s, u"Name of the first administrator."_s, u"name"_s,
                                        u"ผู้ดูแลระบบ"_s);
     const QCommandLineOption createDemo(u"create-demo"_s, u"Create the demo shop file unless it exists."_s);
-    parser.addOptions({database, createShop, adminId, adminName, createDemo});
-    parser.process(app);
+    const QCommandLineOption quitWhenShown(u"quit-when-shown"_s,
+                                           u"End as soon as the login window is on screen (start-up timing)."_s);
+    parser.addOptions({database, createShop, adminId, adminName, createDemo, quitWhenShown});
+    parser.process(*app);
 
     QTextStream out(stdout);
-    const QString shop = parser.value(database);
+    const QString toolShop = parser.isSet(database) ? parser.value(database) : ShopConnection::defaultShopFile();
     if (parser.isSet(createShop)) {
         QTextStream in(stdin);
-        return ShopTools::createShop(shop, parser.value(adminId).toLongLong(), parser.value(adminName), in, out);
+        return ShopTools::createShop(toolShop, parser.value(adminId).toLongLong(), parser.value(adminName), in, out);
     }
     if (parser.isSet(createDemo))
-        return ShopTools::createDemo(shop, out);
-    return startOnShop(shop, out);
+        return ShopTools::createDemo(toolShop, out);
+    return Startup::run({parser.value(database), parser.isSet(quitWhenShown)});
 }

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -48,11 +47,6 @@ void printEmployees(Database &db, QTextStream &out)
 } // namespace
 
 namespace ShopTools {
-
-QString defaultShopPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + u"/VornelData2017.db"_s;
-}
 
 int createShop(const QString &path, qint64 adminId, const QString &adminName, QTextStream &passwordInput,
                QTextStream &out)

@@ -7,9 +7,6 @@
 // process exit code and writes what it did, or why it failed, to the given stream.
 namespace ShopTools {
 
-// Where the program keeps its shop file when none is chosen: the user's data folder.
-QString defaultShopPath();
-
 // A new empty shop with its first administrator; the password is read from `passwordInput`.
 int createShop(const QString &path, qint64 adminId, const QString &adminName, QTextStream &passwordInput,
                QTextStream &out);

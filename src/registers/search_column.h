@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+// How a pick window shows one column of its rows.
+struct SearchColumn
+{
+    QString caption;
+    int widthTwips = 0; // 0 keeps the grid's own width
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool hidden = false;
+    bool resizable = true;
+};

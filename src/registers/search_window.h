@@ -1,0 +1,111 @@
+#pragma once
+
+#include "search_column.h"
+#include "search_list.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+class CaptionedRowsModel;
+class Prompts;
+class QAction;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSqlQueryModel;
+class QTableView;
+class QToolBar;
+struct AppState;
+
+// Menu and toolbar captions of a pick window.
+struct SearchWindowTexts
+{
+    QString menu;
+    QString ok;
+    QString find;
+    QString findNext;
+    QString cancel;
+    QString continueCaption;
+};
+
+// What both pick windows share: the code box that jumps in the list as a code is typed,
+// the read-only name box, the grid, the record navigator, pick, find, find next and cancel.
+class SearchWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    int currentRow() const { return m_row; }
+    // The text shown when find next finds nothing more.
+    static QString endOfSearchText();
+
+Q_SIGNALS:
+    void currentRowChanged(int row);
+
+protected:
+    SearchWindow(AppState &state, Prompts &prompts, const SearchWindowTexts &texts, QWidget *parent);
+    ~SearchWindow() override;
+
+    // Shows `rows` (borrowed) with the given column set-up and goes to the last row.
+    void setRows(QSqlQueryModel &rows, const QList<SearchColumn> &columns);
+    SearchList &list() { return *m_list; }
+    const SearchList &list() const { return *m_list; }
+    void goToRow(int row);
+    QHBoxLayout &headingLayout() { return *m_heading; }
+    QMenu &operationsMenu() { return *m_menu; }
+    QLineEdit &codeBox() { return *m_code; }
+    Prompts &prompts() { return m_prompts; }
+    AppState &state() { return m_state; }
+    const AppState &state() const { return m_state; }
+    // Starts a find by `text` in `column` and shows its first match.
+    void findFirst(int column, const QString &text);
+    // After a find: enables find next and "Continue" while matches may follow, find otherwise.
+    void setFindNextEnabled(bool enabled);
+
+    virtual QString prefixField() const = 0;
+    virtual QString nameText(int row, bool typing) const = 0;
+    virtual QString clickedKey(int row) const = 0;
+    // Hands back the current row and closes.
+    virtual void pick() = 0;
+    virtual void findByName() = 0;
+    // Enter in the code box.
+    virtual void codeEntered() { pick(); }
+    // The settings key that keeps the width of `column`; empty for none.
+    virtual QString widthKey(int column) const;
+    // The width of `column` at opening, in twips: the kept width, else the set-up's.
+    virtual int openingWidth(int column, int setupWidth) const;
+    // Closes without handing anything back.
+    void cancel() { reject(); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildWindow(const SearchWindowTexts &texts);
+    void applyFonts();
+    void codeEdited(const QString &text);
+    void gridClicked(const QModelIndex &index);
+    void findNext();
+    void columnResized(int column, int oldWidth, int newWidth);
+    void updateOkEnabled();
+
+    AppState &m_state;
+    Prompts &m_prompts;
+    std::unique_ptr<SearchList> m_list;
+    CaptionedRowsModel *m_captioned = nullptr;
+    QLineEdit *m_code = nullptr;
+    QLineEdit *m_name = nullptr;
+    QTableView *m_grid = nullptr;
+    QLabel *m_navigator = nullptr;
+    QHBoxLayout *m_heading = nullptr;
+    QMenu *m_menu = nullptr;
+    QAction *m_ok = nullptr;
+    QAction *m_find = nullptr;
+    QAction *m_findNext = nullptr;
+    QAction *m_continue = nullptr;
+    QAction *m_search = nullptr;
+    int m_row = -1;
+    bool m_applyingColumns = false;
+};

@@ -1,0 +1,126 @@
+#include "shop_connection.h"
+
+#include "settings_store.h"
+#include "shop_database.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isAuthenticationFailure(const QString &error)
+{
+    return error.contains(u"password"_s, Qt::CaseInsensitive);
+}
+
+bool isShop(Database &db)
+{
+    return db.hasTable(u"Employees"_s) && db.hasTable(u"Company"_s);
+}
+
+std::unique_ptr<Database> openServer(const QString &connection, const QString &defaultPassword,
+                                     const ShopConnection::PasswordQuestion &askPassword, QString *password,
+                                     QString *error)
+{
+    auto db = Database::open(connection, error);
+    if (db || !isAuthenticationFailure(*error))
+        return db;
+    if (!defaultPassword.isEmpty()) {
+        error->clear();
+        db = Database::open(ShopConnection::withPassword(connection, defaultPassword), error);
+        if (db || !isAuthenticationFailure(*error)) {
+            *password = defaultPassword;
+            return db;
+        }
+    }
+    while (askPassword) {
+        const std::optional<QString> typed = askPassword();
+        if (!typed)
+            return nullptr;
+        error->clear();
+        db = Database::open(ShopConnection::withPassword(connection, *typed), error);
+        if (db || !isAuthenticationFailure(*error)) {
+            *password = *typed;
+            return db;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+namespace ShopConnection {
+
+QString settingsKey(const QString &appPath)
+{
+    return appPath + u"Database"_s;
+}
+
+QString defaultShopFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + u"/VornelData2017.db"_s;
+}
+
+QString stored(const SettingsStore &settings, const QString &appPath)
+{
+    return settings.text(SettingsStore::SettingsSection, settingsKey(appPath), defaultShopFile());
+}
+
+void store(SettingsStore &settings, const QString &appPath, const QString &connection)
+{
+    settings.setText(SettingsStore::SettingsSection, settingsKey(appPath), withoutPassword(connection));
+}
+
+QString withPassword(const QString &connection, const QString &password)
+{
+    if (!Database::isServerConnection(connection) || password.isEmpty())
+        return connection;
+    QUrl url(connection);
+    url.setPassword(password);
+    return url.toString();
+}
+
+QString withoutPassword(const QString &connection)
+{
+    if (!Database::isServerConnection(connection))
+        return connection;
+    return QUrl(connection).toString(QUrl::RemovePassword);
+}
+
+QString unopenableReason(const QString &connection)
+{
+    if (connection.trimmed().isEmpty())
+        return u"No shop database has been chosen."_s;
+    if (Database::isServerConnection(connection))
+        return {};
+    const QFileInfo file(connection);
+    if (file.isDir())
+        return u"%1 is a folder, not a shop database file."_s.arg(connection);
+    if (!file.exists())
+        return u"The shop database file %1 does not exist."_s.arg(connection);
+    return {};
+}
+
+Opened open(const QString &connection, const QString &defaultPassword, const PasswordQuestion &askPassword,
+            QString *error)
+{
+    Opened opened;
+    opened.db = Database::isServerConnection(connection)
+                    ? openServer(connection, defaultPassword, askPassword, &opened.password, error)
+                    : Database::open(connection, error);
+    if (!opened.db)
+        return {};
+    if (!isShop(*opened.db)) {
+        *error = u"%1 holds no shop: the tables Employees and Company are missing."_s.arg(
+            opened.db->connectionText());
+        return {};
+    }
+    if (!ShopDatabase::upgrade(*opened.db, error))
+        return {};
+    return opened;
+}
+
+} // namespace ShopConnection

@@ -1,0 +1,102 @@
+#include "startup.h"
+
+#include "app_state.h"
+#include "data_paths.h"
+#include "failure_log.h"
+#include "login_window.h"
+#include "main_menu.h"
+#include "qt_prompts.h"
+#include "single_instance.h"
+#include "work_database.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Closes the login window once it is first exposed on screen.
+class CloseWhenExposed : public QObject
+{
+public:
+    explicit CloseWhenExposed(QDialog &dialog)
+        : QObject(&dialog)
+        , m_dialog(dialog)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+            QTimer::singleShot(0, &m_dialog, &QDialog::reject);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDialog &m_dialog;
+};
+
+} // namespace
+
+namespace Startup {
+
+std::unique_ptr<AppState> prepareState()
+{
+    auto state = std::make_unique<AppState>(std::make_unique<SettingsStore>(AppState::DefaultAppTitle));
+    state->appPath = QCoreApplication::applicationDirPath();
+    state->workDbPath = WorkDatabase::defaultPath();
+    state->workFolder = QFileInfo(state->workDbPath).absolutePath();
+    QString error;
+    state->workDb = WorkDatabase::rebuild(state->workDbPath, u"Provinces"_s, &error);
+    if (!state->workDb)
+        FailureLog::record(u"Building the work database"_s, error);
+    return state;
+}
+
+std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
+{
+    if (state.dataFolder.isEmpty())
+        state.dataFolder = DataPaths::dataFolderOf(state.dataFilePath);
+    state.pictureFolder = DataPaths::pictureFolderOf(state.dataFolder);
+    if (!QDir().mkpath(state.pictureFolder))
+        FailureLog::record(u"Creating the picture folder"_s, state.pictureFolder);
+    auto menu = std::make_unique<MainMenuWindow>(state, prompts);
+    menu->setUp();
+    menu->showMaximized();
+    return menu;
+}
+
+int run(const StartupOptions &options)
+{
+    QtPrompts prompts;
+    SingleInstance instance(SingleInstance::defaultLockPath());
+    if (!instance.acquire()) {
+        prompts.message(Prompts::Icon::Critical, AppState::DefaultAppTitle, instance.error());
+        return 1;
+    }
+    std::unique_ptr<AppState> state = prepareState();
+    // the login closes before the main menu opens: that is not the end of the program
+    QApplication::setQuitOnLastWindowClosed(false);
+    {
+        LoginWindow login(*state, prompts);
+        prompts.setParent(&login);
+        login.load(options.connection);
+        if (options.quitWhenLoginShown) {
+            login.show();
+            login.windowHandle()->installEventFilter(new CloseWhenExposed(login));
+        }
+        if (login.exec() != QDialog::Accepted)
+            return 0;
+    }
+    std::unique_ptr<MainMenuWindow> menu = showMainMenu(*state, prompts);
+    prompts.setParent(menu.get());
+    QApplication::setQuitOnLastWindowClosed(true);
+    return QApplication::exec();
+}
+
+} // namespace Startup

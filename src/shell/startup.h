@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class MainMenuWindow;
+class Prompts;
+struct AppState;
+
+// How the program was started.
+struct StartupOptions
+{
+    // The shop to open at login instead of the one kept in the settings; empty for that one.
+    QString connection;
+    // Ends the program as soon as the login window is on screen (for start-up measurements).
+    bool quitWhenLoginShown = false;
+};
+
+// The program's start: one copy per user, the work database rebuilt, the login, the main menu.
+namespace Startup {
+
+// The state before login: title, program and work folders, the work database rebuilt and open.
+std::unique_ptr<AppState> prepareState();
+
+// After a successful login: the data and picture folders, then the main menu set up and shown.
+std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts);
+
+// Runs the whole program; returns the process exit code.
+int run(const StartupOptions &options);
+
+} // namespace Startup

@@ -1,0 +1,44 @@
+#include "supervisor_request.h"
+
+#include "app_state.h"
+#include "failure_log.h"
+#include "prompts.h"
+#include "supervisor_dialog.h"
+
+#include <QDateTime>
+
+using namespace Qt::StringLiterals;
+
+namespace SupervisorRequest {
+
+bool requestSupervisorApproval(QWidget *parent, AppState &state, Prompts &prompts, qint64 documentNo, int jobCode,
+                               double quantity, Money amount)
+{
+    if (!state.shopDb)
+        return decide(state, prompts, std::nullopt, documentNo, jobCode, quantity, amount);
+    SupervisorDialog dialog(*state.shopDb, parent);
+    std::optional<ApproverEntry> entry;
+    if (dialog.exec() == QDialog::Accepted)
+        entry = ApproverEntry{dialog.approver(), dialog.password()};
+    return decide(state, prompts, entry, documentNo, jobCode, quantity, amount);
+}
+
+bool decide(AppState &state, Prompts &prompts, const std::optional<ApproverEntry> &entry, qint64 documentNo,
+            int jobCode, double quantity, Money amount)
+{
+    const std::optional<Refusal> refusal =
+        state.shopDb && entry ? SupervisorApproval::evaluate(*state.shopDb, entry->approver, entry->password)
+                              : SupervisorApproval::incompleteRequest();
+    if (refusal) {
+        prompts.message(Prompts::Icon::Critical, refusal->title, refusal->text);
+        return false;
+    }
+    const ApprovalRecord approval{jobCode, QString::number(documentNo), entry->approver->id, state.employee.id,
+                                  QDateTime(state.workingDate(), QTime::currentTime()), quantity, amount};
+    if (!SupervisorApproval::record(*state.shopDb, approval))
+        FailureLog::record(u"Recording the approval of job %1 by employee %2"_s.arg(jobCode).arg(approval.approverId),
+                           state.shopDb->lastError());
+    return true;
+}
+
+} // namespace SupervisorRequest

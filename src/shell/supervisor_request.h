@@ -1,0 +1,33 @@
+#pragma once
+
+#include "money.h"
+#include "supervisor_approval.h"
+
+#include <QString>
+
+#include <optional>
+
+class Prompts;
+class QWidget;
+struct AppState;
+
+// What the approver typed in frmAllowMe; nullopt when the dialog was cancelled.
+struct ApproverEntry
+{
+    std::optional<Approver> approver;
+    QString password;
+};
+
+// RequestSupervisorApproval: asks a supervisor at the till to approve a step.
+namespace SupervisorRequest {
+
+// Shows frmAllowMe and decides. `documentNo` is the bill or invoice being changed (0 for none);
+// job code 0 is taken as 3; quantity and amount are recorded with the approval.
+bool requestSupervisorApproval(QWidget *parent, AppState &state, Prompts &prompts, qint64 documentNo, int jobCode,
+                               double quantity, Money amount);
+
+// The decision on what was typed: a refusal is shown, an approval recorded in LogFile.
+bool decide(AppState &state, Prompts &prompts, const std::optional<ApproverEntry> &entry, qint64 documentNo,
+            int jobCode, double quantity, Money amount);
+
+} // namespace SupervisorRequest

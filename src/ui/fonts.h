@@ -1,0 +1,13 @@
+#pragma once
+
+#include "display_font.h"
+
+#include <QFont>
+
+// Fonts of the program's windows: the named Thai fonts with the installed Thai fonts as fallbacks.
+namespace Fonts {
+
+QFont thaiFont(const QString &family, int pointSize, bool bold = false);
+QFont displayFont(const DisplayFont &font);
+
+} // namespace Fonts

@@ -1,0 +1,70 @@
+#include "scripted_prompts.h"
+
+#include <QStringList>
+
+namespace {
+
+template<typename T>
+T nextOr(QQueue<T> &queue, T fallback)
+{
+    return queue.isEmpty() ? fallback : queue.dequeue();
+}
+
+} // namespace
+
+QStringList ScriptedPrompts::messageTexts() const
+{
+    QStringList texts;
+    for (const ShownPrompt &prompt : m_shown) {
+        if (prompt.kind == ShownPrompt::Kind::Message)
+            texts << prompt.text;
+    }
+    return texts;
+}
+
+void ScriptedPrompts::note(ShownPrompt::Kind kind, Icon icon, const QString &title, const QString &text)
+{
+    m_shown.append({kind, icon, title, text});
+}
+
+void ScriptedPrompts::message(Icon icon, const QString &title, const QString &text)
+{
+    note(ShownPrompt::Kind::Message, icon, title, text);
+}
+
+bool ScriptedPrompts::confirm(Icon icon, const QString &title, const QString &text)
+{
+    note(ShownPrompt::Kind::Confirm, icon, title, text);
+    return nextOr(m_confirms, false);
+}
+
+std::optional<QString> ScriptedPrompts::inputText(const QString &title, const QString &label, const QString &,
+                                                  bool)
+{
+    note(ShownPrompt::Kind::Input, Icon::Question, title, label);
+    return nextOr(m_inputs, std::optional<QString>());
+}
+
+QString ScriptedPrompts::openFileName(const QString &title, const QString &, const QString &filter)
+{
+    note(ShownPrompt::Kind::OpenFile, Icon::Question, title, filter);
+    return nextOr(m_files, QString());
+}
+
+QString ScriptedPrompts::saveFileName(const QString &title, const QString &, const QString &filter)
+{
+    note(ShownPrompt::Kind::SaveFile, Icon::Question, title, filter);
+    return nextOr(m_files, QString());
+}
+
+std::optional<QString> ScriptedPrompts::choosePrinter(const QString &current)
+{
+    note(ShownPrompt::Kind::Printer, Icon::Question, QString(), current);
+    return nextOr(m_printers, std::optional<QString>());
+}
+
+std::optional<QFont> ScriptedPrompts::chooseFont(const QFont &initial)
+{
+    note(ShownPrompt::Kind::Font, Icon::Question, QString(), initial.family());
+    return nextOr(m_fonts, std::optional<QFont>());
+}

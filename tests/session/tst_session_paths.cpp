@@ -1,0 +1,103 @@
+#include "app_state.h"
+#include "data_paths.h"
+#include "server_address.h"
+#include "settings_store.h"
+#include "shop_connection.h"
+#include "single_instance.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestSessionPaths : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void derivesDataFolder_data();
+    void derivesDataFolder();
+    void keepsServerAddressWithoutPassword();
+    void keepsTheChosenShopUnderTheProgramFolderKey();
+    void workingDateRunsOnWithTheClock();
+    void secondCopyFindsTheLockHeld();
+};
+
+void TestSessionPaths::derivesDataFolder_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("usual") << u"/srv/shop/VornelData2017.db"_s << u"/srv/shop"_s;
+    QTest::newRow("drive root") << u"E:\\Shop.mdb"_s << u"E:"_s;
+    QTest::newRow("Windows folder") << u"D:\\Shop\\Data.mdb"_s << u"D:\\Shop"_s;
+    QTest::newRow("folder named like the file") << u"/data/shop.db.old/shop.db"_s << u"/data"_s;
+    QTest::newRow("file alone") << u"shop.db"_s << QString();
+}
+
+void TestSessionPaths::derivesDataFolder()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, folder);
+    QCOMPARE(DataPaths::dataFolderOf(file), folder);
+    QCOMPARE(DataPaths::pictureFolderOf(folder), folder + u"/Picture"_s);
+}
+
+void TestSessionPaths::keepsServerAddressWithoutPassword()
+{
+    const ServerAddress address{u"/var/run/postgresql"_s, 5433, u"shop"_s, u"cashier"_s};
+    const QString uri = address.toUri();
+    const std::optional<ServerAddress> back = ServerAddress::fromUri(uri);
+    QVERIFY(back);
+    QCOMPARE(back->host, address.host);
+    QCOMPARE(back->port, 5433);
+    QCOMPARE(back->database, u"shop"_s);
+    QCOMPARE(back->user, u"cashier"_s);
+
+    const QString withSecret = ShopConnection::withPassword(uri, u"s3cret"_s);
+    QVERIFY(withSecret.contains(u"s3cret"_s));
+    QVERIFY(!ShopConnection::withoutPassword(withSecret).contains(u"s3cret"_s));
+    QCOMPARE(ShopConnection::withPassword(u"/srv/shop.db"_s, u"s3cret"_s), u"/srv/shop.db"_s);
+}
+
+void TestSessionPaths::keepsTheChosenShopUnderTheProgramFolderKey()
+{
+    QTemporaryDir folder;
+    const QString ini = folder.filePath(u"settings.ini"_s);
+    auto settings = SettingsStore::atFile(ini);
+    const QString program = u"/opt/ombrapos"_s;
+    QCOMPARE(ShopConnection::stored(*settings, program), ShopConnection::defaultShopFile());
+
+    ShopConnection::store(*settings, program, u"postgresql://cashier:s3cret@till1:5432/shop"_s);
+    QVERIFY(settings->sync());
+    QCOMPARE(ShopConnection::stored(*settings, program), u"postgresql://cashier@till1:5432/shop"_s);
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("s3cret"));
+}
+
+void TestSessionPaths::workingDateRunsOnWithTheClock()
+{
+    QTemporaryDir folder;
+    AppState state(SettingsStore::atFile(folder.filePath(u"settings.ini"_s)));
+    QCOMPARE(state.workingDate(), QDate::currentDate());
+    state.setWorkingDate(QDate::currentDate().addDays(-3));
+    QCOMPARE(state.workingDate(), QDate::currentDate().addDays(-3));
+}
+
+void TestSessionPaths::secondCopyFindsTheLockHeld()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"ombrapos.lock"_s);
+    {
+        SingleInstance first(path);
+        QVERIFY(first.acquire());
+        SingleInstance second(path);
+        QVERIFY(!second.acquire());
+        QCOMPARE(second.error(), u"โปรแกรมเปิดแล้ว ห้ามเปิดซ้ำ"_s);
+    }
+    SingleInstance afterExit(path);
+    QVERIFY(afterExit.acquire());
+}
+
+QTEST_GUILESS_MAIN(TestSessionPaths)
+#include "tst_session_paths.moc"

@@ -1,0 +1,240 @@
+#include "app_state.h"
+#include "login_window.h"
+#include "password_hash.h"
+#include "scripted_prompts.h"
+#include "shop_connection.h"
+#include "test_shop.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestLoginWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void enablesOkByPasswordLength_data();
+    void enablesOkByPasswordLength();
+    void logsInByEmployeeNumber();
+    void unknownNumberIsClearedAndRefused();
+    void wrongPasswordKeepsWindowOpen();
+    void maintenanceCodeNeedsNoEmployeeRow();
+    void clearTextPasswordIsHashedAtFirstLogin();
+    void logsInFromStaffList();
+    void datePickerSetsWorkingDate();
+    void failedChoiceKeepsOpenShop();
+    void createsNewEmptyShop();
+
+private:
+    QTemporaryDir m_folder;
+    QString m_shopPath;
+    std::unique_ptr<AppState> m_state;
+    ScriptedPrompts m_prompts;
+};
+
+namespace {
+
+template<typename T>
+T *child(QWidget &window, const QString &name)
+{
+    return window.findChild<T *>(name);
+}
+
+void typeNumber(LoginWindow &login, const QString &number)
+{
+    auto *user = child<QLineEdit>(login, u"txtUser"_s);
+    QTest::keyClicks(user, number);
+    QTest::keyClick(user, Qt::Key_Return);
+}
+
+} // namespace
+
+void TestLoginWindow::init()
+{
+    static int shops = 0;
+    m_shopPath = m_folder.filePath(u"shop%1.db"_s.arg(++shops));
+    QString error;
+    auto db = Database::open(m_shopPath, &error, Database::OpenMode::CreateNew);
+    QVERIFY2(db && TestShop::create(*db, &error), qPrintable(error));
+    QVERIFY(TestShop::addEmployee(*db, {2, u"นายสมปอง ขยันขาย"_s, PasswordHash::hash(u"2222"_s), 2, true}));
+    QVERIFY(TestShop::addEmployee(*db, {4, u"พนักงานเก่า"_s, u"old4"_s, 2}));
+    m_state = std::make_unique<AppState>(SettingsStore::atFile(m_folder.filePath(u"settings%1.ini"_s.arg(shops))));
+    m_state->appPath = m_folder.path();
+    m_state->workFolder = m_folder.path();
+    m_prompts.clear();
+}
+
+void TestLoginWindow::enablesOkByPasswordLength_data()
+{
+    QTest::addColumn<bool>("staffList");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("number mode, 2 characters") << false << u"ab"_s << false;
+    QTest::newRow("number mode, 3 characters") << false << u"abc"_s << true;
+    QTest::newRow("number mode, blanks trimmed") << false << u" ab "_s << false;
+    QTest::newRow("staff list, 3 characters") << true << u"abc"_s << false;
+    QTest::newRow("staff list, 4 characters") << true << u"abcd"_s << true;
+}
+
+void TestLoginWindow::enablesOkByPasswordLength()
+{
+    QFETCH(bool, staffList);
+    QFETCH(QString, password);
+    QFETCH(bool, enabled);
+    LoginWindow login(*m_state, m_prompts);
+    login.load(m_shopPath);
+    QVERIFY(!child<QPushButton>(login, u"cmdOK"_s)->isEnabled());
+    QVERIFY(!login.isStaffListMode());
+    login.setStaffListMode(staffList);
+    QTest::keyClicks(child<QLineEdit>(login, staffList ? u"txtPwd"_s : u"txtPassword"_s), password);
+    QCOMPARE(child<QPushButton>(login, u"cmdOK"_s)->isEnabled(), enabled);
+}
+
+void TestLoginWindow::logsInByEmployeeNumber()
+{
+    LoginWindow login(*m_state, m_prompts);
+    login.load(m_shopPath);
+    QCOMPARE(child<QLabel>(login, u"lblLabels4"_s)->text(), m_shopPath);
+    typeNumber(login, u"2"_s);
+    QCOMPARE(child<QLabel>(login, u"lblUser"_s)->text(), u"นายสมปอง ขยันขาย"_s);
+    QTest::keyClicks(child<QLineEdit>(login, u"txtPassword"_s), u"2222"_s);
+    QTest::mouseClick(child<QPushButton>(login, u"cmdOK"_s), Qt::LeftButton);
+
+    QCOMPARE(login.result(), int(QDialog::Accepted));
+    QVERIFY(m_prompts.shown().isEmpty());
+    QCOMPARE(m_state->employee.id, qint64(2));
+    QCOMPARE(m_state->employee.right, 2);
+    QVERIFY(m_state->employee.rights.posRight1);
+    QCOMPARE(m_state->dataFilePath, m_shopPath);
+    QCOMPARE(m_state->dataFolder, m_folder.path());
+}
+
+void TestLoginWindow::unknownNumberIsClearedAndRefused()
+{
+    LoginWindow login(*m_state, m_prompts);
+    login.load(m_shopPath);
+    typeNumber(login, u"77"_s);
+    QCOMPARE(child<QLabel>(login, u"lblUser"_s)->text(), u"( ไม่พบผู้ใช้ รหัส 77  )"_s);
+    QVERIFY(child<QLineEdit>(login, u"txtUser"_s)->text().isEmpty());
+
+    QTest::keyClicks(child<QLineEdit>(login, u"txtPassword"_s), u"2222"_s);
+    QTest::mouseClick(child<QPushButton>(login, u"cmdOK"_s), Qt::LeftButton);
+    QCOMPARE(login.result(), 0);
+    QCOMPARE(m_prompts.messageTexts(), QStringList{u"ไม่พบเจ้าหน้าที่ตามชื่อที่ระบุ "_s});
+}
+
+void TestLoginWindow::wrongPasswordKeepsWindowOpen()
+{
+    LoginWindow login(*m_state, m_prompts);
+    login.load(m_shopPath);
+    typeNumber(login, u"2"_s);
+    auto *password = child<QLineEdit>(login, u"txtPassword"_s);
+    QTest::keyClicks(password, u"2223"_s);
+    QTest::mouseClick(child<QPushButton>(login, u"cmdOK"_s), Qt::LeftButton);
+
+    QCOMPARE(login.result(), 0);
+    QCOMPARE(m_prompts.shown().size(), 1);
+    QCOMPARE(m_prompts.shown().first().title, u"รหัสผ่านผิดพลาด"_s);
+    QCOMPARE(m_prompts.shown().first().icon, Prompts::Icon::Critical);
+    QCOMPARE(password->selectedText(), u"2223"_s);
+    QCOMPARE(m_state->employee.id, qint64(0));
+}
+
+void TestLoginWindow::maintenanceCodeNeedsNoEmployeeRow()
+{
+    LoginWindow login(*m_state, m_prompts);
+    login.load(m_shopPath);
+    typeNumber(login, u"77"_s);
+    QTest::keyClicks(child<QLineEdit>(login, u"txtPassword"_s), u"vum36497"_s);
+    QTest::mouseClick(child<QPushButton>(login, u"cmdOK"_s), Qt::LeftButton);
+    QCOMPARE(login.result(), int(QDialog::Accepted));
+    QCOMPARE(m_state->employee.id, qint64(1));
+    QCOMPARE(m_state->employee.right, 3);
+    QVERIFY(m_state->employee.usedMaintenanceCode);
+}
+
+void TestLoginWindow::clearTextPasswordIsHashedAtFirstLogin()
+{
+    LoginWindow login(*m_state, m_prompts);
+    login.load(m_shopPath);
+    typeNumber(login, u"4"_s);
+    QTest::keyClicks(child<QLineEdit>(login, u"txtPassword"_s), u"old4"_s);
+    QTest::mouseClick(child<QPushButton>(login, u"cmdOK"_s), Qt::LeftButton);
+    QCOMPARE(login.result(), int(QDialog::Accepted));
+    const QString stored = m_state->shopDb->scalar(u"SELECT Password FROM Employees WHERE EmployeeId = 4"_s)->toString();
+    QVERIFY(PasswordHash::verify(stored, u"old4"_s));
+}
+
+void TestLoginWindow::logsInFromStaffList()
+{
+    LoginWindow login(*m_state, m_prompts);
+    login.load(m_shopPath);
+    login.setStaffListMode(true);
+    auto *staff = child<QComboBox>(login, u"ComboStaff"_s);
+    QCOMPARE(staff->count(), 3);
+    QCOMPARE(staff->itemText(0), u"1 : นางสุขใจ รักงาน"_s);
+    staff->setCurrentIndex(0);
+    QTest::keyClicks(child<QLineEdit>(login, u"txtPwd"_s), TestShop::AdminPassword);
+    QTest::mouseClick(child<QPushButton>(login, u"cmdOK"_s), Qt::LeftButton);
+    QCOMPARE(login.result(), int(QDialog::Accepted));
+    QCOMPARE(m_state->employee.id, TestShop::AdminId);
+    QCOMPARE(m_state->employee.name, u"นางสุขใจ รักงาน"_s);
+    QCOMPARE(m_state->employee.right, 1);
+}
+
+void TestLoginWindow::datePickerSetsWorkingDate()
+{
+    LoginWindow login(*m_state, m_prompts);
+    auto *date = child<QDateEdit>(login, u"Date01"_s);
+    QCOMPARE(date->date(), QDate::currentDate());
+    date->setDate(QDate::currentDate().addDays(-1));
+    QCOMPARE(m_state->workingDate(), QDate::currentDate().addDays(-1));
+}
+
+void TestLoginWindow::failedChoiceKeepsOpenShop()
+{
+    LoginWindow login(*m_state, m_prompts);
+    login.load(m_shopPath);
+    const QString notAShop = m_folder.filePath(u"notes.txt"_s);
+    QFile file(notAShop);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a database");
+    file.close();
+
+    QVERIFY(!login.applyShopChoice({ShopChoice::ShopFile, notAShop, {}}));
+    QCOMPARE(m_prompts.shown().size(), 1);
+    QCOMPARE(m_prompts.shown().first().title, u"คนอื่นกำลังใช้งาน Database"_s);
+    QVERIFY(m_prompts.shown().first().text.contains(u"ไม่สามารถเปิด Database File ชื่อ "_s + notAShop));
+    QCOMPARE(m_state->dataFilePath, m_shopPath);
+    QVERIFY(m_state->shopDb);
+    QCOMPARE(child<QComboBox>(login, u"ComboStaff"_s)->count(), 3);
+    QCOMPARE(ShopConnection::stored(m_state->settings(), m_state->appPath), notAShop);
+}
+
+void TestLoginWindow::createsNewEmptyShop()
+{
+    LoginWindow login(*m_state, m_prompts);
+    login.load(m_folder.filePath(u"missing.db"_s));
+    QCOMPARE(child<QLabel>(login, u"lblLabels4"_s)->text(), u"Not Ready...!"_s);
+    QVERIFY(!m_state->shopDb);
+
+    const QString path = m_folder.filePath(u"new-shop.db"_s);
+    QVERIFY(login.applyShopChoice({ShopChoice::NewShopFile, path, {7, u"เจ้าของ"_s, u"owner7"_s}}));
+    QCOMPARE(m_state->dataFilePath, path);
+    QCOMPARE(child<QComboBox>(login, u"ComboStaff"_s)->itemText(0), u"7 : เจ้าของ"_s);
+    typeNumber(login, u"7"_s);
+    QTest::keyClicks(child<QLineEdit>(login, u"txtPassword"_s), u"owner7"_s);
+    QTest::mouseClick(child<QPushButton>(login, u"cmdOK"_s), Qt::LeftButton);
+    QCOMPARE(login.result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(TestLoginWindow)
+#include "tst_login_window.moc"
