@@ -1,0 +1,13 @@
+#pragma once
+
+#include "system_config.h"
+
+#include <QDate>
+#include <QString>
+
+// The text of a document number: the head of document-number series `row` (its
+// position in DocCode order, 1 = first) built by config.idStyle from the prefix,
+// the divider and the date, then the number padded to four digits ("IV49/0001";
+// 1000 and above unpadded). Row 14 takes the prefix alone as head. A row that is
+// not configured has an empty prefix and divider.
+QString formatDocNumber(qint64 number, QDate date, int row, const SystemConfig &config);
