@@ -48,6 +48,7 @@ public:
     Database &work() { return *m_work; }
     SalesContext &context() { return *m_context; }
     QString shopConnection() const { return m_shop.connection(); }
+    QString folder() const { return m_shop.folder(); }
 
     bool addProduct(const TestProduct &product);
     bool addCustomer(const QString &id, const QString &name, int priceLevel);
