@@ -142,16 +142,11 @@ std::optional<bool> writeHeader(Database &db, const BillHeader &header)
     return *changed > 0;
 }
 
-// The shop-database part of saving, inside the caller's transaction.
+// The shop-database part of saving, inside the caller's transaction. The header is written
+// first: its row lock makes a second till saving the same bill wait, so that it then reads
+// the lines saved here and never gives back the same stock twice.
 bool storeBill(Database &db, const QList<BillLine> &lines, const BillHeader &header, QString *error)
 {
-    const auto saved = savedStockLines(db, header.refferenceId);
-    if (!saved || !StockMoves::apply(db, *saved, stockLinesOf(lines))
-        || !db.exec(u"DELETE FROM SaleOrderDetails WHERE RefferenceId = ?"_s, {header.refferenceId})
-        || !insertLines(db, lines)) {
-        *error = db.lastError();
-        return false;
-    }
     const auto written = writeHeader(db, header);
     if (!written) {
         *error = db.lastError();
@@ -160,6 +155,13 @@ bool storeBill(Database &db, const QList<BillLine> &lines, const BillHeader &hea
     if (!*written) {
         *error = u"The bill %1 is no longer in the shop database.\nบิลเลขที่ %1 ไม่มีในฐานข้อมูลแล้ว"_s.arg(
             header.refferenceId);
+        return false;
+    }
+    const auto saved = savedStockLines(db, header.refferenceId);
+    if (!saved || !StockMoves::apply(db, *saved, stockLinesOf(lines))
+        || !db.exec(u"DELETE FROM SaleOrderDetails WHERE RefferenceId = ?"_s, {header.refferenceId})
+        || !insertLines(db, lines)) {
+        *error = db.lastError();
         return false;
     }
     return true;

@@ -176,7 +176,9 @@ EntryOutcome ItemEntry::sellProduct(const SaleProduct &product, double quantity,
     }
     const bool alarmOn = m_context.config.stockAlert == 1;
     const auto shortage = registered ? StockShortage::check(alarmOn, product, quantity) : std::nullopt;
-    if (creditExceededBy(terms, unitPrice.times(quantity))) {
+    // a gift adds nothing to what the customer owes
+    const Money adding = m_freeItemNext ? Money() : unitPrice.times(quantity);
+    if (creditExceededBy(terms, adding)) {
         EntryOutcome outcome = withAction(EntryOutcome::Action::CreditExceeded);
         outcome.shortage = shortage;
         return outcome;

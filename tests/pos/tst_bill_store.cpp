@@ -19,7 +19,7 @@ private Q_SLOTS:
     void movesStockOncePerSave();
     void movesPackingLevels_data();
     void movesPackingLevels();
-    void failedSaveChangesNothing_data() { TestDatabase::addEngineRows(); }
+    void failedSaveChangesNothing_data();
     void failedSaveChangesNothing();
     void listsPurchaseHistory_data() { TestDatabase::addEngineRows(); }
     void listsPurchaseHistory();
@@ -213,9 +213,28 @@ void TestBillStore::movesPackingLevels()
     QCOMPARE(fixture.productNumber(u"M"_s, u"StockQuantity"_s), 100.0);
 }
 
+void TestBillStore::failedSaveChangesNothing_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("breakage");
+    QTest::addColumn<QString>("errorPart");
+
+    for (const QString &engine : TestDatabase::engines()) {
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::addRow("%s: %s", qPrintable(engine), name) << engine;
+        };
+        // another till deleted the bill meanwhile
+        row("bill gone") << u"DELETE FROM SaleOrder WHERE RefferenceId = 670700001"_s << u"670700001"_s;
+        // the lines cannot be written after the stock has moved
+        row("lines refused") << u"ALTER TABLE SaleOrderDetails DROP COLUMN Models"_s << u"odels"_s;
+    }
+}
+
 void TestBillStore::failedSaveChangesNothing()
 {
     QFETCH(QString, engine);
+    QFETCH(QString, breakage);
+    QFETCH(QString, errorPart);
     SalesFixture fixture(engine);
     QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
     QVERIFY(fixture.addProduct(TestProduct(u"A"_s, u"น้ำดื่ม"_s, 10, 0, 100)));
@@ -225,14 +244,14 @@ void TestBillStore::failedSaveChangesNothing()
     QString error;
     QVERIFY2(saveFirstLine(fixture, lines, line, header, &error), qPrintable(error));
 
-    // another till deleted the bill meanwhile: the save must leave stock and lines alone
-    QVERIFY(fixture.shop().exec(u"DELETE FROM SaleOrder WHERE RefferenceId = ?"_s, {Bill}));
+    QVERIFY2(fixture.shop().exec(breakage), qPrintable(fixture.shop().lastError()));
     line.quantity = 9;
     QVERIFY(lines.update(line));
     QVERIFY(!BillStore::saveBill(fixture.shop(), lines, header, &error));
-    QVERIFY(error.contains(QString::number(Bill)));
+    QVERIFY2(error.contains(errorPart), qPrintable(error));
     QCOMPARE(fixture.productNumber(u"A"_s, u"StockQuantity"_s), 98.0);
-    QCOMPARE(fixture.shop().scalar(u"SELECT Quantity FROM SaleOrderDetails WHERE RefferenceId = ?"_s, {Bill})
+    QCOMPARE(fixture.productNumber(u"A"_s, u"SaledQuantity"_s), 2.0);
+    QCOMPARE(fixture.shop().scalar(u"SELECT SUM(Quantity) FROM SaleOrderDetails WHERE RefferenceId = ?"_s, {Bill})
                  ->toDouble(),
              2.0);
     QCOMPARE(header.sumTotal, Money::fromBaht(20));
