@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sale_product.h"
+#include "set_component.h"
 #include "statement_cache.h"
 
 #include <QList>
@@ -9,15 +10,6 @@
 #include <optional>
 
 class Database;
-
-// One component of a product sold as a set (a ProductPack row).
-struct SetComponent
-{
-    QString productCode;
-    QString productName;
-    QString units;
-    double quantityPerSet = 0;
-};
 
 // The product look-ups of item entry in the shop database, with their statements kept
 // prepared. Codes and names are bound values, so any character a cashier types is safe.
