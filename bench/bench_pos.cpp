@@ -243,16 +243,22 @@ void saveAgainstBare(benchmark::State &state, BenchShop *bench)
     }
     std::vector<double> saves;
     std::vector<double> bares;
+    std::vector<double> saveCpu;
+    std::vector<double> bareCpu;
     for (auto _ : state) {
         for (int round = 0; round < SaveRounds; ++round) {
             bench->work->exec(u"UPDATE SaleOrderDetails SET Quantity = 3 - Quantity"_s);
             QString error;
+            double cpuStart = threadCpuMicroseconds();
             Clock::time_point start = Clock::now();
             const bool saved = session->saveBill(&error);
             saves.push_back(microsecondsSince(start));
+            saveCpu.push_back(threadCpuMicroseconds() - cpuStart);
+            cpuStart = threadCpuMicroseconds();
             start = Clock::now();
             const bool bareDone = bare.run(1 + round % 2);
             bares.push_back(microsecondsSince(start));
+            bareCpu.push_back(threadCpuMicroseconds() - cpuStart);
             if (!saved || !bareDone) {
                 state.SkipWithError(saved ? qPrintable(bench->shop->lastError()) : qPrintable(error));
                 return;
@@ -262,6 +268,8 @@ void saveAgainstBare(benchmark::State &state, BenchShop *bench)
     state.counters["save_median_us"] = median(saves);
     state.counters["bare_median_us"] = median(bares);
     state.counters["ratio"] = median(saves) / median(bares);
+    state.counters["save_cpu_median_us"] = median(saveCpu);
+    state.counters["bare_cpu_median_us"] = median(bareCpu);
 }
 
 void registerFor(const char *engine, BenchShop *bench)

@@ -183,7 +183,7 @@ std::optional<BillLineSums> BillLines::sums()
 bool BillLines::removeEmptyCodes()
 {
     m_error.clear();
-    if (!m_db.exec(u"DELETE FROM SaleOrderDetails WHERE ProductCode IS NULL OR TRIM(ProductCode) = ''"_s))
+    if (!m_statements.exec(u"DELETE FROM SaleOrderDetails WHERE ProductCode IS NULL OR TRIM(ProductCode) = ''"_s))
         return fail(u"Deleting lines without a code"_s);
     return true;
 }

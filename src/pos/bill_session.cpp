@@ -1,7 +1,6 @@
 #include "bill_session.h"
 
 #include "bill_housekeeping.h"
-#include "bill_store.h"
 #include "product_catalog.h"
 #include "sales_context.h"
 
@@ -10,6 +9,7 @@ using namespace Qt::StringLiterals;
 BillSession::BillSession(SalesContext &context)
     : m_context(context)
     , m_lines(context.workDb)
+    , m_store(context.shopDb)
     , m_entry(context, m_lines)
     , m_editor(context, m_lines)
 {
@@ -70,13 +70,13 @@ NewBillOutcome BillSession::openNewBill(const QDateTime &now, Money defaultDisco
 
 bool BillSession::showBill(qint64 billNumber, QString *error)
 {
-    const auto header = BillStore::loadHeader(m_context.shopDb, billNumber, error);
+    const auto header = m_store.loadHeader(billNumber, error);
     if (!header) {
         if (error->isEmpty())
             *error = u"ไม่พบบิลเลขที่ %1\nThere is no bill %1."_s.arg(billNumber);
         return false;
     }
-    if (!BillStore::loadBillLines(m_context.shopDb, m_lines, billNumber, error))
+    if (!m_store.loadBillLines(m_lines, billNumber, error))
         return false;
     m_header = *header;
     m_customerName.clear();
@@ -93,7 +93,7 @@ bool BillSession::showBill(qint64 billNumber, QString *error)
 
 bool BillSession::saveBill(QString *error)
 {
-    if (!BillStore::saveBill(m_context.shopDb, m_lines, m_header, error))
+    if (!m_store.saveBill(m_lines, m_header, error))
         return false;
     const bool computed = recomputeTotals(error);
     m_dirty = false;

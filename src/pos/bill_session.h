@@ -3,6 +3,7 @@
 #include "bill_header.h"
 #include "bill_lines.h"
 #include "bill_numbering.h"
+#include "bill_store.h"
 #include "bill_totals.h"
 #include "item_entry.h"
 #include "line_editor.h"
@@ -83,6 +84,7 @@ private:
 
     SalesContext &m_context;
     BillLines m_lines;
+    BillStore m_store;
     ItemEntry m_entry;
     LineEditor m_editor;
     BillHeader m_header;

@@ -83,18 +83,6 @@ QList<BillLine> linesToStore(const QList<BillLine> &lines, qint64 billNumber)
     return stored;
 }
 
-std::optional<QList<StockLine>> savedStockLines(Database &db, qint64 billNumber)
-{
-    auto rows = db.query(u"SELECT ProductCode, Quantity, Weight FROM SaleOrderDetails WHERE RefferenceId = ?"_s,
-                         {billNumber});
-    if (!rows)
-        return std::nullopt;
-    QList<StockLine> lines;
-    while (rows->next())
-        lines.append({rows->value(0).toString(), rows->value(1).toDouble(), rows->value(2).toDouble()});
-    return lines;
-}
-
 QList<StockLine> stockLinesOf(const QList<BillLine> &lines)
 {
     QList<StockLine> stock;
@@ -103,84 +91,24 @@ QList<StockLine> stockLinesOf(const QList<BillLine> &lines)
     return stock;
 }
 
-bool insertLines(Database &db, const QList<BillLine> &lines)
-{
-    const QString head = u"INSERT INTO SaleOrderDetails (RefferenceId, ProductCode, ProductName, Units, Quantity, "
-                         "Weight, UnitPrice, Discount, DiscSum, TotalAmount, VatCat, VatAmount, Models, CatId, "
-                         "ProStatus) VALUES "_s;
-    const QString marks = u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
-    for (qsizetype first = 0; first < lines.size(); first += LinesPerInsert) {
-        const QList<BillLine> chunk = lines.mid(first, LinesPerInsert);
-        QVariantList values;
-        for (const BillLine &line : chunk) {
-            values << line.refferenceId << line.productCode << line.productName << line.units << line.quantity
-                   << line.weight << line.unitPrice.toSqlValue() << line.discount.toSqlValue()
-                   << line.discSum.toSqlValue() << line.totalAmount.toSqlValue() << line.vatCat
-                   << line.vatAmount.toSqlValue() << line.model << line.serialNo << line.proStatus;
-        }
-        if (!db.exec(head + QStringList(chunk.size(), marks).join(u", "_s), values))
-            return false;
-    }
-    return true;
-}
-
-// False when the bill is not there to write to.
-std::optional<bool> writeHeader(Database &db, const BillHeader &header)
-{
-    const auto changed = db.execCounted(
-        u"UPDATE SaleOrder SET CustomerId = ?, Saleman = ?, SaleDate = ?, DueDate = ?, AtTime = ?, SumTotal = ?, "
-        "DiscountRate = ?, Discount = ?, VatRate = ?, VatStatus = ?, VatTotal = ?, Vatable = ?, NetAmount = ?, "
-        "PayAmount = ?, Payby = ?, Status = ?, BankCode = ?, Remarks = ?, Spare1 = ?, Spare2 = ?, Spare3 = ? "
-        "WHERE RefferenceId = ?"_s,
-        {header.customerId, header.saleman, header.saleDate, header.dueDate, header.atTime,
-         header.sumTotal.toSqlValue(), header.discountRate.toSqlValue(), header.discount.toSqlValue(), header.vatRate,
-         header.vatStatus, header.vatTotal.toSqlValue(), header.vatable.toSqlValue(), header.netAmount.toSqlValue(),
-         header.payAmount.toSqlValue(), header.payby, header.status, header.bankCode, header.remarks, header.spare1,
-         header.spare2, header.spare3, header.refferenceId});
-    if (!changed)
-        return std::nullopt;
-    return *changed > 0;
-}
-
-// The shop-database part of saving, inside the caller's transaction. The header is written
-// first: its row lock makes a second till saving the same bill wait, so that it then reads
-// the lines saved here and never gives back the same stock twice.
-bool storeBill(Database &db, const QList<BillLine> &lines, const BillHeader &header, QString *error)
-{
-    const auto written = writeHeader(db, header);
-    if (!written) {
-        *error = db.lastError();
-        return false;
-    }
-    if (!*written) {
-        *error = u"The bill %1 is no longer in the shop database.\nบิลเลขที่ %1 ไม่มีในฐานข้อมูลแล้ว"_s.arg(
-            header.refferenceId);
-        return false;
-    }
-    const auto saved = savedStockLines(db, header.refferenceId);
-    if (!saved || !StockMoves::apply(db, *saved, stockLinesOf(lines))
-        || !db.exec(u"DELETE FROM SaleOrderDetails WHERE RefferenceId = ?"_s, {header.refferenceId})
-        || !insertLines(db, lines)) {
-        *error = db.lastError();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
-namespace BillStore {
+BillStore::BillStore(Database &shopDb)
+    : m_db(shopDb)
+    , m_statements(shopDb)
+{
+}
 
-std::optional<BillHeader> loadHeader(Database &shopDb, qint64 billNumber, QString *error)
+std::optional<BillHeader> BillStore::loadHeader(qint64 billNumber, QString *error)
 {
     error->clear();
-    auto row = shopDb.query(u"SELECT RefferenceId, CustomerId, EmployeeId, Saleman, IssueDate, SaleDate, DueDate, "
+    auto row = m_db.query(u"SELECT RefferenceId, CustomerId, EmployeeId, Saleman, IssueDate, SaleDate, DueDate, "
                             "AtTime, SumTotal, DiscountRate, Discount, VatRate, VatStatus, VatTotal, Vatable, "
                             "NetAmount, PayAmount, Payby, Status, BankCode, SaleCategory, Branch, Remarks, Spare1, "
                             "Spare2, Spare3 FROM SaleOrder WHERE RefferenceId = ?"_s,
                             {billNumber});
     if (!row) {
-        *error = shopDb.lastError();
+        *error = m_db.lastError();
         return std::nullopt;
     }
     if (!row->next())
@@ -188,9 +116,9 @@ std::optional<BillHeader> loadHeader(Database &shopDb, qint64 billNumber, QStrin
     return headerFrom(*row);
 }
 
-bool loadBillLines(Database &shopDb, BillLines &lines, qint64 billNumber, QString *error)
+bool BillStore::loadBillLines(BillLines &lines, qint64 billNumber, QString *error)
 {
-    auto rows = shopDb.query(
+    auto rows = m_db.query(
         u"SELECT d.ProductCode, d.Quantity, d.UnitPrice, d.Discount, d.DiscSum, d.TotalAmount, d.VatCat, "
         "d.VatAmount, d.Models, d.CatId, d.ProStatus, d.Weight, d.ProductName, d.Units, "
         "p.ProductCode, p.ProductName, p.Units, p.CategoryId "
@@ -198,7 +126,7 @@ bool loadBillLines(Database &shopDb, BillLines &lines, qint64 billNumber, QStrin
         "WHERE d.RefferenceId = ? ORDER BY d.CatId"_s,
         {billNumber});
     if (!rows) {
-        *error = shopDb.lastError();
+        *error = m_db.lastError();
         return false;
     }
     QList<BillLine> loaded;
@@ -249,7 +177,7 @@ bool loadBillLines(Database &shopDb, BillLines &lines, qint64 billNumber, QStrin
     return true;
 }
 
-bool saveBill(Database &shopDb, BillLines &lines, BillHeader &header, QString *error)
+bool BillStore::saveBill(BillLines &lines, BillHeader &header, QString *error)
 {
     error->clear();
     if (header.refferenceId == 0)
@@ -267,12 +195,12 @@ bool saveBill(Database &shopDb, BillLines &lines, BillHeader &header, QString *e
     BillHeader saved = header;
     saved.setTotals(computeBillTotals(*sums, saved.discountRate, saved.discount, saved.vatRate));
 
-    Transaction transaction(shopDb);
+    Transaction transaction(m_db);
     if (!transaction.isActive()) {
         *error = transaction.error();
         return false;
     }
-    if (!storeBill(shopDb, linesToStore(*current, saved.refferenceId), saved, error))
+    if (!storeBill(linesToStore(*current, saved.refferenceId), saved, error))
         return false;
     if (!transaction.commit()) {
         *error = transaction.error();
@@ -282,4 +210,78 @@ bool saveBill(Database &shopDb, BillLines &lines, BillHeader &header, QString *e
     return true;
 }
 
-} // namespace BillStore
+std::optional<QList<StockLine>> BillStore::savedStockLines(qint64 billNumber)
+{
+    const auto rows = m_statements.rows(
+        u"SELECT ProductCode, Quantity, Weight FROM SaleOrderDetails WHERE RefferenceId = ?"_s, {billNumber});
+    if (!rows)
+        return std::nullopt;
+    QList<StockLine> lines;
+    for (const QVariantList &row : *rows)
+        lines.append({row.at(0).toString(), row.at(1).toDouble(), row.at(2).toDouble()});
+    return lines;
+}
+
+bool BillStore::insertLines(const QList<BillLine> &lines)
+{
+    const QString head = u"INSERT INTO SaleOrderDetails (RefferenceId, ProductCode, ProductName, Units, Quantity, "
+                         "Weight, UnitPrice, Discount, DiscSum, TotalAmount, VatCat, VatAmount, Models, CatId, "
+                         "ProStatus) VALUES "_s;
+    const QString marks = u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
+    for (qsizetype first = 0; first < lines.size(); first += LinesPerInsert) {
+        const QList<BillLine> chunk = lines.mid(first, LinesPerInsert);
+        QVariantList values;
+        for (const BillLine &line : chunk) {
+            values << line.refferenceId << line.productCode << line.productName << line.units << line.quantity
+                   << line.weight << line.unitPrice.toSqlValue() << line.discount.toSqlValue()
+                   << line.discSum.toSqlValue() << line.totalAmount.toSqlValue() << line.vatCat
+                   << line.vatAmount.toSqlValue() << line.model << line.serialNo << line.proStatus;
+        }
+        if (!m_statements.exec(head + QStringList(chunk.size(), marks).join(u", "_s), values))
+            return false;
+    }
+    return true;
+}
+
+// False when the bill is not there to write to.
+std::optional<bool> BillStore::writeHeader(const BillHeader &header)
+{
+    const auto changed = m_statements.exec(
+        u"UPDATE SaleOrder SET CustomerId = ?, Saleman = ?, SaleDate = ?, DueDate = ?, AtTime = ?, SumTotal = ?, "
+        "DiscountRate = ?, Discount = ?, VatRate = ?, VatStatus = ?, VatTotal = ?, Vatable = ?, NetAmount = ?, "
+        "PayAmount = ?, Payby = ?, Status = ?, BankCode = ?, Remarks = ?, Spare1 = ?, Spare2 = ?, Spare3 = ? "
+        "WHERE RefferenceId = ?"_s,
+        {header.customerId, header.saleman, header.saleDate, header.dueDate, header.atTime,
+         header.sumTotal.toSqlValue(), header.discountRate.toSqlValue(), header.discount.toSqlValue(), header.vatRate,
+         header.vatStatus, header.vatTotal.toSqlValue(), header.vatable.toSqlValue(), header.netAmount.toSqlValue(),
+         header.payAmount.toSqlValue(), header.payby, header.status, header.bankCode, header.remarks, header.spare1,
+         header.spare2, header.spare3, header.refferenceId});
+    if (!changed)
+        return std::nullopt;
+    return *changed > 0;
+}
+
+// The shop-database part of saving, inside the caller's transaction. The header is written
+// first: its row lock makes a second till saving the same bill wait, so that it then reads
+// the lines saved here and never gives back the same stock twice.
+bool BillStore::storeBill(const QList<BillLine> &lines, const BillHeader &header, QString *error)
+{
+    const auto written = writeHeader(header);
+    if (!written) {
+        *error = m_db.lastError();
+        return false;
+    }
+    if (!*written) {
+        *error = u"The bill %1 is no longer in the shop database.\nบิลเลขที่ %1 ไม่มีในฐานข้อมูลแล้ว"_s.arg(
+            header.refferenceId);
+        return false;
+    }
+    const auto saved = savedStockLines(header.refferenceId);
+    if (!saved || !StockMoves::apply(m_statements, *saved, stockLinesOf(lines))
+        || !m_statements.exec(u"DELETE FROM SaleOrderDetails WHERE RefferenceId = ?"_s, {header.refferenceId})
+        || !insertLines(lines)) {
+        *error = m_db.lastError();
+        return false;
+    }
+    return true;
+}

@@ -1,10 +1,8 @@
 #include "stock_moves.h"
 
-#include "database.h"
 #include "statement_cache.h"
 
 #include <QMap>
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -58,7 +56,8 @@ Update productUpdate(const QString &code, const NetMove &move)
 }
 
 // The packing-level products among the codes: code → (level, main product code).
-std::optional<QMap<QString, std::pair<int, QString>>> packingLevels(Database &db, const QStringList &codes)
+std::optional<QMap<QString, std::pair<int, QString>>> packingLevels(StatementCache &statements,
+                                                                    const QStringList &codes)
 {
     QMap<QString, std::pair<int, QString>> levels;
     if (codes.isEmpty())
@@ -67,13 +66,13 @@ std::optional<QMap<QString, std::pair<int, QString>>> packingLevels(Database &db
     QVariantList values;
     for (const QString &code : codes)
         values << code;
-    auto rows = db.query(u"SELECT ProductCode, Control, ISBN FROM Products WHERE Control IN (2, 3, 9) "
-                         "AND ProductCode IN (%1)"_s.arg(marks.join(u", "_s)),
-                         values);
+    const auto rows = statements.rows(u"SELECT ProductCode, Control, ISBN FROM Products WHERE Control IN (2, 3, 9) "
+                                      "AND ProductCode IN (%1)"_s.arg(marks.join(u", "_s)),
+                                      values);
     if (!rows)
         return std::nullopt;
-    while (rows->next())
-        levels.insert(rows->value(0).toString(), {rows->value(1).toInt(), rows->value(2).toString()});
+    for (const QVariantList &row : *rows)
+        levels.insert(row.at(0).toString(), {row.at(1).toInt(), row.at(2).toString()});
     return levels;
 }
 
@@ -90,10 +89,10 @@ Update mainProductUpdate(int level, const QString &mainCode, double quantity)
 
 namespace StockMoves {
 
-bool apply(Database &shopDb, const QList<StockLine> &givenBack, const QList<StockLine> &taken)
+bool apply(StatementCache &shopStatements, const QList<StockLine> &givenBack, const QList<StockLine> &taken)
 {
     const QMap<QString, NetMove> moves = netMoves(givenBack, taken);
-    const auto levels = packingLevels(shopDb, moves.keys());
+    const auto levels = packingLevels(shopStatements, moves.keys());
     if (!levels)
         return false;
 
@@ -107,10 +106,8 @@ bool apply(Database &shopDb, const QList<StockLine> &givenBack, const QList<Stoc
     // every till changes products in the same order, so two saves never wait on each other in a circle
     std::stable_sort(updates.begin(), updates.end(),
                      [](const Update &a, const Update &b) { return a.target < b.target; });
-    // one parse per statement text, however many products it moves
-    StatementCache statements(shopDb);
     for (const Update &update : std::as_const(updates)) {
-        if (!statements.exec(update.sql, update.values))
+        if (!shopStatements.exec(update.sql, update.values))
             return false;
     }
     return true;

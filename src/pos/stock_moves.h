@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-class Database;
+class StatementCache;
 
 // What one bill line moves in stock.
 struct StockLine
@@ -21,7 +21,8 @@ namespace StockMoves {
 // its net change, by single "SET x = x + ?" updates so that tills selling at the same
 // time never lose each other's moves; a packing-level product also moves the level's
 // counters of its main product. Products not in the register are left alone. Run it
-// inside the transaction that saves the bill; false with db.lastError() on failure.
-bool apply(Database &shopDb, const QList<StockLine> &givenBack, const QList<StockLine> &taken);
+// inside the transaction that saves the bill, on the shop database's statements; false
+// with the database's lastError() on failure.
+bool apply(StatementCache &shopStatements, const QList<StockLine> &givenBack, const QList<StockLine> &taken);
 
 } // namespace StockMoves

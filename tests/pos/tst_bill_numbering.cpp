@@ -195,7 +195,7 @@ void TestBillNumbering::reusesEmptyBillWithFreshDates()
     QCOMPARE(reused.status, NewBillOutcome::Status::Reused);
     QCOMPARE(reused.vatRate, 9.0);
     QString error;
-    const auto header = BillStore::loadHeader(fixture.shop(), 670700041, &error);
+    const auto header = BillStore(fixture.shop()).loadHeader(670700041, &error);
     QVERIFY2(header, qPrintable(error));
     QCOMPARE(header->customerId, u"000"_s);
     QCOMPARE(header->saleDate, u"2567/03/01"_s);
@@ -216,7 +216,7 @@ void TestBillNumbering::writesNewBillHeader()
     QCOMPARE(outcome.status, NewBillOutcome::Status::Opened);
 
     QString error;
-    const auto header = BillStore::loadHeader(fixture.shop(), outcome.billNumber, &error);
+    const auto header = BillStore(fixture.shop()).loadHeader(outcome.billNumber, &error);
     QVERIFY2(header, qPrintable(error));
     QCOMPARE(header->employeeId, qint64(7));
     QCOMPARE(header->saleman, qint64(7));

@@ -60,7 +60,7 @@ bool saveFirstLine(SalesFixture &fixture, BillLines &lines, BillLine &line, Bill
         *error = fixture.error() + lines.lastError();
         return false;
     }
-    return BillStore::saveBill(fixture.shop(), lines, header, error);
+    return BillStore(fixture.shop()).saveBill(lines, header, error);
 }
 
 } // namespace
@@ -91,14 +91,14 @@ void TestBillStore::savesAndLoadsBill()
     header.discount = Money::fromBaht(10);
     header.remarks = u"ลูกค้าประจำ"_s;
     QString error;
-    QVERIFY2(BillStore::saveBill(fixture.shop(), lines, header, &error), qPrintable(error));
+    QVERIFY2(BillStore(fixture.shop()).saveBill(lines, header, &error), qPrintable(error));
     QCOMPARE(header.sumTotal, Money::fromBaht(299));
     QCOMPARE(header.netAmount, *Money::fromString(u"309.23"_s));
     QCOMPARE(fixture.shop().scalar(u"SELECT COUNT(*) FROM SaleOrderDetails WHERE RefferenceId = ?"_s, {Bill})->toInt(),
              3);
 
     QVERIFY(lines.clear());
-    QVERIFY2(BillStore::loadBillLines(fixture.shop(), lines, Bill, &error), qPrintable(error));
+    QVERIFY2(BillStore(fixture.shop()).loadBillLines(lines, Bill, &error), qPrintable(error));
     const auto loaded = lines.all();
     QVERIFY(loaded);
     QCOMPARE(loaded->size(), 3);
@@ -113,7 +113,7 @@ void TestBillStore::savesAndLoadsBill()
     QCOMPARE(loaded->at(2).quantity, 6.0);
     QCOMPARE(loaded->at(2).weight, 6.0);
 
-    const auto saved = BillStore::loadHeader(fixture.shop(), Bill, &error);
+    const auto saved = BillStore(fixture.shop()).loadHeader(Bill, &error);
     QVERIFY2(saved, qPrintable(error));
     QCOMPARE(saved->sumTotal, header.sumTotal);
     QCOMPARE(saved->discount, Money::fromBaht(10));
@@ -121,7 +121,7 @@ void TestBillStore::savesAndLoadsBill()
     QCOMPARE(saved->vatable, header.vatable);
     QCOMPARE(saved->netAmount, header.netAmount);
     QCOMPARE(saved->remarks, u"ลูกค้าประจำ"_s);
-    QVERIFY(!BillStore::loadHeader(fixture.shop(), Bill + 1, &error));
+    QVERIFY(!BillStore(fixture.shop()).loadHeader(Bill + 1, &error));
     QVERIFY(error.isEmpty());
 }
 
@@ -143,8 +143,8 @@ void TestBillStore::movesStockOncePerSave()
     QVERIFY(lines.update(a));
     BillLine b = lineOf(u"B"_s, 3, 5);
     QVERIFY(lines.append(b));
-    QVERIFY2(BillStore::saveBill(fixture.shop(), lines, header, &error), qPrintable(error));
-    QVERIFY2(BillStore::saveBill(fixture.shop(), lines, header, &error), qPrintable(error));
+    QVERIFY2(BillStore(fixture.shop()).saveBill(lines, header, &error), qPrintable(error));
+    QVERIFY2(BillStore(fixture.shop()).saveBill(lines, header, &error), qPrintable(error));
     QCOMPARE(fixture.productNumber(u"A"_s, u"StockQuantity"_s), 95.0);
     QCOMPARE(fixture.productNumber(u"A"_s, u"SaledQuantity"_s), 5.0);
     QCOMPARE(fixture.productNumber(u"A"_s, u"StockWeight"_s), -0.5);
@@ -154,7 +154,7 @@ void TestBillStore::movesStockOncePerSave()
 
     // a line taken off the bill gives its stock back
     QVERIFY(lines.remove(b.serialNo));
-    QVERIFY2(BillStore::saveBill(fixture.shop(), lines, header, &error), qPrintable(error));
+    QVERIFY2(BillStore(fixture.shop()).saveBill(lines, header, &error), qPrintable(error));
     QCOMPARE(fixture.productNumber(u"B"_s, u"StockQuantity"_s), 50.0);
     QCOMPARE(fixture.productNumber(u"B"_s, u"SaledQuantity"_s), 0.0);
 }
@@ -202,7 +202,7 @@ void TestBillStore::movesPackingLevels()
     QVERIFY2(saveFirstLine(fixture, lines, line, header, &error), qPrintable(error));
     line.quantity = 4;
     QVERIFY(lines.update(line));
-    QVERIFY2(BillStore::saveBill(fixture.shop(), lines, header, &error), qPrintable(error));
+    QVERIFY2(BillStore(fixture.shop()).saveBill(lines, header, &error), qPrintable(error));
 
     QCOMPARE(fixture.productNumber(u"L"_s, ownField), ownMove);
     QCOMPARE(fixture.productNumber(u"L"_s, u"PP1"_s), level == 1 ? -4.0 : 0.0);
@@ -247,7 +247,7 @@ void TestBillStore::failedSaveChangesNothing()
     QVERIFY2(fixture.shop().exec(breakage), qPrintable(fixture.shop().lastError()));
     line.quantity = 9;
     QVERIFY(lines.update(line));
-    QVERIFY(!BillStore::saveBill(fixture.shop(), lines, header, &error));
+    QVERIFY(!BillStore(fixture.shop()).saveBill(lines, header, &error));
     QVERIFY2(error.contains(errorPart), qPrintable(error));
     QCOMPARE(fixture.productNumber(u"A"_s, u"StockQuantity"_s), 98.0);
     QCOMPARE(fixture.productNumber(u"A"_s, u"SaledQuantity"_s), 2.0);
@@ -274,7 +274,7 @@ void TestBillStore::listsPurchaseHistory()
         header.customerId = u"C'1"_s;
         header.remarks = u"ส่งที่ร้าน"_s;
         QString error;
-        QVERIFY2(BillStore::saveBill(fixture.shop(), lines, header, &error), qPrintable(error));
+        QVERIFY2(BillStore(fixture.shop()).saveBill(lines, header, &error), qPrintable(error));
     }
     const auto rows = PurchaseHistory::rows(fixture.shop(), u"C'1"_s, u"A'1"_s);
     QVERIFY2(rows, qPrintable(fixture.shop().lastError()));

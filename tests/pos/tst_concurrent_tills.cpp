@@ -59,6 +59,7 @@ void runTill(const QString &shopConnection, const QString &workPath, std::latch 
     if (!work)
         return;
     BillLines lines(*work);
+    BillStore store(*shop);
     for (int i = 0; i < BillsPerTill; ++i) {
         const NewBillOutcome outcome = BillNumbering::openNewBill(*shop, requestOf(7));
         if (outcome.status != NewBillOutcome::Status::Opened) {
@@ -74,10 +75,10 @@ void runTill(const QString &shopConnection, const QString &workPath, std::latch 
         line.quantity = 1;
         BillHeader header;
         header.refferenceId = outcome.billNumber;
-        if (!lines.clear() || !lines.append(line) || !BillStore::saveBill(*shop, lines, header, &run.error))
+        if (!lines.clear() || !lines.append(line) || !store.saveBill(lines, header, &run.error))
             return;
         line.quantity = sellQuantity;
-        if (!lines.update(line) || !BillStore::saveBill(*shop, lines, header, &run.error))
+        if (!lines.update(line) || !store.saveBill(lines, header, &run.error))
             return;
     }
 }
