@@ -52,7 +52,8 @@ const QList<TableText> &tableTexts()
       "MinQuantity Single default 0, CategoryId Integer default 0, Control Integer default 0, "
       "SupplierCode Text(13), VatStatus Byte default 0, Model Text(25), ISBN Text(35), Code2 Text(35), "
       "ImageFile Text(125), SL1 Single default 0, SL2 Single default 0, SL3 Single default 0, "
-      "SL9 Single default 0, PP1 Single default 0, SS1 Single default 0, PackPrice Single default 0, "
+      "SL9 Single default 0, PP1 Single default 0, PP2 Single default 0, PP3 Single default 0, "
+      "PP9 Single default 0, SS1 Single default 0, PackPrice Single default 0, "
       "QuanP2 Integer default 0, QuanP3 Integer default 0, QuanP4 Integer default 0, OnDate Text(10), "
       "Officer Integer default 0, Colour Text(15)"_s,
      u"ProductCode"_s, u"SecondCode (Code2); ByName (ProductName)"_s},

@@ -1,0 +1,197 @@
+#include "bill_lines.h"
+
+#include "database.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString &lineSelect()
+{
+    static const QString sql = u"SELECT RefferenceId, SerialNo, ProductCode, ProductName, Units, Quantity, UnitPrice, "
+                               "DisCount, DiscSum, TotalAmount, VatCat, VatAmount, Model, ProStatus, CategoryId, Weight "
+                               "FROM SaleOrderDetails "_s;
+    return sql;
+}
+
+BillLine lineFrom(const QSqlQuery &row)
+{
+    BillLine line;
+    line.refferenceId = row.value(0).toLongLong();
+    line.serialNo = row.value(1).toInt();
+    line.productCode = row.value(2).toString();
+    line.productName = row.value(3).toString();
+    line.units = row.value(4).toString();
+    line.quantity = row.value(5).toDouble();
+    line.unitPrice = Money::fromVariant(row.value(6));
+    line.discount = Money::fromVariant(row.value(7));
+    line.discSum = Money::fromVariant(row.value(8));
+    line.totalAmount = Money::fromVariant(row.value(9));
+    line.vatCat = row.value(10).toInt();
+    line.vatAmount = Money::fromVariant(row.value(11));
+    line.model = row.value(12).toString();
+    line.proStatus = row.value(13).toInt();
+    line.categoryId = row.value(14).toInt();
+    line.weight = row.value(15).toDouble();
+    return line;
+}
+
+QVariantList fieldValues(const BillLine &line)
+{
+    return {line.refferenceId, line.productCode, line.productName, line.units, line.quantity,
+            line.unitPrice.toSqlValue(), line.discount.toSqlValue(), line.discSum.toSqlValue(),
+            line.totalAmount.toSqlValue(), line.vatCat, line.vatAmount.toSqlValue(), line.model, line.proStatus,
+            line.categoryId, line.weight};
+}
+
+} // namespace
+
+BillLines::BillLines(Database &workDb)
+    : m_db(workDb)
+{
+}
+
+QString BillLines::lastError() const
+{
+    return m_error;
+}
+
+bool BillLines::fail(const QString &what)
+{
+    m_error = u"%1: %2"_s.arg(what, m_db.lastError());
+    return false;
+}
+
+bool BillLines::clear()
+{
+    m_error.clear();
+    if (!m_db.exec(u"DELETE FROM SaleOrderDetails"_s))
+        return fail(u"Emptying the bill lines"_s);
+    if (!m_db.exec(u"DELETE FROM ProductSerial"_s))
+        return fail(u"Emptying the serial numbers of the bill"_s);
+    return true;
+}
+
+std::optional<QList<BillLine>> BillLines::all()
+{
+    m_error.clear();
+    auto rows = m_db.query(lineSelect() + u"ORDER BY SerialNo"_s);
+    if (!rows) {
+        fail(u"Reading the bill lines"_s);
+        return std::nullopt;
+    }
+    QList<BillLine> lines;
+    while (rows->next())
+        lines.append(lineFrom(*rows));
+    return lines;
+}
+
+std::optional<BillLine> BillLines::line(int serialNo)
+{
+    m_error.clear();
+    auto rows = m_db.query(lineSelect() + u"WHERE SerialNo = ?"_s, {serialNo});
+    if (!rows) {
+        fail(u"Reading a bill line"_s);
+        return std::nullopt;
+    }
+    if (!rows->next())
+        return std::nullopt;
+    return lineFrom(*rows);
+}
+
+std::optional<BillLine> BillLines::mergeTarget(const QString &productCode)
+{
+    m_error.clear();
+    auto rows = m_db.query(lineSelect() + u"WHERE ProductCode = ? AND ProStatus = 0 AND "
+                                          "(Model IS NULL OR Model <> ?) ORDER BY SerialNo LIMIT 1"_s,
+                           {productCode, BillLine::FreeGiftModel});
+    if (!rows) {
+        fail(u"Looking for a line of the product"_s);
+        return std::nullopt;
+    }
+    if (!rows->next())
+        return std::nullopt;
+    return lineFrom(*rows);
+}
+
+bool BillLines::append(BillLine &line)
+{
+    m_error.clear();
+    // one more than the highest number, so numbers stay unique after a line was deleted
+    const auto highest = m_db.scalar(u"SELECT MAX(SerialNo) FROM SaleOrderDetails"_s);
+    if (!highest)
+        return fail(u"Numbering the new line"_s);
+    line.serialNo = highest->toInt() + 1;
+    QVariantList values = fieldValues(line);
+    values << line.serialNo;
+    if (!m_db.exec(u"INSERT INTO SaleOrderDetails (RefferenceId, ProductCode, ProductName, Units, Quantity, UnitPrice, "
+                   "DisCount, DiscSum, TotalAmount, VatCat, VatAmount, Model, ProStatus, CategoryId, Weight, SerialNo) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                   values))
+        return fail(u"Adding the line"_s);
+    return true;
+}
+
+bool BillLines::update(const BillLine &line)
+{
+    m_error.clear();
+    QVariantList values = fieldValues(line);
+    values << line.serialNo;
+    if (!m_db.exec(u"UPDATE SaleOrderDetails SET RefferenceId = ?, ProductCode = ?, ProductName = ?, Units = ?, "
+                   "Quantity = ?, UnitPrice = ?, DisCount = ?, DiscSum = ?, TotalAmount = ?, VatCat = ?, "
+                   "VatAmount = ?, Model = ?, ProStatus = ?, CategoryId = ?, Weight = ? WHERE SerialNo = ?"_s,
+                   values))
+        return fail(u"Changing the line"_s);
+    return true;
+}
+
+bool BillLines::remove(int serialNo)
+{
+    m_error.clear();
+    if (!m_db.exec(u"DELETE FROM SaleOrderDetails WHERE SerialNo = ? OR ProStatus = ?"_s, {serialNo, serialNo}))
+        return fail(u"Deleting the line"_s);
+    return true;
+}
+
+std::optional<int> BillLines::count()
+{
+    m_error.clear();
+    const auto lines = m_db.scalar(u"SELECT COUNT(*) FROM SaleOrderDetails"_s);
+    if (!lines) {
+        fail(u"Counting the lines"_s);
+        return std::nullopt;
+    }
+    return lines->toInt();
+}
+
+std::optional<BillLineSums> BillLines::sums()
+{
+    m_error.clear();
+    auto rows = m_db.query(u"SELECT VatCat, SUM(TotalAmount), SUM(DiscSum) FROM SaleOrderDetails GROUP BY VatCat"_s);
+    if (!rows) {
+        fail(u"Summing the lines"_s);
+        return std::nullopt;
+    }
+    BillLineSums sums;
+    while (rows->next()) {
+        const Money amount = Money::fromVariant(rows->value(1));
+        sums.all += amount;
+        sums.lineDiscounts += Money::fromVariant(rows->value(2));
+        const int vatCat = rows->value(0).toInt();
+        if (vatCat == 1)
+            sums.vatAdded += amount;
+        else if (vatCat == 2)
+            sums.vatIncluded += amount;
+    }
+    return sums;
+}
+
+bool BillLines::removeEmptyCodes()
+{
+    m_error.clear();
+    if (!m_db.exec(u"DELETE FROM SaleOrderDetails WHERE ProductCode IS NULL OR TRIM(ProductCode) = ''"_s))
+        return fail(u"Deleting lines without a code"_s);
+    return true;
+}

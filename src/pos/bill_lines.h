@@ -1,0 +1,49 @@
+#pragma once
+
+#include "bill_line.h"
+#include "bill_totals.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class Database;
+
+// The lines of the bill on screen, kept in the work database's SaleOrderDetails,
+// which holds this one bill and nothing else. A failing call returns false or nullopt
+// with the engine's text in lastError().
+class BillLines
+{
+public:
+    explicit BillLines(Database &workDb);
+
+    Database &database() { return m_db; }
+    QString lastError() const;
+
+    // Empties the lines and the serial numbers picked for them.
+    bool clear();
+    // Every line in line-number order.
+    std::optional<QList<BillLine>> all();
+    // nullopt with an empty lastError() when there is no such line.
+    std::optional<BillLine> line(int serialNo);
+    // The first ordinary line of the code that a new entry of it adds to: neither a
+    // free gift nor a set component. nullopt with an empty lastError() when there is none.
+    std::optional<BillLine> mergeTarget(const QString &productCode);
+    // Appends the line and gives it the next line number.
+    bool append(BillLine &line);
+    // Writes back every field of the line with line.serialNo.
+    bool update(const BillLine &line);
+    // Deletes the line and, for a set, its components.
+    bool remove(int serialNo);
+    std::optional<int> count();
+    std::optional<BillLineSums> sums();
+    // Deletes the lines whose code is empty.
+    bool removeEmptyCodes();
+
+private:
+    bool fail(const QString &what);
+
+    Database &m_db;
+    QString m_error;
+};

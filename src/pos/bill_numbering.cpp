@@ -1,0 +1,186 @@
+#include "bill_numbering.h"
+
+#include "bill_header.h"
+#include "bill_routines.h"
+#include "bill_series.h"
+#include "database.h"
+#include "thai_dates.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int PointOfSaleCategory = 8;
+constexpr int BillVatStatus = 2;
+// tills that clash keep taking the next number; this many clashes in a row is not a clash
+constexpr int MaxClashes = 50;
+
+struct LastBill
+{
+    qint64 number = 0;
+    double vatRate = 0;
+    bool empty = false;
+    qint64 employeeId = 0;
+};
+
+NewBillOutcome failed(const QString &text, const QString &reason)
+{
+    NewBillOutcome outcome;
+    outcome.status = NewBillOutcome::Status::Failed;
+    outcome.message = Refusal{u"Can Not Open New Bill"_s, text + u"\n"_s + reason};
+    return outcome;
+}
+
+NewBillOutcome failed(const QString &reason)
+{
+    return failed(u"ไม่สามารถเปิดบิลใหม่ได้"_s, reason);
+}
+
+NewBillOutcome seriesUnreadable(const QString &reason)
+{
+    return failed(u"This Error occurs \nbecause there are bills No. < 100 in SaleOrder. \n"
+                  "ความผิดพลาดนี้ เนื่องจากบิลหมายเลข < 100 ในระบบ \nโปรดติดต่อ ผู้ดูแลระบบ "_s,
+                  reason);
+}
+
+// The last bill of the series; nullopt inside when the series has none.
+std::optional<std::optional<LastBill>> lastBillOf(Database &db, const BillSeries &series)
+{
+    auto row = db.query(u"SELECT RefferenceId, VatRate, SumTotal, EmployeeId FROM SaleOrder "
+                        "WHERE RefferenceId >= ? AND RefferenceId <= ? ORDER BY RefferenceId DESC LIMIT 1"_s,
+                        {series.firstNumber(), series.lastNumber()});
+    if (!row)
+        return std::nullopt;
+    if (!row->next())
+        return std::optional<LastBill>();
+    LastBill last{row->value(0).toLongLong(), row->value(1).toDouble(), false, row->value(3).toLongLong()};
+    if (Money::fromVariant(row->value(2)).isZero()) {
+        const auto lines = db.scalar(u"SELECT COUNT(*) FROM SaleOrderDetails WHERE RefferenceId = ?"_s, {last.number});
+        if (!lines)
+            return std::nullopt;
+        last.empty = lines->toInt() == 0;
+    }
+    return std::optional<LastBill>(last);
+}
+
+struct Stamp
+{
+    QString date;
+    QString time;
+};
+
+Stamp stampOf(const QDateTime &now)
+{
+    return {ThaiDates::dateKey(now.date()), now.time().toString(u"HH:mm:ss"_s)};
+}
+
+// Freshly dates the empty bill for the employee; false when it is no longer empty.
+std::optional<bool> reuse(Database &db, qint64 billNumber, const NewBillRequest &request)
+{
+    const Stamp stamp = stampOf(request.now);
+    const auto changed = db.execCounted(
+        u"UPDATE SaleOrder SET EmployeeId = ?, CustomerId = ?, IssueDate = ?, PurchaseDate = ?, RequireDate = ?, "
+        "SaleDate = ?, DueDate = ?, DiscountRate = ?, AtTime = ?, Status = 0, SaleCategory = ? "
+        "WHERE RefferenceId = ? AND SumTotal = 0 "
+        "AND NOT EXISTS (SELECT 1 FROM SaleOrderDetails WHERE SaleOrderDetails.RefferenceId = ?)"_s,
+        {request.employeeId, BillHeader::WalkInCustomer, stamp.date, stamp.date, stamp.date, stamp.date, stamp.date,
+         request.defaultDiscountRate.toSqlValue(), stamp.time, PointOfSaleCategory, billNumber, billNumber});
+    if (!changed)
+        return std::nullopt;
+    return *changed > 0;
+}
+
+// Inserts the bill unless the number is taken; false when another till has it.
+std::optional<bool> insertBill(Database &db, qint64 billNumber, double vatRate, const NewBillRequest &request)
+{
+    const Stamp stamp = stampOf(request.now);
+    const auto inserted = db.execCounted(
+        u"INSERT INTO SaleOrder (RefferenceId, VatRate, VatStatus, EmployeeId, SaleCategory, CustomerId, IssueDate, "
+        "PurchaseDate, RequireDate, SaleDate, DueDate, Saleman, DiscountRate, Status, Refference2, AtTime, Branch) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?) ON CONFLICT DO NOTHING"_s,
+        {billNumber, vatRate, BillVatStatus, request.employeeId, PointOfSaleCategory, BillHeader::WalkInCustomer,
+         stamp.date, stamp.date, stamp.date, stamp.date, stamp.date, request.employeeId,
+         request.defaultDiscountRate.toSqlValue(), billNumber, stamp.time, request.branch});
+    if (!inserted)
+        return std::nullopt;
+    return *inserted > 0;
+}
+
+NewBillOutcome insertNext(Database &db, const BillSeries &series, qint64 billNumber, double vatRate,
+                          const NewBillRequest &request)
+{
+    for (int clash = 0; clash < MaxClashes; ++clash) {
+        if (billNumber > series.lastNumber())
+            return failed(u"The bill numbers of series %1 are used up."_s.arg(series.prefix()));
+        const auto inserted = insertBill(db, billNumber, vatRate, request);
+        if (!inserted)
+            return failed(db.lastError());
+        if (*inserted)
+            return {NewBillOutcome::Status::Opened, billNumber, vatRate, std::nullopt};
+        const auto last = BillRoutines::findLastBillNumber(db, int(series.employeeId()), series.yearCode());
+        if (!last)
+            return failed(db.lastError());
+        billNumber = std::max(*last + 1, billNumber + 1);
+    }
+    return failed(u"Other tills keep taking the next bill number of series %1."_s.arg(series.prefix()));
+}
+
+} // namespace
+
+namespace BillNumbering {
+
+NewBillOutcome openNewBill(Database &shopDb, const NewBillRequest &request)
+{
+    NewBillOutcome refused;
+    refused.status = NewBillOutcome::Status::Refused;
+    refused.message = checkNewBillRight(request.right, request.posRight1, request.employeeName);
+    if (!refused.message)
+        refused.message = checkSellerId(request.employeeId);
+    if (refused.message)
+        return refused;
+
+    const BillSeries series = BillSeries::forDate(request.now.date(), request.employeeId);
+    const auto last = lastBillOf(shopDb, series);
+    if (!last)
+        return seriesUnreadable(shopDb.lastError());
+
+    if (*last && (*last)->empty && (*last)->employeeId == request.employeeId
+        && request.choice != EmptyBillChoice::OpenNew) {
+        const LastBill &empty = **last;
+        const double rate = empty.vatRate == 0 ? DefaultVatRate : empty.vatRate;
+        if (request.choice == EmptyBillChoice::Ask)
+            return {NewBillOutcome::Status::AskReuse, empty.number, rate, std::nullopt};
+        const auto reused = reuse(shopDb, empty.number, request);
+        if (!reused)
+            return failed(shopDb.lastError());
+        if (*reused)
+            return {NewBillOutcome::Status::Reused, empty.number, rate, std::nullopt};
+    }
+
+    const double vatRate = *last && (*last)->vatRate != 0 ? (*last)->vatRate : DefaultVatRate;
+    const qint64 next = *last ? std::max((*last)->number + 1, series.firstNumber()) : series.firstNumber();
+    return insertNext(shopDb, series, next, vatRate, request);
+}
+
+Question emptyBillQuestion(qint64 billNumber)
+{
+    const QStringList lines = {
+        u"จากการตรวจสอบพบว่า..."_s,
+        u"ขณะนี้บิลใบสุดท้าย [ของคุณ] ว่างเปล่า"_s,
+        u"[บิลเลขที่ : %1]"_s.arg(billNumber),
+        u"ไม่มีรายการสินค้า หรือ ไม่มีจำนวนเงินราคาสินค้า"_s,
+        QString(),
+        u"ขอแนะนำให้คุณใช้บิลใบสุดท้ายนี้ก่อน"_s,
+        u"แล้วจึงเปิดบิลใหม่ต่อไป.. ไม่ควรปล่อยบิลว่าง...!"_s,
+        QString(),
+        u"Yes => ใช้บิลใบสุดท้ายทำรายการขาย"_s,
+        u"No  => เปิดบิลใหม่... ไม่สนใจบิลว่าง"_s,
+        u"Cancel => ยกเลิก ไม่ทำรายการใด ๆ"_s,
+    };
+    return {u"มีบิลเปล่า..ถูกเปิดทิ้งไว้"_s, lines.join(u'\n')};
+}
+
+} // namespace BillNumbering

@@ -1,0 +1,226 @@
+#include "bill_session.h"
+
+#include "bill_housekeeping.h"
+#include "bill_store.h"
+#include "product_catalog.h"
+#include "sales_context.h"
+
+using namespace Qt::StringLiterals;
+
+BillSession::BillSession(SalesContext &context)
+    : m_context(context)
+    , m_lines(context.workDb)
+    , m_entry(context, m_lines)
+    , m_editor(context, m_lines)
+{
+}
+
+SaleTerms BillSession::terms() const
+{
+    SaleTerms terms;
+    terms.customerId = m_header.customerId;
+    terms.customerName = m_customerName;
+    terms.priceLevel = m_priceLevel;
+    terms.vatRate = m_header.vatRate;
+    terms.billShown = hasBill();
+    terms.creditLimit = m_creditLimit;
+    terms.creditRemaining = m_creditRemaining;
+    terms.netAmount = m_header.netAmount;
+    return terms;
+}
+
+bool BillSession::start(QString *error)
+{
+    m_header = BillHeader();
+    m_totals = BillTotals();
+    m_billOpen = false;
+    m_dirty = false;
+    m_entry.resetPending();
+    if (m_lines.clear())
+        return true;
+    *error = m_lines.lastError();
+    return false;
+}
+
+NewBillOutcome BillSession::openNewBill(const QDateTime &now, Money defaultDiscountRate, EmptyBillChoice choice)
+{
+    NewBillRequest request;
+    request.employeeId = m_context.employeeId;
+    request.employeeName = m_context.employeeName;
+    request.right = m_context.right;
+    request.posRight1 = m_context.posRight1;
+    request.branch = m_context.branch;
+    request.now = now;
+    request.defaultDiscountRate = defaultDiscountRate;
+    request.choice = choice;
+    NewBillOutcome outcome = BillNumbering::openNewBill(m_context.shopDb, request);
+    if (outcome.status == NewBillOutcome::Status::Refused)
+        return outcome;
+    m_billOpen = true;
+    if (outcome.status != NewBillOutcome::Status::Opened && outcome.status != NewBillOutcome::Status::Reused)
+        return outcome;
+
+    QString error;
+    if (!showBill(outcome.billNumber, &error)) {
+        outcome.status = NewBillOutcome::Status::Failed;
+        outcome.message = Refusal{u"Can Not Open New Bill"_s, error};
+    }
+    return outcome;
+}
+
+bool BillSession::showBill(qint64 billNumber, QString *error)
+{
+    const auto header = BillStore::loadHeader(m_context.shopDb, billNumber, error);
+    if (!header) {
+        if (error->isEmpty())
+            *error = u"ไม่พบบิลเลขที่ %1\nThere is no bill %1."_s.arg(billNumber);
+        return false;
+    }
+    if (!BillStore::loadBillLines(m_context.shopDb, m_lines, billNumber, error))
+        return false;
+    m_header = *header;
+    m_customerName.clear();
+    m_creditLimit = {};
+    m_creditRemaining = {};
+    m_priceLevel = ProductCatalog::isWalkInCustomer(m_header.customerId)
+                       ? 0
+                       : ProductCatalog::priceLevelOf(m_context.shopDb, m_header.customerId);
+    m_entry.resetPending();
+    const bool computed = recomputeTotals(error);
+    m_dirty = false;
+    return computed;
+}
+
+bool BillSession::saveBill(QString *error)
+{
+    if (!BillStore::saveBill(m_context.shopDb, m_lines, m_header, error))
+        return false;
+    const bool computed = recomputeTotals(error);
+    m_dirty = false;
+    return computed;
+}
+
+bool BillSession::closeScreen(QString *error)
+{
+    if (!BillHousekeeping::deleteUnnumberedBills(m_context.shopDb, error))
+        return false;
+    if (m_billOpen && hasBill()
+        && !BillHousekeeping::deleteIfEmpty(m_context.shopDb, m_context.employeeId, m_header.refferenceId, error))
+        return false;
+    m_billOpen = false;
+    return true;
+}
+
+bool BillSession::setDiscountRate(Money rate, QString *error)
+{
+    m_header.discountRate = rate;
+    return recomputeTotals(error);
+}
+
+bool BillSession::setDiscountAmount(Money amount, QString *error)
+{
+    m_header.discount = amount;
+    m_header.discountRate = {};
+    return recomputeTotals(error);
+}
+
+bool BillSession::setVatRate(double rate, QString *error)
+{
+    m_header.vatRate = rate;
+    return recomputeTotals(error);
+}
+
+void BillSession::setCustomer(const QString &customerId, const QString &customerName, int priceLevel)
+{
+    m_header.customerId = customerId;
+    m_customerName = customerName;
+    m_priceLevel = priceLevel;
+}
+
+void BillSession::setCredit(Money limit, Money remaining)
+{
+    m_creditLimit = limit;
+    m_creditRemaining = remaining;
+}
+
+bool BillSession::recomputeTotals(QString *error)
+{
+    const auto sums = m_lines.sums();
+    if (!sums) {
+        *error = m_lines.lastError();
+        return false;
+    }
+    m_totals = computeBillTotals(*sums, m_header.discountRate, m_header.discount, m_header.vatRate);
+    m_header.setTotals(m_totals);
+    m_dirty = true;
+    return true;
+}
+
+EntryOutcome BillSession::enterCode(const QString &text, const QTime &now)
+{
+    return afterEntry(m_entry.enter(text, terms()), now);
+}
+
+EntryOutcome BillSession::addUnregistered(const QString &code, double quantity, const QTime &now)
+{
+    return afterEntry(m_entry.addUnregistered(code, quantity, terms()), now);
+}
+
+EntryOutcome BillSession::addPicked(const QString &code, EntrySource source, const QTime &now)
+{
+    return afterEntry(m_entry.addPicked(code, source, terms()), now);
+}
+
+EntryOutcome BillSession::afterEntry(EntryOutcome outcome, const QTime &now)
+{
+    if (outcome.action != EntryOutcome::Action::LineAdded && outcome.action != EntryOutcome::Action::LineMerged)
+        return outcome;
+    if (outcome.firstLine)
+        m_header.atTime = now.toString(u"HH:mm:ss"_s);
+    QString error;
+    if (!recomputeTotals(&error)) {
+        outcome.action = EntryOutcome::Action::Failed;
+        outcome.error = error;
+    }
+    return outcome;
+}
+
+bool BillSession::importPriceList(QString *error)
+{
+    if (!m_entry.importPriceList(m_header.customerId, m_header.vatRate, error))
+        return false;
+    return recomputeTotals(error);
+}
+
+LineEditOutcome BillSession::editLine(int serialNo, LineField field, const QString &text)
+{
+    return afterEdit(m_editor.edit(serialNo, field, text, m_header.vatRate));
+}
+
+LineEditOutcome BillSession::chooseLinePrice(int serialNo, Money price)
+{
+    LineEditOutcome outcome = afterEdit(m_editor.setUnitPrice(serialNo, price, m_header.vatRate));
+    m_entry.resetPending();
+    return outcome;
+}
+
+LineEditOutcome BillSession::afterEdit(LineEditOutcome outcome)
+{
+    if (outcome.status != LineEditOutcome::Status::Changed)
+        return outcome;
+    QString error;
+    if (!recomputeTotals(&error)) {
+        outcome.status = LineEditOutcome::Status::Failed;
+        outcome.error = error;
+    }
+    return outcome;
+}
+
+bool BillSession::deleteLine(int serialNo, QString *error)
+{
+    if (!m_lines.remove(serialNo)) {
+        *error = m_lines.lastError();
+        return false;
+    }
+    return recomputeTotals(error);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "bill_header.h"
+#include "bill_lines.h"
+#include "bill_numbering.h"
+#include "bill_totals.h"
+#include "item_entry.h"
+#include "line_editor.h"
+
+#include <QDateTime>
+#include <QString>
+
+struct SalesContext;
+
+// The bill on the sales screen and every step taken on it: opening, showing and saving
+// bills, entering codes, changing and deleting lines, the bill discount and VAT rate.
+// It holds the header the window shows and keeps its totals up to date; the lines live
+// in the work database (lines()), where the window's grid reads them. Steps that need
+// the cashier's answer return it as a question; the window asks and calls again.
+class BillSession
+{
+public:
+    explicit BillSession(SalesContext &context);
+
+    const BillHeader &header() const { return m_header; }
+    // For the header boxes the window binds (dates, salesman, remarks, payment fields);
+    // the totals fields are overwritten by the next recomputation.
+    BillHeader &editableHeader() { return m_header; }
+    const BillTotals &totals() const { return m_totals; }
+    BillLines &lines() { return m_lines; }
+    const ItemEntry &entry() const { return m_entry; }
+
+    bool hasBill() const { return m_header.refferenceId != 0; }
+    // A bill is open for selling (set by opening a bill; the window clears it on payment).
+    bool isBillOpen() const { return m_billOpen; }
+    void setBillOpen(bool open) { m_billOpen = open; }
+    // Lines or totals changed since the bill was shown or saved.
+    bool isDirty() const { return m_dirty; }
+    int priceLevel() const { return m_priceLevel; }
+    SaleTerms terms() const;
+
+    // The screen opens: the work database's lines are emptied.
+    bool start(QString *error);
+
+    // Command 1.1. On Opened or Reused the new bill is shown; on AskReuse ask the
+    // question of BillNumbering::emptyBillQuestion and call again with the answer.
+    NewBillOutcome openNewBill(const QDateTime &now, Money defaultDiscountRate,
+                               EmptyBillChoice choice = EmptyBillChoice::Ask);
+    // Shows a saved bill: its header, its customer's price level, its lines and totals.
+    // False with *error when there is no such bill or it cannot be read.
+    bool showBill(qint64 billNumber, QString *error);
+    // Saves the bill on screen in one transaction (see BillStore::saveBill).
+    bool saveBill(QString *error);
+    // The screen closes: bills numbered 0 go, and the open bill goes when nothing was sold on it.
+    bool closeScreen(QString *error);
+
+    // Enter in the discount-rate box.
+    bool setDiscountRate(Money rate, QString *error);
+    // Enter in the discount-amount box: a typed amount replaces the percentage.
+    bool setDiscountAmount(Money amount, QString *error);
+    bool setVatRate(double rate, QString *error);
+    // The customer attached to the bill and the price level it sells at.
+    void setCustomer(const QString &customerId, const QString &customerName, int priceLevel);
+    // The customer's credit limit and remaining credit; 0 for none.
+    void setCredit(Money limit, Money remaining);
+    // ComputeBillTotals: the header totals from the lines; marks the bill changed.
+    bool recomputeTotals(QString *error);
+
+    // Enter in the code box at the time now (the first line sets the bill time).
+    EntryOutcome enterCode(const QString &text, const QTime &now);
+    EntryOutcome addUnregistered(const QString &code, double quantity, const QTime &now);
+    EntryOutcome addPicked(const QString &code, EntrySource source, const QTime &now);
+    // "***" answered Yes: the customer's price list replaces the lines.
+    bool importPriceList(QString *error);
+
+    LineEditOutcome editLine(int serialNo, LineField field, const QString &text);
+    LineEditOutcome chooseLinePrice(int serialNo, Money price);
+    bool deleteLine(int serialNo, QString *error);
+
+private:
+    EntryOutcome afterEntry(EntryOutcome outcome, const QTime &now);
+    LineEditOutcome afterEdit(LineEditOutcome outcome);
+
+    SalesContext &m_context;
+    BillLines m_lines;
+    ItemEntry m_entry;
+    LineEditor m_editor;
+    BillHeader m_header;
+    BillTotals m_totals;
+    QString m_customerName;
+    int m_priceLevel = 0;
+    Money m_creditLimit;
+    Money m_creditRemaining;
+    bool m_billOpen = false;
+    bool m_dirty = false;
+};

@@ -1,0 +1,283 @@
+#include "bill_store.h"
+
+#include "bill_lines.h"
+#include "database.h"
+#include "shop_schema.h"
+#include "stock_moves.h"
+#include "transaction.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Bill 9999999 keeps a header only; lines are never stored under it.
+constexpr qint64 HeaderOnlyBill = 9999999;
+constexpr int LinesPerInsert = 100;
+constexpr int FallbackCodeWidth = 20;
+
+int savedCodeWidth()
+{
+    const TableDef *table = ShopSchema::table(u"SaleOrderDetails"_s);
+    const FieldDef *field = table ? table->field(u"ProductCode"_s) : nullptr;
+    return field && field->size > 0 ? field->size : FallbackCodeWidth;
+}
+
+BillHeader headerFrom(const QSqlQuery &row)
+{
+    BillHeader header;
+    header.refferenceId = row.value(0).toLongLong();
+    header.customerId = row.value(1).toString();
+    header.employeeId = row.value(2).toLongLong();
+    header.saleman = row.value(3).toLongLong();
+    header.issueDate = row.value(4).toString();
+    header.saleDate = row.value(5).toString();
+    header.dueDate = row.value(6).toString();
+    header.atTime = row.value(7).toString();
+    header.sumTotal = Money::fromVariant(row.value(8));
+    header.discountRate = Money::fromVariant(row.value(9));
+    header.discount = Money::fromVariant(row.value(10));
+    header.vatRate = row.value(11).toDouble();
+    header.vatStatus = row.value(12).toInt();
+    header.vatTotal = Money::fromVariant(row.value(13));
+    header.vatable = Money::fromVariant(row.value(14));
+    header.netAmount = Money::fromVariant(row.value(15));
+    header.payAmount = Money::fromVariant(row.value(16));
+    header.payby = row.value(17).toInt();
+    header.status = row.value(18).toInt();
+    header.bankCode = row.value(19).toInt();
+    header.saleCategory = row.value(20).toInt();
+    header.branch = row.value(21).toInt();
+    header.remarks = row.value(22).toString();
+    header.spare1 = row.value(23).toString();
+    header.spare2 = row.value(24).toString();
+    header.spare3 = row.value(25).toString();
+    return header;
+}
+
+// The lines as they will be stored: codes trimmed and cut to the column, lines without
+// a code left out, numbered 1, 2, 3 ... with set components pointing at their set's new number.
+QList<BillLine> linesToStore(const QList<BillLine> &lines, qint64 billNumber)
+{
+    if (billNumber == HeaderOnlyBill)
+        return {};
+    const int width = savedCodeWidth();
+    QList<BillLine> stored;
+    QHash<int, int> renumbered;
+    for (BillLine line : lines) {
+        line.productCode = line.productCode.trimmed().left(width);
+        if (line.productCode.isEmpty())
+            continue;
+        renumbered.insert(line.serialNo, int(stored.size()) + 1);
+        line.serialNo = int(stored.size()) + 1;
+        line.refferenceId = billNumber;
+        stored.append(line);
+    }
+    for (BillLine &line : stored) {
+        if (line.isSetComponent())
+            line.proStatus = renumbered.value(line.proStatus, line.proStatus);
+    }
+    return stored;
+}
+
+std::optional<QList<StockLine>> savedStockLines(Database &db, qint64 billNumber)
+{
+    auto rows = db.query(u"SELECT ProductCode, Quantity, Weight FROM SaleOrderDetails WHERE RefferenceId = ?"_s,
+                         {billNumber});
+    if (!rows)
+        return std::nullopt;
+    QList<StockLine> lines;
+    while (rows->next())
+        lines.append({rows->value(0).toString(), rows->value(1).toDouble(), rows->value(2).toDouble()});
+    return lines;
+}
+
+QList<StockLine> stockLinesOf(const QList<BillLine> &lines)
+{
+    QList<StockLine> stock;
+    for (const BillLine &line : lines)
+        stock.append({line.productCode, line.quantity, line.weight});
+    return stock;
+}
+
+bool insertLines(Database &db, const QList<BillLine> &lines)
+{
+    const QString head = u"INSERT INTO SaleOrderDetails (RefferenceId, ProductCode, ProductName, Units, Quantity, "
+                         "Weight, UnitPrice, Discount, DiscSum, TotalAmount, VatCat, VatAmount, Models, CatId, "
+                         "ProStatus) VALUES "_s;
+    const QString marks = u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
+    for (qsizetype first = 0; first < lines.size(); first += LinesPerInsert) {
+        const QList<BillLine> chunk = lines.mid(first, LinesPerInsert);
+        QVariantList values;
+        for (const BillLine &line : chunk) {
+            values << line.refferenceId << line.productCode << line.productName << line.units << line.quantity
+                   << line.weight << line.unitPrice.toSqlValue() << line.discount.toSqlValue()
+                   << line.discSum.toSqlValue() << line.totalAmount.toSqlValue() << line.vatCat
+                   << line.vatAmount.toSqlValue() << line.model << line.serialNo << line.proStatus;
+        }
+        if (!db.exec(head + QStringList(chunk.size(), marks).join(u", "_s), values))
+            return false;
+    }
+    return true;
+}
+
+// False when the bill is not there to write to.
+std::optional<bool> writeHeader(Database &db, const BillHeader &header)
+{
+    const auto changed = db.execCounted(
+        u"UPDATE SaleOrder SET CustomerId = ?, Saleman = ?, SaleDate = ?, DueDate = ?, AtTime = ?, SumTotal = ?, "
+        "DiscountRate = ?, Discount = ?, VatRate = ?, VatStatus = ?, VatTotal = ?, Vatable = ?, NetAmount = ?, "
+        "PayAmount = ?, Payby = ?, Status = ?, BankCode = ?, Remarks = ?, Spare1 = ?, Spare2 = ?, Spare3 = ? "
+        "WHERE RefferenceId = ?"_s,
+        {header.customerId, header.saleman, header.saleDate, header.dueDate, header.atTime,
+         header.sumTotal.toSqlValue(), header.discountRate.toSqlValue(), header.discount.toSqlValue(), header.vatRate,
+         header.vatStatus, header.vatTotal.toSqlValue(), header.vatable.toSqlValue(), header.netAmount.toSqlValue(),
+         header.payAmount.toSqlValue(), header.payby, header.status, header.bankCode, header.remarks, header.spare1,
+         header.spare2, header.spare3, header.refferenceId});
+    if (!changed)
+        return std::nullopt;
+    return *changed > 0;
+}
+
+// The shop-database part of saving, inside the caller's transaction.
+bool storeBill(Database &db, const QList<BillLine> &lines, const BillHeader &header, QString *error)
+{
+    const auto saved = savedStockLines(db, header.refferenceId);
+    if (!saved || !StockMoves::apply(db, *saved, stockLinesOf(lines))
+        || !db.exec(u"DELETE FROM SaleOrderDetails WHERE RefferenceId = ?"_s, {header.refferenceId})
+        || !insertLines(db, lines)) {
+        *error = db.lastError();
+        return false;
+    }
+    const auto written = writeHeader(db, header);
+    if (!written) {
+        *error = db.lastError();
+        return false;
+    }
+    if (!*written) {
+        *error = u"The bill %1 is no longer in the shop database.\nบิลเลขที่ %1 ไม่มีในฐานข้อมูลแล้ว"_s.arg(
+            header.refferenceId);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace BillStore {
+
+std::optional<BillHeader> loadHeader(Database &shopDb, qint64 billNumber, QString *error)
+{
+    error->clear();
+    auto row = shopDb.query(u"SELECT RefferenceId, CustomerId, EmployeeId, Saleman, IssueDate, SaleDate, DueDate, "
+                            "AtTime, SumTotal, DiscountRate, Discount, VatRate, VatStatus, VatTotal, Vatable, "
+                            "NetAmount, PayAmount, Payby, Status, BankCode, SaleCategory, Branch, Remarks, Spare1, "
+                            "Spare2, Spare3 FROM SaleOrder WHERE RefferenceId = ?"_s,
+                            {billNumber});
+    if (!row) {
+        *error = shopDb.lastError();
+        return std::nullopt;
+    }
+    if (!row->next())
+        return std::nullopt;
+    return headerFrom(*row);
+}
+
+bool loadBillLines(Database &shopDb, BillLines &lines, qint64 billNumber, QString *error)
+{
+    auto rows = shopDb.query(
+        u"SELECT d.ProductCode, d.Quantity, d.UnitPrice, d.Discount, d.DiscSum, d.TotalAmount, d.VatCat, "
+        "d.VatAmount, d.Models, d.CatId, d.ProStatus, d.Weight, d.ProductName, d.Units, "
+        "p.ProductCode, p.ProductName, p.Units, p.CategoryId "
+        "FROM SaleOrderDetails d LEFT JOIN Products p ON p.ProductCode = d.ProductCode "
+        "WHERE d.RefferenceId = ? ORDER BY d.CatId"_s,
+        {billNumber});
+    if (!rows) {
+        *error = shopDb.lastError();
+        return false;
+    }
+    QList<BillLine> loaded;
+    QHash<int, int> renumbered;
+    while (rows->next()) {
+        BillLine line;
+        line.refferenceId = billNumber;
+        line.productCode = rows->value(0).toString();
+        line.quantity = rows->value(1).toDouble();
+        line.unitPrice = Money::fromVariant(rows->value(2));
+        line.discount = Money::fromVariant(rows->value(3));
+        line.discSum = Money::fromVariant(rows->value(4));
+        line.totalAmount = Money::fromVariant(rows->value(5));
+        line.vatCat = rows->value(6).toInt();
+        line.vatAmount = Money::fromVariant(rows->value(7));
+        line.model = rows->value(8).toString();
+        line.proStatus = rows->value(10).toInt();
+        line.weight = rows->value(11).toDouble();
+        const bool registered = !rows->value(14).isNull();
+        line.productName = registered ? rows->value(15).toString().trimmed() : rows->value(12).toString();
+        line.units = registered ? rows->value(16).toString() : rows->value(13).toString();
+        line.categoryId = registered ? rows->value(17).toInt() : 0;
+        renumbered.insert(rows->value(9).toInt(), int(loaded.size()) + 1);
+        loaded.append(line);
+    }
+
+    Transaction transaction(lines.database());
+    if (!transaction.isActive()) {
+        *error = transaction.error();
+        return false;
+    }
+    if (!lines.clear()) {
+        *error = lines.lastError();
+        return false;
+    }
+    for (BillLine &line : loaded) {
+        if (line.isSetComponent())
+            line.proStatus = renumbered.value(line.proStatus, line.proStatus);
+        if (!lines.append(line)) {
+            *error = lines.lastError();
+            return false;
+        }
+    }
+    if (!transaction.commit()) {
+        *error = transaction.error();
+        return false;
+    }
+    return true;
+}
+
+bool saveBill(Database &shopDb, BillLines &lines, BillHeader &header, QString *error)
+{
+    error->clear();
+    if (header.refferenceId == 0)
+        return true;
+    if (!lines.removeEmptyCodes()) {
+        *error = lines.lastError();
+        return false;
+    }
+    const auto current = lines.all();
+    const auto sums = current ? lines.sums() : std::nullopt;
+    if (!sums) {
+        *error = lines.lastError();
+        return false;
+    }
+    BillHeader saved = header;
+    saved.setTotals(computeBillTotals(*sums, saved.discountRate, saved.discount, saved.vatRate));
+
+    Transaction transaction(shopDb);
+    if (!transaction.isActive()) {
+        *error = transaction.error();
+        return false;
+    }
+    if (!storeBill(shopDb, linesToStore(*current, saved.refferenceId), saved, error))
+        return false;
+    if (!transaction.commit()) {
+        *error = transaction.error();
+        return false;
+    }
+    header = saved;
+    return true;
+}
+
+} // namespace BillStore

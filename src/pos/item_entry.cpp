@@ -1,0 +1,324 @@
+#include "item_entry.h"
+
+#include "bill_line.h"
+#include "bill_lines.h"
+#include "bill_routines.h"
+#include "database.h"
+#include "line_arithmetic.h"
+#include "product_catalog.h"
+#include "sale_product.h"
+#include "sales_context.h"
+#include "scale_barcode.h"
+#include "transaction.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Credit checks apply only to customers whose credit limit is above this.
+const Money SmallestCreditLimit = Money::fromBaht(10);
+
+// The bill already takes all the customer's remaining credit.
+bool creditReached(const SaleTerms &terms)
+{
+    return terms.creditLimit > SmallestCreditLimit && terms.netAmount >= terms.creditRemaining;
+}
+
+// Adding this much would take the bill past the customer's remaining credit.
+bool creditExceededBy(const SaleTerms &terms, Money adding)
+{
+    return terms.creditLimit > SmallestCreditLimit && terms.netAmount + adding > terms.creditRemaining;
+}
+
+EntryOutcome failed(const QString &error)
+{
+    EntryOutcome outcome;
+    outcome.action = EntryOutcome::Action::Failed;
+    outcome.error = error;
+    return outcome;
+}
+
+EntryOutcome withAction(EntryOutcome::Action action)
+{
+    EntryOutcome outcome;
+    outcome.action = action;
+    return outcome;
+}
+
+BillLine lineFor(const SaleProduct &product, Money unitPrice)
+{
+    BillLine line;
+    line.productCode = product.code;
+    line.productName = product.name;
+    line.units = product.units;
+    line.model = product.model;
+    line.categoryId = product.categoryId;
+    line.vatCat = product.vatStatus;
+    line.unitPrice = unitPrice;
+    return line;
+}
+
+} // namespace
+
+ItemEntry::ItemEntry(SalesContext &context, BillLines &lines)
+    : m_context(context)
+    , m_lines(lines)
+{
+}
+
+QString ItemEntry::quantityHint() const
+{
+    return m_freeItemNext ? u"+ "_s : u"* "_s + QString::number(m_pendingQuantity);
+}
+
+void ItemEntry::resetPending()
+{
+    m_pendingQuantity = 1;
+    m_freeItemNext = false;
+}
+
+EntryOutcome ItemEntry::enter(const QString &text, const SaleTerms &terms)
+{
+    const CodeEntry entry = CodeEntry::parse(text, ScaleBarcode::fromConfig(m_context.config));
+    if (entry.kind == CodeEntry::Kind::Nothing)
+        return {};
+    if (creditReached(terms))
+        return withAction(EntryOutcome::Action::CreditExceeded);
+
+    switch (entry.kind) {
+    case CodeEntry::Kind::ImportPriceList:
+        if (!terms.billShown || ProductCatalog::isWalkInCustomer(terms.customerId))
+            return {};
+        {
+            EntryOutcome outcome = withAction(EntryOutcome::Action::AskImportPriceList);
+            outcome.question = importPriceListQuestion(terms.customerName);
+            return outcome;
+        }
+    case CodeEntry::Kind::ListAllProducts:
+    case CodeEntry::Kind::ListByCodePrefix:
+    case CodeEntry::Kind::ListByNameWords:
+        return listOf(entry);
+    case CodeEntry::Kind::SetQuantity:
+        m_pendingQuantity = entry.quantity;
+        return withAction(EntryOutcome::Action::QuantitySet);
+    case CodeEntry::Kind::FreeGiftNext:
+        m_freeItemNext = true;
+        return withAction(EntryOutcome::Action::FreeGiftSet);
+    case CodeEntry::Kind::ProductCode:
+        return sell(entry.code, entry.fromScale ? entry.quantity : m_pendingQuantity, EntrySource::CodeBox, terms);
+    case CodeEntry::Kind::Nothing:
+        break;
+    }
+    return {};
+}
+
+EntryOutcome ItemEntry::listOf(const CodeEntry &entry) const
+{
+    EntryOutcome outcome = withAction(EntryOutcome::Action::ShowProductList);
+    switch (entry.kind) {
+    case CodeEntry::Kind::ListByCodePrefix:
+        outcome.list = ProductLists::byCodePrefix(entry.code);
+        outcome.listSource = EntrySource::CodePrefixList;
+        break;
+    case CodeEntry::Kind::ListByNameWords:
+        outcome.list = ProductLists::byNameWords(entry.words);
+        outcome.listSource = EntrySource::NameWordsList;
+        break;
+    default:
+        outcome.list = ProductLists::allProducts();
+        outcome.listSource = EntrySource::AllProductsList;
+        break;
+    }
+    return outcome;
+}
+
+EntryOutcome ItemEntry::sell(const QString &code, double quantity, EntrySource source, const SaleTerms &terms)
+{
+    QString error;
+    const auto product = ProductCatalog::findForSale(m_context.shopDb, code, &error);
+    if (!error.isEmpty())
+        return failed(error);
+    if (product)
+        return sellProduct(*product, quantity, true, source, terms);
+    if (source != EntrySource::CodeBox)
+        return failed(u"ไม่มีสินค้ารหัส [%1] ในทะเบียนสินค้า"_s.arg(code));
+    EntryOutcome outcome = withAction(EntryOutcome::Action::AskUnknownCode);
+    outcome.code = code;
+    outcome.quantity = quantity;
+    outcome.question = unknownCodeQuestion(code);
+    return outcome;
+}
+
+EntryOutcome ItemEntry::addUnregistered(const QString &code, double quantity, const SaleTerms &terms)
+{
+    SaleProduct product;
+    product.code = code;
+    product.name = BillLine::UnknownProductName;
+    return sellProduct(product, quantity, false, EntrySource::CodeBox, terms);
+}
+
+EntryOutcome ItemEntry::addPicked(const QString &code, EntrySource source, const SaleTerms &terms)
+{
+    return sell(code, m_pendingQuantity, source, terms);
+}
+
+EntryOutcome ItemEntry::sellProduct(const SaleProduct &product, double quantity, bool registered, EntrySource source,
+                                    const SaleTerms &terms)
+{
+    Money unitPrice = product.priceAtLevel(terms.priceLevel);
+    if (source != EntrySource::CodePrefixList) {
+        if (const auto own = ProductCatalog::customerPrice(m_context.shopDb, terms.customerId, product.code))
+            unitPrice = *own;
+    }
+    const bool alarmOn = m_context.config.stockAlert == 1;
+    const auto shortage = registered ? StockShortage::check(alarmOn, product, quantity) : std::nullopt;
+    if (creditExceededBy(terms, unitPrice.times(quantity))) {
+        EntryOutcome outcome = withAction(EntryOutcome::Action::CreditExceeded);
+        outcome.shortage = shortage;
+        return outcome;
+    }
+
+    BillLine line = lineFor(product, unitPrice);
+    if (m_freeItemNext) {
+        line.unitPrice = {};
+        line.model = BillLine::FreeGiftModel;
+    }
+    EntryOutcome outcome = addOrMerge(line, product, quantity, terms);
+    outcome.shortage = shortage;
+    if (outcome.action == EntryOutcome::Action::Failed)
+        return outcome;
+    // a product picked from the full or code-prefix list leaves the bill time alone
+    if (source == EntrySource::AllProductsList || source == EntrySource::CodePrefixList)
+        outcome.firstLine = false;
+    resetPending();
+    return outcome;
+}
+
+EntryOutcome ItemEntry::addOrMerge(BillLine line, const SaleProduct &product, double quantity, const SaleTerms &terms)
+{
+    if (!m_freeItemNext) {
+        auto target = m_lines.mergeTarget(line.productCode);
+        if (!m_lines.lastError().isEmpty())
+            return failed(m_lines.lastError());
+        if (target) {
+            target->quantity += quantity;
+            target->vatCat = product.vatStatus;
+            LineArithmetic::applyDiscountRate(*target, terms.vatRate);
+            if (!m_lines.update(*target))
+                return failed(m_lines.lastError());
+            BillRoutines::scaleSetLines(m_lines.database(), target->serialNo, target->quantity);
+            EntryOutcome outcome = withAction(EntryOutcome::Action::LineMerged);
+            outcome.serialNo = target->serialNo;
+            outcome.code = line.productCode;
+            return outcome;
+        }
+    }
+
+    line.quantity = quantity;
+    LineArithmetic::applyDiscountRate(line, terms.vatRate);
+    Transaction transaction(m_lines.database());
+    if (!transaction.isActive())
+        return failed(transaction.error());
+    QString error;
+    if (!m_lines.append(line))
+        return failed(m_lines.lastError());
+    if (!addSetComponents(line, &error))
+        return failed(error);
+    const auto lines = m_lines.count();
+    if (!lines)
+        return failed(m_lines.lastError());
+    if (!transaction.commit())
+        return failed(transaction.error());
+    EntryOutcome outcome = withAction(EntryOutcome::Action::LineAdded);
+    outcome.serialNo = line.serialNo;
+    outcome.code = line.productCode;
+    outcome.firstLine = *lines == 1;
+    return outcome;
+}
+
+bool ItemEntry::addSetComponents(const BillLine &setLine, QString *error)
+{
+    const auto components = ProductCatalog::setComponents(m_context.shopDb, setLine.productCode);
+    if (!components) {
+        *error = m_context.shopDb.lastError();
+        return false;
+    }
+    for (const SetComponent &component : *components) {
+        BillLine line;
+        line.refferenceId = setLine.refferenceId;
+        line.productCode = component.productCode;
+        line.productName = component.productName;
+        line.units = component.units;
+        line.weight = component.quantityPerSet;
+        line.quantity = setLine.quantity * component.quantityPerSet;
+        line.proStatus = setLine.serialNo;
+        if (!m_lines.append(line)) {
+            *error = m_lines.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ItemEntry::importPriceList(const QString &customerId, double vatRate, QString *error)
+{
+    auto rows = m_context.shopDb.query(
+        u"SELECT s.ProductCode, s.UnitPrice, p.ProductName, p.Units, p.CategoryId FROM SalePromotion s "
+        "LEFT JOIN Products p ON p.ProductCode = s.ProductCode WHERE s.CustomerId = ? ORDER BY s.ProductCode"_s,
+        {customerId});
+    if (!rows) {
+        *error = m_context.shopDb.lastError();
+        return false;
+    }
+    Transaction transaction(m_lines.database());
+    if (!transaction.isActive()) {
+        *error = transaction.error();
+        return false;
+    }
+    if (!m_lines.clear()) {
+        *error = m_lines.lastError();
+        return false;
+    }
+    while (rows->next()) {
+        BillLine line;
+        line.productCode = rows->value(0).toString();
+        line.unitPrice = Money::fromVariant(rows->value(1));
+        line.productName = rows->value(2).toString().trimmed();
+        line.units = rows->value(3).toString();
+        line.categoryId = rows->value(4).toInt();
+        LineArithmetic::applyDiscountRate(line, vatRate);
+        if (!m_lines.append(line)) {
+            *error = m_lines.lastError();
+            return false;
+        }
+    }
+    if (!transaction.commit()) {
+        *error = transaction.error();
+        return false;
+    }
+    resetPending();
+    return true;
+}
+
+Question unknownCodeQuestion(const QString &code)
+{
+    const QStringList lines = {
+        u"ไม่มีสินค้ารหัส  [%1]  ในทะเบียนสินค้า"_s.arg(code),
+        QString(),
+        u"คุณต้องการใส่รหัสนี้ไว้ในตารางก่อนหรือไม่ ?"_s,
+        QString(),
+        u"Yes => ใส่รหัสรายการไว้ก่อน  "_s,
+        u"No  =>  ยกเลิก, ไม่ใส่รายการ"_s,
+        u"Cancel => รอการตัดสินใจ  "_s,
+    };
+    return {u"No Product Found"_s, lines.join(u'\n')};
+}
+
+Question importPriceListQuestion(const QString &customerName)
+{
+    return {u"Import Price List"_s,
+            u"โปรดยืนยัน.... \nการนำเข้ารายการสินค้า ?\nสำหรับ..."_s + customerName};
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "code_entry.h"
+#include "money.h"
+#include "product_lists.h"
+#include "question.h"
+#include "stock_shortage.h"
+
+#include <QString>
+
+#include <optional>
+
+class BillLines;
+struct BillLine;
+struct SaleProduct;
+struct SalesContext;
+
+// How the bill on screen sells: its customer, price level, VAT rate and credit.
+struct SaleTerms
+{
+    QString customerId;
+    QString customerName;
+    int priceLevel = 0;       // the customer's UsePrice
+    double vatRate = 7;
+    bool billShown = false;
+    Money creditLimit;        // 0 for customers without credit
+    Money creditRemaining;
+    Money netAmount;          // the bill's net amount so far
+};
+
+// Where a product code came from.
+enum class EntrySource {
+    CodeBox,
+    AllProductsList,
+    CodePrefixList,   // sells without the customer's own price and keeps the bill time
+    NameWordsList,
+};
+
+// What an entry in the code box came to, for the window to show.
+struct EntryOutcome
+{
+    enum class Action {
+        None,               // nothing to do
+        QuantitySet,        // the next line's quantity changed
+        FreeGiftSet,        // the next line is given away
+        LineAdded,          // line serialNo was added
+        LineMerged,         // line serialNo took the quantity
+        AskUnknownCode,     // code is not in the register: question; on Yes call addUnregistered(code)
+        ShowProductList,    // show list; a chosen code goes to addPicked
+        AskImportPriceList, // question; on Yes call importPriceList
+        CreditExceeded,     // the customer's credit does not cover it; nothing was added
+        Failed,             // error says why; nothing was added
+    };
+
+    Action action = Action::None;
+    int serialNo = 0;
+    QString code;
+    double quantity = 0;                    // AskUnknownCode: the quantity to sell it in
+    bool firstLine = false;                 // the line is the bill's only one
+    ProductListQuery list;
+    EntrySource listSource = EntrySource::CodeBox;
+    std::optional<Question> question;
+    std::optional<StockShortage> shortage;  // show the shortage notice; entry went on
+    QString error;
+};
+
+// The code box of the sales screen: reads an entry, looks the product up, prices it
+// for the customer and adds it to the bill's lines or to the line already holding it.
+// Keeps the quantity and free-gift mark for the next line.
+class ItemEntry
+{
+public:
+    ItemEntry(SalesContext &context, BillLines &lines);
+
+    double pendingQuantity() const { return m_pendingQuantity; }
+    bool freeItemNext() const { return m_freeItemNext; }
+    // "* 1", "* 2.5" or "+ " as the quantity box shows it.
+    QString quantityHint() const;
+    void resetPending();
+
+    // Enter in the code box.
+    EntryOutcome enter(const QString &text, const SaleTerms &terms);
+    // A code the cashier chose to sell although it is not in the register (price 0),
+    // with the code and quantity of the AskUnknownCode outcome.
+    EntryOutcome addUnregistered(const QString &code, double quantity, const SaleTerms &terms);
+    // A product chosen from a product list.
+    EntryOutcome addPicked(const QString &code, EntrySource source, const SaleTerms &terms);
+    // Replaces the lines by the customer's price list, quantities 0, for the cashier to fill in.
+    bool importPriceList(const QString &customerId, double vatRate, QString *error);
+
+private:
+    EntryOutcome sell(const QString &code, double quantity, EntrySource source, const SaleTerms &terms);
+    EntryOutcome sellProduct(const SaleProduct &product, double quantity, bool registered, EntrySource source,
+                             const SaleTerms &terms);
+    EntryOutcome addOrMerge(BillLine line, const SaleProduct &product, double quantity, const SaleTerms &terms);
+    bool addSetComponents(const BillLine &setLine, QString *error);
+    EntryOutcome listOf(const CodeEntry &entry) const;
+
+    SalesContext &m_context;
+    BillLines &m_lines;
+    double m_pendingQuantity = 1;
+    bool m_freeItemNext = false;
+};
+
+// The question before a code not in the register is sold (Yes sells, No drops, Cancel asks again).
+Question unknownCodeQuestion(const QString &code);
+// The question before the customer's price list replaces the lines.
+Question importPriceListQuestion(const QString &customerName);

@@ -1,0 +1,46 @@
+#include "line_arithmetic.h"
+
+#include "bill_line.h"
+
+namespace LineArithmetic {
+
+Money roundedShare(Money amount, double numerator, double denominator)
+{
+    // scaled into hundredths of a baht first, so the result is rounded once, at two decimals
+    const Money satang = amount.scaledBy(numerator, denominator * 100);
+    return Money::fromScaled(satang.scaled() * 100);
+}
+
+Money lineVat(Money amount, int vatCat, double vatRate)
+{
+    switch (vatCat) {
+    case 1:
+        return roundedShare(amount, vatRate, 100);
+    case 2:
+        return roundedShare(amount, vatRate, 100 + vatRate);
+    default:
+        return {};
+    }
+}
+
+Money grossAmount(const BillLine &line)
+{
+    return line.unitPrice.times(line.quantity);
+}
+
+void applyDiscountRate(BillLine &line, double vatRate)
+{
+    const Money amount = grossAmount(line);
+    line.discSum = roundedShare(amount, line.discount.toDouble(), 100);
+    line.totalAmount = amount - line.discSum;
+    line.vatAmount = lineVat(line.totalAmount, line.vatCat, vatRate);
+}
+
+void applyDiscountAmount(BillLine &line, double vatRate)
+{
+    line.discount = {};
+    line.totalAmount = grossAmount(line) - line.discSum;
+    line.vatAmount = lineVat(line.totalAmount, line.vatCat, vatRate);
+}
+
+} // namespace LineArithmetic

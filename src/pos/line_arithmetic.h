@@ -1,0 +1,26 @@
+#pragma once
+
+#include "money.h"
+
+struct BillLine;
+
+// The arithmetic of bill lines: VAT by kind and the recomputation after an edit.
+namespace LineArithmetic {
+
+// amount × numerator / denominator rounded once to two decimals, halves away from zero.
+Money roundedShare(Money amount, double numerator, double denominator);
+
+// VAT of an amount at rate percent: added on top (kind 1), included (kind 2), none otherwise.
+Money lineVat(Money amount, int vatCat, double vatRate);
+
+// Quantity × unit price, to four decimals.
+Money grossAmount(const BillLine &line);
+
+// After a change of quantity, unit price or discount percent: the discount amount follows
+// the percent, then the total and the VAT.
+void applyDiscountRate(BillLine &line, double vatRate);
+
+// After the discount amount was typed: the percent is cleared, the total and VAT follow.
+void applyDiscountAmount(BillLine &line, double vatRate);
+
+} // namespace LineArithmetic

@@ -1,0 +1,127 @@
+#include "line_editor.h"
+
+#include "bill_line.h"
+#include "bill_lines.h"
+#include "bill_routines.h"
+#include "line_arithmetic.h"
+#include "sales_context.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+LineEditOutcome withStatus(LineEditOutcome::Status status)
+{
+    LineEditOutcome outcome;
+    outcome.status = status;
+    return outcome;
+}
+
+LineEditOutcome failed(const QString &error)
+{
+    LineEditOutcome outcome = withStatus(LineEditOutcome::Status::Failed);
+    outcome.error = error;
+    return outcome;
+}
+
+LineEditOutcome lineMissing(const BillLines &lines, int serialNo)
+{
+    return failed(lines.lastError().isEmpty() ? u"There is no line %1 on the bill."_s.arg(serialNo) : lines.lastError());
+}
+
+std::optional<double> quantityFrom(const QString &text)
+{
+    bool ok = false;
+    const double quantity = QString(text).remove(u',').trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(quantity) : std::nullopt;
+}
+
+Refusal componentRemarkRefusal()
+{
+    return {u"Do not be Permitted to Edit"_s, u"สินค้าจัดชุด\nไม่อนุญาตแก้ไขช่องนี้\nDo not Permit to Edit"_s};
+}
+
+Refusal remarkCutNotice()
+{
+    return {QString(), u"ช่องหมายเหตุนี้\n ใส่ข้อความได้ไม่เกิน 25 ตัวอักษร"_s};
+}
+
+} // namespace
+
+LineEditor::LineEditor(SalesContext &context, BillLines &lines)
+    : m_context(context)
+    , m_lines(lines)
+{
+}
+
+LineEditOutcome LineEditor::edit(int serialNo, LineField field, const QString &text, double vatRate)
+{
+    auto line = m_lines.line(serialNo);
+    if (!line)
+        return lineMissing(m_lines, serialNo);
+    const LineEditOutcome refused = withStatus(LineEditOutcome::Status::Refused);
+
+    switch (field) {
+    case LineField::Quantity: {
+        const auto quantity = quantityFrom(text);
+        if (!quantity)
+            return refused;
+        line->quantity = *quantity;
+        LineArithmetic::applyDiscountRate(*line, vatRate);
+        LineEditOutcome outcome = store(*line, true);
+        outcome.shortage = StockShortage::checkProduct(m_context.shopDb, m_context.config.stockAlert == 1,
+                                                       line->productCode, *quantity);
+        return outcome;
+    }
+    case LineField::UnitPrice:
+    case LineField::DiscountRate:
+    case LineField::DiscountAmount: {
+        const auto value = Money::fromString(text);
+        if (!value)
+            return refused;
+        if (field == LineField::UnitPrice)
+            line->unitPrice = *value;
+        else if (field == LineField::DiscountRate)
+            line->discount = *value;
+        else
+            line->discSum = *value;
+        if (field == LineField::DiscountAmount)
+            LineArithmetic::applyDiscountAmount(*line, vatRate);
+        else
+            LineArithmetic::applyDiscountRate(*line, vatRate);
+        return store(*line, false);
+    }
+    case LineField::Remark: {
+        if (line->isSetComponent()) {
+            LineEditOutcome outcome = refused;
+            outcome.message = componentRemarkRefusal();
+            return outcome;
+        }
+        line->model = text.left(MaxRemarkLength);
+        LineEditOutcome outcome = store(*line, false);
+        if (text.size() > MaxRemarkLength && outcome.status == LineEditOutcome::Status::Changed)
+            outcome.message = remarkCutNotice();
+        return outcome;
+    }
+    }
+    return refused;
+}
+
+LineEditOutcome LineEditor::setUnitPrice(int serialNo, Money price, double vatRate)
+{
+    auto line = m_lines.line(serialNo);
+    if (!line)
+        return lineMissing(m_lines, serialNo);
+    line->unitPrice = price;
+    LineArithmetic::applyDiscountRate(*line, vatRate);
+    return store(*line, false);
+}
+
+LineEditOutcome LineEditor::store(const BillLine &line, bool scaleSet)
+{
+    if (!m_lines.update(line))
+        return failed(m_lines.lastError());
+    if (scaleSet)
+        BillRoutines::scaleSetLines(m_lines.database(), line.serialNo, line.quantity);
+    return withStatus(LineEditOutcome::Status::Changed);
+}

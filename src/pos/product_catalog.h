@@ -1,0 +1,43 @@
+#pragma once
+
+#include "sale_product.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class Database;
+
+// One component of a product sold as a set (a ProductPack row).
+struct SetComponent
+{
+    QString productCode;
+    QString productName;
+    QString units;
+    double quantityPerSet = 0;
+};
+
+// The product look-ups of item entry in the shop database. Codes and names are bound
+// values, so any character a cashier types is safe.
+namespace ProductCatalog {
+
+// The product whose code, or else whose second code, is code. nullopt with *error empty
+// when there is none; nullopt with the engine's text in *error when the look-up failed.
+std::optional<SaleProduct> findForSale(Database &shopDb, const QString &code, QString *error);
+
+// True for the codes of the walk-in customer: empty, "0" and "000".
+bool isWalkInCustomer(const QString &customerId);
+
+// The customer's own price of a product (the last SalePromotion row of the pair);
+// nullopt for a walk-in customer, when there is none, or when the look-up failed (logged).
+std::optional<Money> customerPrice(Database &shopDb, const QString &customerId, const QString &productCode);
+
+// The customer's price level (UsePrice); 0 when empty, unknown or the look-up failed (logged).
+int priceLevelOf(Database &shopDb, const QString &customerId);
+
+// The components of a set product, in code order; empty for other products.
+// nullopt with db.lastError() on failure.
+std::optional<QList<SetComponent>> setComponents(Database &shopDb, const QString &setCode);
+
+} // namespace ProductCatalog

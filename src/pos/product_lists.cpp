@@ -1,0 +1,68 @@
+#include "product_lists.h"
+
+#include "database.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString &listSelect()
+{
+    static const QString sql = u"SELECT ProductCode, ProductName, UnitPrice, UnitPrice2, UnitPrice3, StockQuantity, "
+                               "Units, VatStatus, Model, CategoryId FROM Products"_s;
+    return sql;
+}
+
+// The text as a LIKE pattern that matches it literally; "!" escapes.
+QString literalPattern(const QString &text)
+{
+    QString escaped = text.toLower();
+    escaped.replace(u'!', u"!!"_s).replace(u'%', u"!%"_s).replace(u'_', u"!_"_s);
+    return escaped;
+}
+
+} // namespace
+
+namespace ProductLists {
+
+ProductListQuery allProducts()
+{
+    return {listSelect() + u" ORDER BY ProductCode"_s, {}};
+}
+
+ProductListQuery byCodePrefix(const QString &prefix)
+{
+    return {listSelect() + u" WHERE LOWER(ProductCode) LIKE ? ESCAPE '!' ORDER BY ProductCode"_s,
+            {literalPattern(prefix) + u'%'}};
+}
+
+ProductListQuery byNameWords(const QStringList &words)
+{
+    QStringList conditions;
+    QVariantList values;
+    for (const QString &word : words) {
+        conditions << u"LOWER(ProductName) LIKE ? ESCAPE '!'"_s;
+        values << u'%' + literalPattern(word) + u'%';
+    }
+    const QString where = conditions.isEmpty() ? QString() : u" WHERE "_s + conditions.join(u" AND "_s);
+    return {listSelect() + where + u" ORDER BY ProductName, ProductCode"_s, values};
+}
+
+std::optional<QList<ProductListRow>> rows(Database &shopDb, const ProductListQuery &query)
+{
+    auto result = shopDb.query(query.sql, query.values);
+    if (!result)
+        return std::nullopt;
+    QList<ProductListRow> list;
+    while (result->next()) {
+        list.append({result->value(0).toString(), result->value(1).toString(),
+                     Money::fromVariant(result->value(2)), Money::fromVariant(result->value(3)),
+                     Money::fromVariant(result->value(4)), result->value(5).toDouble(), result->value(6).toString(),
+                     result->value(7).toInt(), result->value(8).toString(), result->value(9).toInt()});
+    }
+    return list;
+}
+
+} // namespace ProductLists

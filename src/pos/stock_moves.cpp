@@ -1,0 +1,116 @@
+#include "stock_moves.h"
+
+#include "database.h"
+
+#include <QMap>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct NetMove
+{
+    double quantity = 0;
+    double weight = 0;
+};
+
+struct Update
+{
+    QString target;
+    QString sql;
+    QVariantList values;
+};
+
+// Sold minus given back, per product, in code order.
+QMap<QString, NetMove> netMoves(const QList<StockLine> &givenBack, const QList<StockLine> &taken)
+{
+    QMap<QString, NetMove> moves;
+    for (const StockLine &line : taken) {
+        moves[line.productCode].quantity += line.quantity;
+        moves[line.productCode].weight += line.weight;
+    }
+    for (const StockLine &line : givenBack) {
+        moves[line.productCode].quantity -= line.quantity;
+        moves[line.productCode].weight -= line.weight;
+    }
+    moves.removeIf([](const auto &move) { return move.value().quantity == 0 && move.value().weight == 0; });
+    return moves;
+}
+
+Update productUpdate(const QString &code, const NetMove &move)
+{
+    const double q = move.quantity;
+    return {code,
+            u"UPDATE Products SET StockQuantity = COALESCE(StockQuantity, 0) - ?, "
+            "SaledQuantity = COALESCE(SaledQuantity, 0) + ?, StockWeight = COALESCE(StockWeight, 0) - ?, "
+            "SoldWeight = COALESCE(SoldWeight, 0) + ?, PackPrice = COALESCE(PackPrice, 0) - ?, "
+            "SL1 = CASE WHEN Control = 1 THEN COALESCE(SL1, 0) + ? ELSE SL1 END, "
+            "PP1 = CASE WHEN Control = 1 THEN COALESCE(PP1, 0) - ? ELSE PP1 END, "
+            "SL2 = CASE WHEN Control = 2 THEN COALESCE(SL2, 0) + ? ELSE SL2 END, "
+            "SL3 = CASE WHEN Control = 3 THEN COALESCE(SL3, 0) + ? ELSE SL3 END, "
+            "SL9 = CASE WHEN Control = 9 THEN COALESCE(SL9, 0) + ? ELSE SL9 END "
+            "WHERE ProductCode = ?"_s,
+            {q, q, move.weight, move.weight, q, q, q, q, q, q, code}};
+}
+
+// The packing-level products among the codes: code → (level, main product code).
+std::optional<QMap<QString, std::pair<int, QString>>> packingLevels(Database &db, const QStringList &codes)
+{
+    QMap<QString, std::pair<int, QString>> levels;
+    if (codes.isEmpty())
+        return levels;
+    QStringList marks(codes.size(), u"?"_s);
+    QVariantList values;
+    for (const QString &code : codes)
+        values << code;
+    auto rows = db.query(u"SELECT ProductCode, Control, ISBN FROM Products WHERE Control IN (2, 3, 9) "
+                         "AND ProductCode IN (%1)"_s.arg(marks.join(u", "_s)),
+                         values);
+    if (!rows)
+        return std::nullopt;
+    while (rows->next())
+        levels.insert(rows->value(0).toString(), {rows->value(1).toInt(), rows->value(2).toString()});
+    return levels;
+}
+
+Update mainProductUpdate(int level, const QString &mainCode, double quantity)
+{
+    // level is one of 2, 3 and 9, so only those column names enter the text
+    return {mainCode,
+            u"UPDATE Products SET SL%1 = COALESCE(SL%1, 0) + ?, PP%1 = COALESCE(PP%1, 0) - ? "
+            "WHERE Control = 1 AND ProductCode = ?"_s.arg(level),
+            {quantity, quantity, mainCode}};
+}
+
+} // namespace
+
+namespace StockMoves {
+
+bool apply(Database &shopDb, const QList<StockLine> &givenBack, const QList<StockLine> &taken)
+{
+    const QMap<QString, NetMove> moves = netMoves(givenBack, taken);
+    const auto levels = packingLevels(shopDb, moves.keys());
+    if (!levels)
+        return false;
+
+    QList<Update> updates;
+    for (auto move = moves.cbegin(); move != moves.cend(); ++move) {
+        updates.append(productUpdate(move.key(), move.value()));
+        const auto level = levels->constFind(move.key());
+        if (level != levels->cend() && !level->second.isEmpty())
+            updates.append(mainProductUpdate(level->first, level->second, move.value().quantity));
+    }
+    // every till changes products in the same order, so two saves never wait on each other in a circle
+    std::stable_sort(updates.begin(), updates.end(),
+                     [](const Update &a, const Update &b) { return a.target < b.target; });
+    for (const Update &update : std::as_const(updates)) {
+        if (!shopDb.exec(update.sql, update.values))
+            return false;
+    }
+    return true;
+}
+
+} // namespace StockMoves
