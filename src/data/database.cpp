@@ -137,20 +137,31 @@ bool Database::fail(const QString &text)
 
 std::optional<QSqlQuery> Database::run(const QString &sql, const QVariantList &values)
 {
+    auto query = prepare(sql);
+    if (!query || !execPrepared(*query, values))
+        return std::nullopt;
+    return query;
+}
+
+std::optional<QSqlQuery> Database::prepare(const QString &sql)
+{
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
         fail(engineText(query.lastError()));
         return std::nullopt;
     }
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        fail(engineText(query.lastError()));
-        return std::nullopt;
-    }
-    m_lastError.clear();
     return query;
+}
+
+bool Database::execPrepared(QSqlQuery &query, const QVariantList &values)
+{
+    for (qsizetype i = 0; i < values.size(); ++i)
+        query.bindValue(int(i), values.at(i));
+    if (!query.exec())
+        return fail(engineText(query.lastError()));
+    m_lastError.clear();
+    return true;
 }
 
 bool Database::exec(const QString &sql, const QVariantList &values)

@@ -48,6 +48,10 @@ public:
     std::optional<QSqlQuery> query(const QString &sql, const QVariantList &values = {});
     // First column of the first row; an invalid QVariant when there is no row, nullopt on failure.
     std::optional<QVariant> scalar(const QString &sql, const QVariantList &values = {});
+    // A statement to run many times with execPrepared(), parsed once; nullopt on failure.
+    std::optional<QSqlQuery> prepare(const QString &sql);
+    // Runs a prepared statement with the values for its "?" placeholders, in order.
+    bool execPrepared(QSqlQuery &query, const QVariantList &values);
     // For steps that may fail without stopping the work: a failure is logged with its purpose.
     bool execOrLog(const QString &sql, const QVariantList &values, const QString &purpose);
 

@@ -2,8 +2,6 @@
 
 #include "database.h"
 
-#include <QSqlQuery>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -16,25 +14,25 @@ const QString &lineSelect()
     return sql;
 }
 
-BillLine lineFrom(const QSqlQuery &row)
+BillLine lineFrom(const QVariantList &row)
 {
     BillLine line;
-    line.refferenceId = row.value(0).toLongLong();
-    line.serialNo = row.value(1).toInt();
-    line.productCode = row.value(2).toString();
-    line.productName = row.value(3).toString();
-    line.units = row.value(4).toString();
-    line.quantity = row.value(5).toDouble();
-    line.unitPrice = Money::fromVariant(row.value(6));
-    line.discount = Money::fromVariant(row.value(7));
-    line.discSum = Money::fromVariant(row.value(8));
-    line.totalAmount = Money::fromVariant(row.value(9));
-    line.vatCat = row.value(10).toInt();
-    line.vatAmount = Money::fromVariant(row.value(11));
-    line.model = row.value(12).toString();
-    line.proStatus = row.value(13).toInt();
-    line.categoryId = row.value(14).toInt();
-    line.weight = row.value(15).toDouble();
+    line.refferenceId = row.at(0).toLongLong();
+    line.serialNo = row.at(1).toInt();
+    line.productCode = row.at(2).toString();
+    line.productName = row.at(3).toString();
+    line.units = row.at(4).toString();
+    line.quantity = row.at(5).toDouble();
+    line.unitPrice = Money::fromVariant(row.at(6));
+    line.discount = Money::fromVariant(row.at(7));
+    line.discSum = Money::fromVariant(row.at(8));
+    line.totalAmount = Money::fromVariant(row.at(9));
+    line.vatCat = row.at(10).toInt();
+    line.vatAmount = Money::fromVariant(row.at(11));
+    line.model = row.at(12).toString();
+    line.proStatus = row.at(13).toInt();
+    line.categoryId = row.at(14).toInt();
+    line.weight = row.at(15).toDouble();
     return line;
 }
 
@@ -50,6 +48,7 @@ QVariantList fieldValues(const BillLine &line)
 
 BillLines::BillLines(Database &workDb)
     : m_db(workDb)
+    , m_statements(workDb)
 {
 }
 
@@ -77,56 +76,56 @@ bool BillLines::clear()
 std::optional<QList<BillLine>> BillLines::all()
 {
     m_error.clear();
-    auto rows = m_db.query(lineSelect() + u"ORDER BY SerialNo"_s);
+    const auto rows = m_statements.rows(lineSelect() + u"ORDER BY SerialNo"_s);
     if (!rows) {
         fail(u"Reading the bill lines"_s);
         return std::nullopt;
     }
     QList<BillLine> lines;
-    while (rows->next())
-        lines.append(lineFrom(*rows));
+    for (const QVariantList &row : *rows)
+        lines.append(lineFrom(row));
     return lines;
 }
 
 std::optional<BillLine> BillLines::line(int serialNo)
 {
     m_error.clear();
-    auto rows = m_db.query(lineSelect() + u"WHERE SerialNo = ?"_s, {serialNo});
+    const auto rows = m_statements.rows(lineSelect() + u"WHERE SerialNo = ?"_s, {serialNo});
     if (!rows) {
         fail(u"Reading a bill line"_s);
         return std::nullopt;
     }
-    if (!rows->next())
+    if (rows->isEmpty())
         return std::nullopt;
-    return lineFrom(*rows);
+    return lineFrom(rows->first());
 }
 
 std::optional<BillLine> BillLines::mergeTarget(const QString &productCode)
 {
     m_error.clear();
-    auto rows = m_db.query(lineSelect() + u"WHERE ProductCode = ? AND ProStatus = 0 AND "
-                                          "(Model IS NULL OR Model <> ?) ORDER BY SerialNo LIMIT 1"_s,
-                           {productCode, BillLine::FreeGiftModel});
+    const auto rows = m_statements.rows(lineSelect() + u"WHERE ProductCode = ? AND ProStatus = 0 AND "
+                                                      "(Model IS NULL OR Model <> ?) ORDER BY SerialNo LIMIT 1"_s,
+                                       {productCode, BillLine::FreeGiftModel});
     if (!rows) {
         fail(u"Looking for a line of the product"_s);
         return std::nullopt;
     }
-    if (!rows->next())
+    if (rows->isEmpty())
         return std::nullopt;
-    return lineFrom(*rows);
+    return lineFrom(rows->first());
 }
 
 bool BillLines::append(BillLine &line)
 {
     m_error.clear();
     // one more than the highest number, so numbers stay unique after a line was deleted
-    const auto highest = m_db.scalar(u"SELECT MAX(SerialNo) FROM SaleOrderDetails"_s);
+    const auto highest = m_statements.scalar(u"SELECT MAX(SerialNo) FROM SaleOrderDetails"_s);
     if (!highest)
         return fail(u"Numbering the new line"_s);
     line.serialNo = highest->toInt() + 1;
     QVariantList values = fieldValues(line);
     values << line.serialNo;
-    if (!m_db.exec(u"INSERT INTO SaleOrderDetails (RefferenceId, ProductCode, ProductName, Units, Quantity, UnitPrice, "
+    if (!m_statements.exec(u"INSERT INTO SaleOrderDetails (RefferenceId, ProductCode, ProductName, Units, Quantity, UnitPrice, "
                    "DisCount, DiscSum, TotalAmount, VatCat, VatAmount, Model, ProStatus, CategoryId, Weight, SerialNo) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                    values))
@@ -139,7 +138,7 @@ bool BillLines::update(const BillLine &line)
     m_error.clear();
     QVariantList values = fieldValues(line);
     values << line.serialNo;
-    if (!m_db.exec(u"UPDATE SaleOrderDetails SET RefferenceId = ?, ProductCode = ?, ProductName = ?, Units = ?, "
+    if (!m_statements.exec(u"UPDATE SaleOrderDetails SET RefferenceId = ?, ProductCode = ?, ProductName = ?, Units = ?, "
                    "Quantity = ?, UnitPrice = ?, DisCount = ?, DiscSum = ?, TotalAmount = ?, VatCat = ?, "
                    "VatAmount = ?, Model = ?, ProStatus = ?, CategoryId = ?, Weight = ? WHERE SerialNo = ?"_s,
                    values))
@@ -150,7 +149,7 @@ bool BillLines::update(const BillLine &line)
 bool BillLines::remove(int serialNo)
 {
     m_error.clear();
-    if (!m_db.exec(u"DELETE FROM SaleOrderDetails WHERE SerialNo = ? OR ProStatus = ?"_s, {serialNo, serialNo}))
+    if (!m_statements.exec(u"DELETE FROM SaleOrderDetails WHERE SerialNo = ? OR ProStatus = ?"_s, {serialNo, serialNo}))
         return fail(u"Deleting the line"_s);
     return true;
 }
@@ -158,7 +157,7 @@ bool BillLines::remove(int serialNo)
 std::optional<int> BillLines::count()
 {
     m_error.clear();
-    const auto lines = m_db.scalar(u"SELECT COUNT(*) FROM SaleOrderDetails"_s);
+    const auto lines = m_statements.scalar(u"SELECT COUNT(*) FROM SaleOrderDetails"_s);
     if (!lines) {
         fail(u"Counting the lines"_s);
         return std::nullopt;
@@ -169,23 +168,16 @@ std::optional<int> BillLines::count()
 std::optional<BillLineSums> BillLines::sums()
 {
     m_error.clear();
-    auto rows = m_db.query(u"SELECT VatCat, SUM(TotalAmount), SUM(DiscSum) FROM SaleOrderDetails GROUP BY VatCat"_s);
-    if (!rows) {
+    const auto rows = m_statements.rows(u"SELECT SUM(TotalAmount), SUM(DiscSum), "
+                                        "SUM(CASE WHEN VatCat = 1 THEN TotalAmount ELSE 0 END), "
+                                        "SUM(CASE WHEN VatCat = 2 THEN TotalAmount ELSE 0 END) FROM SaleOrderDetails"_s);
+    if (!rows || rows->isEmpty()) {
         fail(u"Summing the lines"_s);
         return std::nullopt;
     }
-    BillLineSums sums;
-    while (rows->next()) {
-        const Money amount = Money::fromVariant(rows->value(1));
-        sums.all += amount;
-        sums.lineDiscounts += Money::fromVariant(rows->value(2));
-        const int vatCat = rows->value(0).toInt();
-        if (vatCat == 1)
-            sums.vatAdded += amount;
-        else if (vatCat == 2)
-            sums.vatIncluded += amount;
-    }
-    return sums;
+    const QVariantList &row = rows->first();
+    return BillLineSums{Money::fromVariant(row.at(0)), Money::fromVariant(row.at(1)), Money::fromVariant(row.at(2)),
+                        Money::fromVariant(row.at(3))};
 }
 
 bool BillLines::removeEmptyCodes()

@@ -2,6 +2,7 @@
 
 #include "bill_line.h"
 #include "bill_totals.h"
+#include "statement_cache.h"
 
 #include <QList>
 #include <QString>
@@ -45,5 +46,6 @@ private:
     bool fail(const QString &what);
 
     Database &m_db;
+    StatementCache m_statements;
     QString m_error;
 };

@@ -84,7 +84,7 @@ bool BillSession::showBill(qint64 billNumber, QString *error)
     m_creditRemaining = {};
     m_priceLevel = ProductCatalog::isWalkInCustomer(m_header.customerId)
                        ? 0
-                       : ProductCatalog::priceLevelOf(m_context.shopDb, m_header.customerId);
+                       : ProductCatalog(m_context.shopDb).priceLevelOf(m_header.customerId);
     m_entry.resetPending();
     const bool computed = recomputeTotals(error);
     m_dirty = false;

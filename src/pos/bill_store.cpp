@@ -16,7 +16,7 @@ namespace {
 
 // Bill 9999999 keeps a header only; lines are never stored under it.
 constexpr qint64 HeaderOnlyBill = 9999999;
-constexpr int LinesPerInsert = 100;
+constexpr int LinesPerInsert = 10;
 constexpr int FallbackCodeWidth = 20;
 
 int savedCodeWidth()

@@ -66,6 +66,7 @@ BillLine lineFor(const SaleProduct &product, Money unitPrice)
 ItemEntry::ItemEntry(SalesContext &context, BillLines &lines)
     : m_context(context)
     , m_lines(lines)
+    , m_catalog(context.shopDb)
 {
 }
 
@@ -138,7 +139,7 @@ EntryOutcome ItemEntry::listOf(const CodeEntry &entry) const
 EntryOutcome ItemEntry::sell(const QString &code, double quantity, EntrySource source, const SaleTerms &terms)
 {
     QString error;
-    const auto product = ProductCatalog::findForSale(m_context.shopDb, code, &error);
+    const auto product = m_catalog.findForSale(code, &error);
     if (!error.isEmpty())
         return failed(error);
     if (product)
@@ -170,7 +171,7 @@ EntryOutcome ItemEntry::sellProduct(const SaleProduct &product, double quantity,
 {
     Money unitPrice = product.priceAtLevel(terms.priceLevel);
     if (source != EntrySource::CodePrefixList) {
-        if (const auto own = ProductCatalog::customerPrice(m_context.shopDb, terms.customerId, product.code))
+        if (const auto own = m_catalog.customerPrice(terms.customerId, product.code))
             unitPrice = *own;
     }
     const bool alarmOn = m_context.config.stockAlert == 1;
@@ -219,34 +220,30 @@ EntryOutcome ItemEntry::addOrMerge(BillLine line, const SaleProduct &product, do
 
     line.quantity = quantity;
     LineArithmetic::applyDiscountRate(line, terms.vatRate);
-    Transaction transaction(m_lines.database());
-    if (!transaction.isActive())
-        return failed(transaction.error());
+    const auto components = m_catalog.setComponents(line.productCode);
+    if (!components)
+        return failed(m_context.shopDb.lastError());
     QString error;
-    if (!m_lines.append(line))
-        return failed(m_lines.lastError());
-    if (!addSetComponents(line, &error))
-        return failed(error);
-    const auto lines = m_lines.count();
-    if (!lines)
-        return failed(m_lines.lastError());
-    if (!transaction.commit())
-        return failed(transaction.error());
+    if (!(components->isEmpty() ? m_lines.append(line) : appendSet(line, *components, &error)))
+        return failed(error.isEmpty() ? m_lines.lastError() : error);
     EntryOutcome outcome = withAction(EntryOutcome::Action::LineAdded);
     outcome.serialNo = line.serialNo;
     outcome.code = line.productCode;
-    outcome.firstLine = *lines == 1;
+    // the first line of a bill is numbered 1 whatever was deleted before it
+    outcome.firstLine = line.serialNo == 1;
     return outcome;
 }
 
-bool ItemEntry::addSetComponents(const BillLine &setLine, QString *error)
+bool ItemEntry::appendSet(BillLine &setLine, const QList<SetComponent> &components, QString *error)
 {
-    const auto components = ProductCatalog::setComponents(m_context.shopDb, setLine.productCode);
-    if (!components) {
-        *error = m_context.shopDb.lastError();
+    Transaction transaction(m_lines.database());
+    if (!transaction.isActive()) {
+        *error = transaction.error();
         return false;
     }
-    for (const SetComponent &component : *components) {
+    if (!m_lines.append(setLine))
+        return false;
+    for (const SetComponent &component : components) {
         BillLine line;
         line.refferenceId = setLine.refferenceId;
         line.productCode = component.productCode;
@@ -255,12 +252,13 @@ bool ItemEntry::addSetComponents(const BillLine &setLine, QString *error)
         line.weight = component.quantityPerSet;
         line.quantity = setLine.quantity * component.quantityPerSet;
         line.proStatus = setLine.serialNo;
-        if (!m_lines.append(line)) {
-            *error = m_lines.lastError();
+        if (!m_lines.append(line))
             return false;
-        }
     }
-    return true;
+    if (transaction.commit())
+        return true;
+    *error = transaction.error();
+    return false;
 }
 
 bool ItemEntry::importPriceList(const QString &customerId, double vatRate, QString *error)

@@ -2,10 +2,12 @@
 
 #include "code_entry.h"
 #include "money.h"
+#include "product_catalog.h"
 #include "product_lists.h"
 #include "question.h"
 #include "stock_shortage.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -56,7 +58,7 @@ struct EntryOutcome
     int serialNo = 0;
     QString code;
     double quantity = 0;                    // AskUnknownCode: the quantity to sell it in
-    bool firstLine = false;                 // the line is the bill's only one
+    bool firstLine = false;                 // the bill's first line: it sets the bill time
     ProductListQuery list;
     EntrySource listSource = EntrySource::CodeBox;
     std::optional<Question> question;
@@ -93,11 +95,13 @@ private:
     EntryOutcome sellProduct(const SaleProduct &product, double quantity, bool registered, EntrySource source,
                              const SaleTerms &terms);
     EntryOutcome addOrMerge(BillLine line, const SaleProduct &product, double quantity, const SaleTerms &terms);
-    bool addSetComponents(const BillLine &setLine, QString *error);
+    // Appends a set's line and its components, all or none.
+    bool appendSet(BillLine &setLine, const QList<SetComponent> &components, QString *error);
     EntryOutcome listOf(const CodeEntry &entry) const;
 
     SalesContext &m_context;
     BillLines &m_lines;
+    ProductCatalog m_catalog;
     double m_pendingQuantity = 1;
     bool m_freeItemNext = false;
 };

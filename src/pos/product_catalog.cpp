@@ -3,8 +3,6 @@
 #include "database.h"
 #include "failure_log.h"
 
-#include <QSqlQuery>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -20,85 +18,83 @@ const QString &saleProductSelect()
     return sql;
 }
 
-SaleProduct saleProductFrom(const QSqlQuery &row)
+SaleProduct saleProductFrom(const QVariantList &row)
 {
     SaleProduct product;
-    product.code = row.value(0).toString();
-    product.name = row.value(1).toString().trimmed().left(MaxNameLength);
-    product.units = row.value(2).toString();
-    product.model = row.value(3).toString();
-    product.categoryId = row.value(4).toInt();
-    product.vatStatus = row.value(5).toInt();
-    product.stockQuantity = row.value(6).toDouble();
-    product.minQuantity = row.value(7).toDouble();
+    product.code = row.at(0).toString();
+    product.name = row.at(1).toString().trimmed().left(MaxNameLength);
+    product.units = row.at(2).toString();
+    product.model = row.at(3).toString();
+    product.categoryId = row.at(4).toInt();
+    product.vatStatus = row.at(5).toInt();
+    product.stockQuantity = row.at(6).toDouble();
+    product.minQuantity = row.at(7).toDouble();
     for (size_t level = 0; level < product.prices.size(); ++level)
-        product.prices[level] = Money::fromVariant(row.value(8 + int(level)));
+        product.prices[level] = Money::fromVariant(row.at(8 + int(level)));
     return product;
 }
 
 } // namespace
 
-namespace ProductCatalog {
-
-std::optional<SaleProduct> findForSale(Database &shopDb, const QString &code, QString *error)
+ProductCatalog::ProductCatalog(Database &shopDb)
+    : m_statements(shopDb)
 {
-    error->clear();
-    for (const QString &field : {u"ProductCode"_s, u"Code2"_s}) {
-        auto row = shopDb.query(saleProductSelect() + field + u" = ?"_s, {code});
-        if (!row) {
-            *error = shopDb.lastError();
-            return std::nullopt;
-        }
-        if (row->next())
-            return saleProductFrom(*row);
-    }
-    return std::nullopt;
 }
 
-bool isWalkInCustomer(const QString &customerId)
+bool ProductCatalog::isWalkInCustomer(const QString &customerId)
 {
     return customerId.isEmpty() || customerId == u"0" || customerId == u"000";
 }
 
-std::optional<Money> customerPrice(Database &shopDb, const QString &customerId, const QString &productCode)
+std::optional<SaleProduct> ProductCatalog::findForSale(const QString &code, QString *error)
+{
+    error->clear();
+    for (const QString &field : {u"ProductCode"_s, u"Code2"_s}) {
+        const auto rows = m_statements.rows(saleProductSelect() + field + u" = ?"_s, {code});
+        if (!rows) {
+            *error = m_statements.database().lastError();
+            return std::nullopt;
+        }
+        if (!rows->isEmpty())
+            return saleProductFrom(rows->first());
+    }
+    return std::nullopt;
+}
+
+std::optional<Money> ProductCatalog::customerPrice(const QString &customerId, const QString &productCode)
 {
     if (isWalkInCustomer(customerId))
         return std::nullopt;
-    auto rows = shopDb.query(u"SELECT UnitPrice FROM SalePromotion WHERE CustomerId = ? AND ProductCode = ?"_s,
-                             {customerId, productCode});
+    const auto rows = m_statements.rows(u"SELECT UnitPrice FROM SalePromotion WHERE CustomerId = ? AND ProductCode = ?"_s,
+                                        {customerId, productCode});
     if (!rows) {
-        FailureLog::record(u"customer price look-up"_s, shopDb.lastError());
+        FailureLog::record(u"customer price look-up"_s, m_statements.database().lastError());
         return std::nullopt;
     }
-    std::optional<Money> price;
-    while (rows->next())
-        price = Money::fromVariant(rows->value(0));
-    return price;
+    if (rows->isEmpty())
+        return std::nullopt;
+    return Money::fromVariant(rows->last().at(0));
 }
 
-int priceLevelOf(Database &shopDb, const QString &customerId)
+int ProductCatalog::priceLevelOf(const QString &customerId)
 {
-    const auto level = shopDb.scalar(u"SELECT UsePrice FROM Customers WHERE CustomerId = ?"_s, {customerId});
+    const auto level = m_statements.scalar(u"SELECT UsePrice FROM Customers WHERE CustomerId = ?"_s, {customerId});
     if (!level) {
-        FailureLog::record(u"customer price level look-up"_s, shopDb.lastError());
+        FailureLog::record(u"customer price level look-up"_s, m_statements.database().lastError());
         return 0;
     }
     return level->toInt();
 }
 
-std::optional<QList<SetComponent>> setComponents(Database &shopDb, const QString &setCode)
+std::optional<QList<SetComponent>> ProductCatalog::setComponents(const QString &setCode)
 {
-    auto rows = shopDb.query(u"SELECT ProductCode, ProductName, Units, QuanRate FROM ProductPack "
-                             "WHERE LinkCode = ? ORDER BY ProductCode"_s,
-                             {setCode});
+    const auto rows = m_statements.rows(u"SELECT ProductCode, ProductName, Units, QuanRate FROM ProductPack "
+                                        "WHERE LinkCode = ? ORDER BY ProductCode"_s,
+                                        {setCode});
     if (!rows)
         return std::nullopt;
     QList<SetComponent> components;
-    while (rows->next()) {
-        components.append({rows->value(0).toString(), rows->value(1).toString().trimmed(),
-                           rows->value(2).toString(), rows->value(3).toDouble()});
-    }
+    for (const QVariantList &row : *rows)
+        components.append({row.at(0).toString(), row.at(1).toString().trimmed(), row.at(2).toString(), row.at(3).toDouble()});
     return components;
 }
-
-} // namespace ProductCatalog

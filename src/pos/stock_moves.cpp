@@ -1,6 +1,7 @@
 #include "stock_moves.h"
 
 #include "database.h"
+#include "statement_cache.h"
 
 #include <QMap>
 #include <QSqlQuery>
@@ -106,8 +107,10 @@ bool apply(Database &shopDb, const QList<StockLine> &givenBack, const QList<Stoc
     // every till changes products in the same order, so two saves never wait on each other in a circle
     std::stable_sort(updates.begin(), updates.end(),
                      [](const Update &a, const Update &b) { return a.target < b.target; });
+    // one parse per statement text, however many products it moves
+    StatementCache statements(shopDb);
     for (const Update &update : std::as_const(updates)) {
-        if (!shopDb.exec(update.sql, update.values))
+        if (!statements.exec(update.sql, update.values))
             return false;
     }
     return true;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+class Database;
+
+// The statements of a hot path, parsed once per connection and run again and again:
+// item entry runs the same few statements for every scan. Every run reads its rows
+// to the end, so no statement keeps a read open between runs.
+class StatementCache
+{
+public:
+    explicit StatementCache(Database &db);
+
+    Database &database() { return m_db; }
+
+    // The rows of a query; nullopt with database().lastError() on failure.
+    std::optional<QList<QVariantList>> rows(const QString &sql, const QVariantList &values = {});
+    // The first column of the first row; an invalid QVariant when there is no row.
+    std::optional<QVariant> scalar(const QString &sql, const QVariantList &values = {});
+    // Runs a statement; the count of rows it changed, nullopt on failure.
+    std::optional<int> exec(const QString &sql, const QVariantList &values = {});
+
+private:
+    QSqlQuery *run(const QString &sql, const QVariantList &values);
+
+    Database &m_db;
+    QHash<QString, QSqlQuery> m_statements;
+};
