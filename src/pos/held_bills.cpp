@@ -4,6 +4,7 @@
 #include "database.h"
 #include "sales_context.h"
 #include "thai_dates.h"
+#include "transaction.h"
 
 #include <QSqlQuery>
 
@@ -32,16 +33,30 @@ bool hold(BillSession &session, const SalesContext &context, QDate today, QStrin
                     error);
 }
 
+// An update, else an insert: databases brought in from elsewhere may have no key to conflict on.
 bool writeRow(Database &shopDb, const HeldBill &bill, QString *error)
 {
-    if (shopDb.exec(u"INSERT INTO ItemFile (ItemCode1, ItemCode2, ItemName, ShortName, Rate1, EmpId) "
-                    "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (ItemCode1, ItemCode2) DO UPDATE SET "
-                    "ItemName = excluded.ItemName, ShortName = excluded.ShortName, Rate1 = excluded.Rate1, "
-                    "EmpId = excluded.EmpId"_s,
-                    {ItemList, bill.billNumber, bill.atTime, bill.heldOn, bill.netAmount.toSqlValue(),
-                     bill.employeeId}))
+    Transaction transaction(shopDb);
+    if (!transaction.isActive()) {
+        *error = transaction.error();
+        return false;
+    }
+    const auto updated = shopDb.execCounted(
+        u"UPDATE ItemFile SET ItemName = ?, ShortName = ?, Rate1 = ?, EmpId = ? WHERE ItemCode1 = ? AND ItemCode2 = ?"_s,
+        {bill.atTime, bill.heldOn, bill.netAmount.toSqlValue(), bill.employeeId, ItemList, bill.billNumber});
+    const bool written = updated
+                         && (*updated > 0
+                             || shopDb.exec(u"INSERT INTO ItemFile (ItemCode1, ItemCode2, ItemName, ShortName, Rate1, "
+                                            "EmpId) VALUES (?, ?, ?, ?, ?, ?)"_s,
+                                            {ItemList, bill.billNumber, bill.atTime, bill.heldOn,
+                                             bill.netAmount.toSqlValue(), bill.employeeId}));
+    if (!written) {
+        *error = shopDb.lastError();
+        return false;
+    }
+    if (transaction.commit())
         return true;
-    *error = shopDb.lastError();
+    *error = transaction.error();
     return false;
 }
 
