@@ -2,6 +2,7 @@
 
 #include "bill_header.h"
 #include "database.h"
+#include "product_catalog.h"
 #include "transaction.h"
 
 #include <QSqlQuery>
@@ -30,7 +31,7 @@ CashDecision Settlement::decideCash(Money netAmount, Money received, const QStri
     CustomerCredit available = credit;
     available.remaining += creditCharged;
     const bool refused = (somethingReceived && shortPaid) || (!available.covers(netAmount) && shortPaid)
-                         || (customerId == BillHeader::WalkInCustomer && !somethingReceived);
+                         || (ProductCatalog::isWalkInCustomer(customerId) && !somethingReceived);
     if (refused) {
         decision.refusal = invalidAmountRefusal(employeeName);
         return decision;

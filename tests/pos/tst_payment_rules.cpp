@@ -72,6 +72,8 @@ void TestPaymentRules::decidesCashPayment_data()
     row("member paying short is refused") << 107.0 << 100.0 << u"C1"_s << memberCredit() << 0.0 << Kind::Refused
                                           << 0.0;
     row("walk-in with nothing received refused") << 107.0 << 0.0 << u"000"_s << none << 0.0 << Kind::Refused << 0.0;
+    row("no customer code with nothing received refused") << 107.0 << 0.0 << QString() << memberCredit() << 0.0
+                                                          << Kind::Refused << 0.0;
     row("member within the limit goes on credit") << 107.0 << 0.0 << u"C1"_s << memberCredit() << 0.0
                                                   << Kind::CreditSale << 0.0;
     row("member beyond the limit refused") << 800.0 << 0.0 << u"C1"_s << memberCredit() << 0.0 << Kind::Refused
