@@ -55,6 +55,8 @@ QLineEdit *DeviceSettingsWindow::addTextBox(const QString &name, const QString &
     box->setMaxLength(maxLength);
     box->setToolTip(u"ไม่เกิน 15 ตัว"_s);
     box->setText(text);
+    box->setCursorPosition(0);
+    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * (maxLength + 2));
     auto *row = new QFormLayout;
     row->addRow(label, box);
     m_deviceArea->addLayout(row);

@@ -3,6 +3,7 @@
 #include "option_frame.h"
 #include "serial_port_panel.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -15,14 +16,16 @@ DisplaySettingsWindow::DisplaySettingsWindow(const DisplaySettings &current, QWi
     m_itemField = new OptionFrame(u"ต้องการแสดง เมือปฎิบัติการขาย"_s, u"optItem"_s,
                                   {u"รหัสสินค้า"_s, u"ชื่อสินค้า"_s}, this);
     m_itemField->check(int(current.itemField));
-    deviceArea().addWidget(m_itemField);
     connect(m_itemField, &OptionFrame::clicked, this,
             [this](int index) { Q_EMIT itemFieldClicked(DisplayItemField(index)); });
 
     m_commandSet = new OptionFrame(u"Command Type Select"_s, u"optCom"_s,
                                    {u"0. Default Factory"_s, u"1. Epson Mode"_s}, this);
     m_commandSet->check(int(current.commandSet));
-    deviceArea().addWidget(m_commandSet);
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(m_itemField);
+    choices->addWidget(m_commandSet);
+    deviceArea().addLayout(choices);
     connect(m_commandSet, &OptionFrame::clicked, this,
             [this](int index) { Q_EMIT commandSetClicked(DisplayCommandSet(index)); });
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -34,7 +35,9 @@ SerialPortPanel::SerialPortPanel(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"fraSettings"_s);
-    auto *form = new QFormLayout(this);
+    auto *columns = new QHBoxLayout(this);
+    auto *form = new QFormLayout;
+    columns->addLayout(form);
     m_port = addList(u"cboPort"_s, portEntries());
     form->addRow(u"Port:"_s, m_port);
 
@@ -50,11 +53,14 @@ SerialPortPanel::SerialPortPanel(QWidget *parent)
     m_stopBits = addList(u"cboStopBits"_s, LineParameters::stopBitsChoices());
     form->addRow(u"Stop Bits:"_s, m_stopBits);
 
+    auto *options = new QVBoxLayout;
+    columns->addLayout(options);
     m_echo = new OptionFrame(u"&Echo"_s, u"optEcho"_s, {u"Off"_s, u"On"_s}, this);
-    form->addRow(m_echo);
+    options->addWidget(m_echo);
     m_flow = new OptionFrame(u"&Flow Control"_s, u"optFlow"_s, {u"None"_s, u"Xon/Xoff"_s, u"RTS"_s, u"Xon/RTS"_s},
                              this);
-    form->addRow(m_flow);
+    options->addWidget(m_flow);
+    options->addStretch(1);
 }
 
 QComboBox *SerialPortPanel::addList(const QString &name, const QStringList &entries)
