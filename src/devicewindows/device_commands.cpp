@@ -19,8 +19,6 @@ DeviceCommands::DeviceCommands(AppState &state, Prompts &prompts, const QString 
 {
 }
 
-DeviceCommands::~DeviceCommands() = default;
-
 void DeviceCommands::salesScreenOpened()
 {
     m_drawer->start();

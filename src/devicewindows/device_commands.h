@@ -27,7 +27,6 @@ public:
     // ("lp"; a stand-in for tests).
     DeviceCommands(AppState &state, Prompts &prompts, const QString &printCommand = PrinterDrawer::DefaultCommand,
                    QObject *parent = nullptr);
-    ~DeviceCommands() override;
 
     // Item entry and payment messages (showItem, showTotal, ...), 2.7 showThanks, 2.8 showStandby.
     CustomerDisplay &display() { return *m_display; }

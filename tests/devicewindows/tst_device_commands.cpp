@@ -65,6 +65,7 @@ private Q_SLOTS:
     void init();
     void displayOkStoresChoices();
     void cancelStoresNothing();
+    void drawerCancelStoresNothing();
     void refusedPortShowsSerialMessage_data();
     void refusedPortShowsSerialMessage();
     void reopenedWindowSelectsSavedParity_data();
@@ -145,6 +146,25 @@ void TestDeviceCommands::cancelStoresNothing()
     // What to show and the command set were taken when clicked.
     QCOMPARE(devices.display().settings().itemField, DisplayItemField::ProductName);
     QCOMPARE(devices.display().settings().commandSet, DisplayCommandSet::Epson);
+}
+
+void TestDeviceCommands::drawerCancelStoresNothing()
+{
+    auto state = stateWith(m_settings.fresh());
+    ScriptedPrompts prompts;
+    DeviceCommands devices(*state, prompts);
+    auto window = devices.drawerSettingsWindow(nullptr);
+    choose(*window, u"cboPort"_s, u"Com5"_s);
+    choose(*window, u"cboSpeed"_s, u"2400"_s);
+    box(*window, u"txtControl"_s)->setText(u"ZZ"_s);
+    window->reject();
+
+    for (const QString &key : {u"CommPort"_s, u"Settings"_s, u"Handshaking"_s, u"Echo"_s})
+        QCOMPARE(state->settings().text(Properties, key), QString());
+    QCOMPARE(state->settings().text(SettingsStore::SettingsSection, u"DrawControl"_s), QString());
+    QCOMPARE(devices.drawer().settings().controlText, u"0"_s);
+    QCOMPARE(devices.drawer().port().portNumber(), DrawerSettings::DefaultPort);
+    QCOMPARE(devices.drawer().port().lineParameters(), u"9600,N,8,1"_s);
 }
 
 void TestDeviceCommands::refusedPortShowsSerialMessage_data()
