@@ -1,5 +1,6 @@
 #include "cash_drawer.h"
 
+#include "port_setup.h"
 #include "printer_drawer.h"
 #include "serial_link.h"
 #include "windows874.h"
@@ -13,13 +14,29 @@ CashDrawer::CashDrawer(SettingsStore &store, const QString &printCommand, QObjec
     , m_port(new SerialLink(store, u"cash drawer"_s, m_settings.port.port, this))
     , m_printer(new PrinterDrawer(printCommand, this))
 {
-    m_port->restoreLineParameters(m_settings.port.lineParameters);
+    PortSetup::restore(*m_port, m_settings.port);
 }
 
 void CashDrawer::saveSettings()
 {
     m_port->copyTo(m_settings.port);
     m_settings.save(m_store);
+}
+
+bool CashDrawer::applySettings(const DrawerSettings &chosen, QString *error)
+{
+    if (!PortSetup::apply(*m_port, chosen.port, error))
+        return false;
+    m_settings.port.echo = chosen.port.echo;
+    m_settings.controlText = chosen.controlText;
+    saveSettings();
+    return true;
+}
+
+void CashDrawer::start()
+{
+    m_settings = DrawerSettings::load(m_store);
+    PortSetup::restore(*m_port, m_settings.port);
 }
 
 void CashDrawer::setMode(DrawerMode mode)

@@ -28,6 +28,11 @@ public:
 
     // The settings window's OK: stores the port as it now runs and the drawer text.
     void saveSettings();
+    // The settings window's OK: the chosen port in force, then the echo and drawer text taken
+    // and stored. A port the serial layer refuses leaves everything as it was; the reason goes to *error.
+    bool applySettings(const DrawerSettings &chosen, QString *error);
+    // Sales-screen start: the stored mode, drawer text and port (without flow control) back in force.
+    void start();
 
     DrawerMode mode() const { return m_settings.mode; }
     // A menu choice: taken and stored at once.

@@ -1,5 +1,6 @@
 #include "customer_display.h"
 
+#include "port_setup.h"
 #include "serial_link.h"
 #include "settings_store.h"
 
@@ -11,7 +12,7 @@ CustomerDisplay::CustomerDisplay(SettingsStore &store, QObject *parent)
     , m_settings(DisplaySettings::load(store))
     , m_port(new SerialLink(store, u"customer display"_s, m_settings.port.port, this))
 {
-    m_port->restoreLineParameters(m_settings.port.lineParameters);
+    PortSetup::restore(*m_port, m_settings.port);
 }
 
 void CustomerDisplay::saveSettings()
@@ -20,8 +21,24 @@ void CustomerDisplay::saveSettings()
     m_settings.save(m_store);
 }
 
+bool CustomerDisplay::applySettings(const DisplaySettings &chosen, QString *error)
+{
+    if (!PortSetup::apply(*m_port, chosen.port, error))
+        return false;
+    m_settings.port.echo = chosen.port.echo;
+    m_settings.itemField = chosen.itemField;
+    m_settings.commandSet = chosen.commandSet;
+    m_settings.thankText = chosen.thankText;
+    m_settings.standbyText = chosen.standbyText;
+    saveSettings();
+    return true;
+}
+
 void CustomerDisplay::start(const QString &shopNameEnglish)
 {
+    m_settings = DisplaySettings::load(m_store);
+    PortSetup::restore(*m_port, m_settings.port);
+    m_on = false;
     if (m_settings.switchedOn)
         switchOn(shopNameEnglish);
 }

@@ -27,8 +27,12 @@ public:
     bool isOn() const { return m_on; }
     // The settings window's OK: stores the port as it now runs and the choices.
     void saveSettings();
+    // The settings window's OK: the chosen port in force, then the choices taken and stored.
+    // A port the serial layer refuses leaves everything as it was; the reason goes to *error.
+    bool applySettings(const DisplaySettings &chosen, QString *error);
 
-    // Sales-screen start: switches on when it was left on.
+    // Sales-screen start: the stored choices back in force (the port's number and line
+    // parameters, without flow control), then switched on when it was left on.
     void start(const QString &shopNameEnglish);
     // Opens the port and greets with the shop's English name; stays on even when the port fails.
     void switchOn(const QString &shopNameEnglish);

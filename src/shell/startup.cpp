@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 #include "data_paths.h"
+#include "device_commands.h"
 #include "failure_log.h"
 #include "login_window.h"
 #include "main_menu.h"
@@ -66,9 +67,17 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     if (!QDir().mkpath(state.pictureFolder))
         FailureLog::record(u"Creating the picture folder"_s, state.pictureFolder);
     auto menu = std::make_unique<MainMenuWindow>(state, prompts);
+    attachDevices(*menu, state, prompts, PrinterDrawer::DefaultCommand);
     menu->setUp();
     menu->showMaximized();
     return menu;
+}
+
+DeviceCommands &attachDevices(MainMenuWindow &menu, AppState &state, Prompts &prompts, const QString &printCommand)
+{
+    auto *devices = new DeviceCommands(state, prompts, printCommand, &menu);
+    menu.setOpener(MenuCommand::OpenDrawer, [devices] { devices->openDrawerViaPrinter(); });
+    return *devices;
 }
 
 int run(const StartupOptions &options)

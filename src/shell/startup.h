@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class DeviceCommands;
 class MainMenuWindow;
 class Prompts;
 struct AppState;
@@ -25,6 +26,11 @@ std::unique_ptr<AppState> prepareState();
 
 // After a successful login: the data and picture folders, then the main menu set up and shown.
 std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts);
+
+// The till's devices for the whole run, owned by the main menu, with its command 2.9
+// opening the drawer through the receipt printer. printCommand: "lp", or a stand-in for tests.
+DeviceCommands &attachDevices(MainMenuWindow &menu, AppState &state, Prompts &prompts,
+                              const QString &printCommand);
 
 // Runs the whole program; returns the process exit code.
 int run(const StartupOptions &options);

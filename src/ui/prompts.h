@@ -11,7 +11,8 @@
 class Prompts
 {
 public:
-    enum class Icon { Information, Warning, Critical, Question };
+    // Plain: a message box without an icon.
+    enum class Icon { Information, Warning, Critical, Question, Plain };
 
     virtual ~Prompts() = default;
 

@@ -21,6 +21,8 @@ QMessageBox::Icon boxIcon(Prompts::Icon icon)
         return QMessageBox::Critical;
     case Prompts::Icon::Question:
         return QMessageBox::Question;
+    case Prompts::Icon::Plain:
+        return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }

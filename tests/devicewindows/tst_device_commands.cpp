@@ -1,0 +1,362 @@
+#include "app_state.h"
+#include "cash_drawer.h"
+#include "customer_display.h"
+#include "device_commands.h"
+#include "display_settings_window.h"
+#include "drawer_settings_window.h"
+#include "pseudo_terminal.h"
+#include "scripted_prompts.h"
+#include "serial_link.h"
+#include "temp_failure_log.h"
+#include "temp_settings.h"
+#include "window_controls.h"
+#include "windows874.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace WindowControls;
+
+namespace {
+
+const QString Properties = SettingsStore::PropertiesSection;
+const QString Shop = u"Ombra Shop"_s;
+const QByteArray Welcome = "\x1b@  WELCOME TO ... \x1b" "DOmbra Shop";
+const QByteArray Closed = "\x1b@** THIS IS CLOSED **\x1b" "DNEXT STATION, PLEASE";
+
+std::unique_ptr<AppState> stateWith(std::unique_ptr<SettingsStore> store)
+{
+    auto state = std::make_unique<AppState>(std::move(store));
+    state->shop.nameE = Shop;
+    return state;
+}
+
+bool isDisplay(const QString &device)
+{
+    return device == u"display"_s;
+}
+
+std::unique_ptr<DeviceSettingsWindow> settingsWindow(DeviceCommands &devices, const QString &device)
+{
+    if (isDisplay(device))
+        return devices.displaySettingsWindow(nullptr);
+    return devices.drawerSettingsWindow(nullptr);
+}
+
+SerialLink &portOf(DeviceCommands &devices, const QString &device)
+{
+    return isDisplay(device) ? devices.display().port() : devices.drawer().port();
+}
+
+// The keys of the device's port number and line parameters.
+QStringList portKeys(const QString &device)
+{
+    return isDisplay(device) ? QStringList{u"CommPort2"_s, u"Settings2"_s} : QStringList{u"CommPort"_s, u"Settings"_s};
+}
+
+} // namespace
+
+class TestDeviceCommands : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void displayOkStoresChoices();
+    void cancelStoresNothing();
+    void drawerCancelStoresNothing();
+    void refusedPortShowsSerialMessage_data();
+    void refusedPortShowsSerialMessage();
+    void reopenedWindowSelectsSavedParity_data();
+    void reopenedWindowSelectsSavedParity();
+    void drawerWindowShowsLineParametersFirst();
+    void drawerOkTakesTextUnlessEmpty_data();
+    void drawerOkTakesTextUnlessEmpty();
+    void portChangeWhileOnSilencesDisplay();
+    void salesScreenStartsFromStoredChoices();
+
+private:
+    TempSettings m_settings;
+    TempFailureLog m_log;
+};
+
+void TestDeviceCommands::init()
+{
+    m_log.clear();
+}
+
+void TestDeviceCommands::displayOkStoresChoices()
+{
+    auto state = stateWith(m_settings.fresh());
+    ScriptedPrompts prompts;
+    DeviceCommands devices(*state, prompts);
+    auto window = devices.displaySettingsWindow(nullptr);
+    choose(*window, u"cboPort"_s, u"Com3"_s);
+    choose(*window, u"cboSpeed"_s, u"4800"_s);
+    choose(*window, u"cboParity"_s, u"Odd"_s);
+    choose(*window, u"cboDataBits"_s, u"7"_s);
+    choose(*window, u"cboStopBits"_s, u"2"_s);
+    button(*window, u"optFlow_1"_s)->click();
+    button(*window, u"optEcho_1"_s)->click();
+    button(*window, u"optItem_1"_s)->click();
+    button(*window, u"optCom_1"_s)->click();
+    box(*window, u"txtDSP_1"_s)->setText(u"  ขอบคุณที่มาอุดหนุน  "_s);
+    box(*window, u"txtDSP_2"_s)->clear();
+    window->accept();
+
+    QCOMPARE(window->result(), int(QDialog::Accepted));
+    QVERIFY(prompts.shown().isEmpty());
+    const QList<std::pair<QString, QString>> stored = {
+        {u"CommPort2"_s, u"3"_s},
+        {u"Settings2"_s, u"4800,O,7,2"_s},
+        {u"Handshaking"_s, u"1"_s},
+        {u"Echo"_s, u"True"_s},
+        {u"ItemDSP"_s, u"1"_s},
+        {u"cCommand"_s, u"1"_s},
+        {u"DSPThank"_s, u"ขอบคุณที่มาอุดหนุน"_s},
+        {u"DSPStand"_s, DisplaySettings::DefaultStandbyText},
+    };
+    for (const auto &[key, value] : stored)
+        QCOMPARE(state->settings().text(Properties, key), value);
+    QCOMPARE(devices.display().port().portNumber(), 3);
+    QCOMPARE(devices.display().port().flowControl(), 1);
+    QCOMPARE(devices.display().settings().thankText, u"ขอบคุณที่มาอุดหนุน"_s);
+}
+
+void TestDeviceCommands::cancelStoresNothing()
+{
+    auto state = stateWith(m_settings.fresh());
+    ScriptedPrompts prompts;
+    DeviceCommands devices(*state, prompts);
+    auto window = devices.displaySettingsWindow(nullptr);
+    choose(*window, u"cboPort"_s, u"Com4"_s);
+    button(*window, u"optItem_1"_s)->click();
+    button(*window, u"optCom_1"_s)->click();
+    box(*window, u"txtDSP_1"_s)->setText(u"BYE"_s);
+    QTest::mouseClick(button(*window, u"cmdCancel"_s), Qt::LeftButton);
+
+    QCOMPARE(window->result(), int(QDialog::Rejected));
+    const QStringList keys = {u"CommPort2"_s, u"Settings2"_s, u"Handshaking"_s, u"Echo"_s,
+                              u"ItemDSP"_s,   u"cCommand"_s,  u"DSPThank"_s,    u"DSPStand"_s};
+    for (const QString &key : keys)
+        QCOMPARE(state->settings().text(Properties, key), QString());
+    QCOMPARE(devices.display().port().portNumber(), DisplaySettings::DefaultPort);
+    QCOMPARE(devices.display().settings().thankText, DisplaySettings::DefaultThankText);
+    // What to show and the command set were taken when clicked.
+    QCOMPARE(devices.display().settings().itemField, DisplayItemField::ProductName);
+    QCOMPARE(devices.display().settings().commandSet, DisplayCommandSet::Epson);
+}
+
+void TestDeviceCommands::drawerCancelStoresNothing()
+{
+    auto state = stateWith(m_settings.fresh());
+    ScriptedPrompts prompts;
+    DeviceCommands devices(*state, prompts);
+    auto window = devices.drawerSettingsWindow(nullptr);
+    choose(*window, u"cboPort"_s, u"Com5"_s);
+    choose(*window, u"cboSpeed"_s, u"2400"_s);
+    box(*window, u"txtControl"_s)->setText(u"ZZ"_s);
+    window->reject();
+
+    for (const QString &key : {u"CommPort"_s, u"Settings"_s, u"Handshaking"_s, u"Echo"_s})
+        QCOMPARE(state->settings().text(Properties, key), QString());
+    QCOMPARE(state->settings().text(SettingsStore::SettingsSection, u"DrawControl"_s), QString());
+    QCOMPARE(devices.drawer().settings().controlText, u"0"_s);
+    QCOMPARE(devices.drawer().port().portNumber(), DrawerSettings::DefaultPort);
+    QCOMPARE(devices.drawer().port().lineParameters(), u"9600,N,8,1"_s);
+}
+
+void TestDeviceCommands::refusedPortShowsSerialMessage_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("message");
+
+    const QString fourDataBits = u"4 data bits are not supported by this serial port"_s;
+    const QString oneAndAHalf = u"1.5 stop bits are not supported on this system"_s;
+    QTest::newRow("display, four data bits") << u"display"_s << u"cboDataBits"_s << u"4"_s << fourDataBits;
+    QTest::newRow("display, 1.5 stop bits") << u"display"_s << u"cboStopBits"_s << u"1.5"_s << oneAndAHalf;
+    QTest::newRow("drawer, four data bits") << u"drawer"_s << u"cboDataBits"_s << u"4"_s << fourDataBits;
+    QTest::newRow("drawer, 1.5 stop bits") << u"drawer"_s << u"cboStopBits"_s << u"1.5"_s << oneAndAHalf;
+}
+
+void TestDeviceCommands::refusedPortShowsSerialMessage()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, list);
+    QFETCH(QString, entry);
+    QFETCH(QString, message);
+
+    auto state = stateWith(m_settings.fresh());
+    ScriptedPrompts prompts;
+    DeviceCommands devices(*state, prompts);
+    const int portBefore = portOf(devices, device).portNumber();
+    auto window = settingsWindow(devices, device);
+    prompts.clear();
+    choose(*window, u"cboPort"_s, u"Com9"_s);
+    choose(*window, list, entry);
+    window->show();
+    QTest::mouseClick(button(*window, u"cmdOK"_s), Qt::LeftButton);
+
+    QVERIFY(window->isVisible());
+    QCOMPARE(prompts.shown().size(), 1);
+    const ShownPrompt &shown = prompts.shown().first();
+    QCOMPARE(shown.kind, ShownPrompt::Kind::Message);
+    QCOMPARE(shown.icon, Prompts::Icon::Warning);
+    QCOMPARE(shown.title, state->appTitle);
+    QCOMPARE(shown.text, message);
+    const QStringList untouched = portKeys(device) + QStringList{u"Handshaking"_s, u"Echo"_s};
+    for (const QString &key : untouched)
+        QCOMPARE(state->settings().text(Properties, key), QString());
+    QCOMPARE(portOf(devices, device).portNumber(), portBefore);
+    QCOMPARE(portOf(devices, device).lineParameters(), u"9600,N,8,1"_s);
+}
+
+void TestDeviceCommands::reopenedWindowSelectsSavedParity_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("parity");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("display, odd") << u"display"_s << u"Odd"_s << u"9600,O,8,1"_s;
+    QTest::newRow("display, mark") << u"display"_s << u"Mark"_s << u"9600,M,8,1"_s;
+    QTest::newRow("drawer, space") << u"drawer"_s << u"Space"_s << u"9600,S,8,1"_s;
+}
+
+void TestDeviceCommands::reopenedWindowSelectsSavedParity()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, parity);
+    QFETCH(QString, stored);
+
+    auto state = stateWith(m_settings.fresh());
+    ScriptedPrompts prompts;
+    DeviceCommands devices(*state, prompts);
+    auto first = settingsWindow(devices, device);
+    choose(*first, u"cboParity"_s, parity);
+    first->accept();
+    QCOMPARE(first->result(), int(QDialog::Accepted));
+    QCOMPARE(state->settings().text(Properties, portKeys(device).last()), stored);
+
+    const auto second = settingsWindow(devices, device);
+    QCOMPARE(list(*second, u"cboParity"_s)->currentText(), parity);
+}
+
+void TestDeviceCommands::drawerWindowShowsLineParametersFirst()
+{
+    auto state = stateWith(m_settings.fresh());
+    state->settings().setText(Properties, u"Settings"_s, u"4800,e,7,1"_s);
+    ScriptedPrompts prompts;
+    DeviceCommands devices(*state, prompts);
+
+    for (int opening = 1; opening <= 2; ++opening) {
+        const auto window = devices.drawerSettingsWindow(nullptr);
+        QCOMPARE(prompts.shown().size(), opening);
+        const ShownPrompt &shown = prompts.shown().last();
+        QCOMPARE(shown.kind, ShownPrompt::Kind::Message);
+        QCOMPARE(shown.icon, Prompts::Icon::Plain);
+        QCOMPARE(shown.title, state->appTitle);
+        QCOMPARE(shown.text, u"4800,E,7,1"_s);
+        QCOMPARE(list(*window, u"cboParity"_s)->currentText(), u"Even"_s);
+    }
+}
+
+void TestDeviceCommands::drawerOkTakesTextUnlessEmpty_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("drawerText");
+
+    QTest::newRow("emptied") << QString() << u"AB"_s;
+    QTest::newRow("spaces only") << u"    "_s << u"AB"_s;
+    QTest::newRow("new text") << u" ก7 "_s << u"ก7"_s;
+}
+
+void TestDeviceCommands::drawerOkTakesTextUnlessEmpty()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, drawerText);
+
+    PseudoTerminal terminal;
+    QVERIFY(terminal.isOpen());
+    auto state = stateWith(m_settings.withDevice(2, terminal.devicePath()));
+    state->settings().setText(SettingsStore::SettingsSection, u"DrawControl"_s, u"AB"_s);
+    ScriptedPrompts prompts;
+    DeviceCommands devices(*state, prompts);
+    auto window = devices.drawerSettingsWindow(nullptr);
+    choose(*window, u"cboPort"_s, u"Com2"_s);
+    box(*window, u"txtControl"_s)->setText(typed);
+    window->accept();
+
+    QCOMPARE(window->result(), int(QDialog::Accepted));
+    QCOMPARE(state->settings().text(Properties, u"CommPort"_s), u"2"_s);
+    QCOMPARE(state->settings().text(Properties, u"Settings"_s), u"9600,N,8,1"_s);
+    QCOMPARE(state->settings().text(Properties, u"Handshaking"_s), u"0"_s);
+    QCOMPARE(state->settings().text(Properties, u"Echo"_s), u"False"_s);
+    QCOMPARE(state->settings().text(SettingsStore::SettingsSection, u"DrawControl"_s), drawerText);
+    QCOMPARE(state->drawerControl, drawerText);
+
+    QSignalSpy closed(&devices.drawer().port(), &SerialLink::closed);
+    devices.drawer().openNow();
+    QTRY_COMPARE(closed.count(), 1);
+    QCOMPARE(terminal.received(), Windows874::encode(drawerText));
+}
+
+void TestDeviceCommands::portChangeWhileOnSilencesDisplay()
+{
+    PseudoTerminal terminal;
+    QVERIFY(terminal.isOpen());
+    auto state = stateWith(m_settings.withDevice(DisplaySettings::DefaultPort, terminal.devicePath()));
+    ScriptedPrompts prompts;
+    DeviceCommands devices(*state, prompts);
+    devices.switchDisplay(true);
+    QVERIFY(devices.display().port().isOpen());
+    QTRY_COMPARE(terminal.received(), Welcome);
+    QSignalSpy closed(&devices.display().port(), &SerialLink::closed);
+
+    auto window = devices.displaySettingsWindow(nullptr);
+    choose(*window, u"cboPort"_s, u"Com3"_s);
+    window->accept();
+    QCOMPARE(window->result(), int(QDialog::Accepted));
+    QVERIFY(!devices.display().port().isOpen());
+    QVERIFY(devices.display().isOn());
+    QTRY_COMPARE(closed.count(), 1);
+
+    devices.display().showItem(u"A1"_s, u" x1= 5.00"_s, u"5.00"_s);
+    devices.display().showTotal(u"5.00"_s);
+    QCOMPARE(terminal.received(), Welcome);
+}
+
+void TestDeviceCommands::salesScreenStartsFromStoredChoices()
+{
+    PseudoTerminal terminal;
+    QVERIFY(terminal.isOpen());
+    auto state = stateWith(m_settings.withDevice(4, terminal.devicePath()));
+    SettingsStore &store = state->settings();
+    store.setText(Properties, u"CommPort2"_s, u"4"_s);
+    store.setText(Properties, u"ShowDSP"_s, u"1"_s);
+    store.setText(SettingsStore::SettingsSection, u"OpenDrawer"_s, u"1"_s);
+    store.setText(SettingsStore::SettingsSection, u"DrawControl"_s, u"X"_s);
+    ScriptedPrompts prompts;
+    DeviceCommands devices(*state, prompts);
+    // Clicked in a settings window that was then cancelled: the next sales screen forgets it.
+    devices.display().settings().commandSet = DisplayCommandSet::Epson;
+    QVERIFY(devices.display().port().setFlowControl(1));
+
+    devices.salesScreenOpened();
+    QVERIFY(devices.display().isOn());
+    QCOMPARE(devices.display().settings().commandSet, DisplayCommandSet::DefaultFactory);
+    QCOMPARE(devices.display().port().flowControl(), 0);
+    QCOMPARE(devices.drawer().mode(), DrawerMode::DoNotOpen);
+    QCOMPARE(state->drawerControl, u"X"_s);
+
+    QSignalSpy closed(&devices.display().port(), &SerialLink::closed);
+    devices.salesScreenClosed();
+    QVERIFY(!devices.display().port().isOpen());
+    QTRY_COMPARE(closed.count(), 1);
+    QCOMPARE(terminal.received(), Welcome + Closed);
+}
+
+QTEST_MAIN(TestDeviceCommands)
+#include "tst_device_commands.moc"

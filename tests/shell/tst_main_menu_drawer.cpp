@@ -1,0 +1,69 @@
+#include "app_state.h"
+#include "cash_drawer.h"
+#include "device_commands.h"
+#include "lp_stand_in.h"
+#include "main_menu.h"
+#include "pseudo_terminal.h"
+#include "scripted_prompts.h"
+#include "startup.h"
+#include "temp_settings.h"
+
+#include <QAction>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestMainMenuDrawer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensDrawerThroughReceiptPrinter_data();
+    void opensDrawerThroughReceiptPrinter();
+
+private:
+    TempSettings m_settings;
+};
+
+void TestMainMenuDrawer::opensDrawerThroughReceiptPrinter_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("receiptPrinter");
+    QTest::addColumn<QByteArray>("arguments");
+
+    QTest::newRow("serial drawer mode, receipt printer chosen") << u"2"_s << u"Receipt"_s
+                                                                << QByteArray("-d\nReceipt\n-o\nraw\n");
+    QTest::newRow("do-not-open mode, default printer") << u"1"_s << QString() << QByteArray("-o\nraw\n");
+}
+
+void TestMainMenuDrawer::opensDrawerThroughReceiptPrinter()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, receiptPrinter);
+    QFETCH(QByteArray, arguments);
+
+    PseudoTerminal drawerPort;
+    QVERIFY(drawerPort.isOpen());
+    AppState state(m_settings.withDevice(1, drawerPort.devicePath()));
+    state.settings().setText(SettingsStore::SettingsSection, u"OpenDrawer"_s, mode);
+    state.employee.right = 1;
+    ScriptedPrompts prompts;
+    MainMenuWindow menu(state, prompts);
+    const LpStandIn lp;
+    DeviceCommands &devices = Startup::attachDevices(menu, state, prompts, lp.command());
+    devices.drawer().setReceiptPrinter(receiptPrinter);
+
+    QAction *openDrawer = menu.action(MenuCommand::OpenDrawer);
+    QVERIFY(openDrawer->isEnabled());
+    QCOMPARE(openDrawer->text(), u"2.9 เปิดลิ้นชัก [Printer Port]"_s);
+    QCOMPARE(openDrawer->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    openDrawer->trigger();
+
+    QTRY_COMPARE(lp.job(), QByteArray("\x1b\x70\x00\x19\xfa", 5));
+    QCOMPARE(lp.arguments(), arguments);
+    QCOMPARE(drawerPort.received(), QByteArray());
+    QVERIFY(prompts.shown().isEmpty());
+}
+
+QTEST_MAIN(TestMainMenuDrawer)
+#include "tst_main_menu_drawer.moc"
