@@ -7,7 +7,9 @@
 #include "login_window.h"
 #include "main_menu.h"
 #include "qt_prompts.h"
+#include "sales_screen.h"
 #include "single_instance.h"
+#include "supervisor_request.h"
 #include "work_database.h"
 
 #include <QApplication>
@@ -67,7 +69,8 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     if (!QDir().mkpath(state.pictureFolder))
         FailureLog::record(u"Creating the picture folder"_s, state.pictureFolder);
     auto menu = std::make_unique<MainMenuWindow>(state, prompts);
-    attachDevices(*menu, state, prompts, PrinterDrawer::DefaultCommand);
+    DeviceCommands &devices = attachDevices(*menu, state, prompts, PrinterDrawer::DefaultCommand);
+    attachSalesScreen(*menu, state, prompts, devices);
     menu->setUp();
     menu->showMaximized();
     return menu;
@@ -78,6 +81,25 @@ DeviceCommands &attachDevices(MainMenuWindow &menu, AppState &state, Prompts &pr
     auto *devices = new DeviceCommands(state, prompts, printCommand, &menu);
     menu.setOpener(MenuCommand::OpenDrawer, [devices] { devices->openDrawerViaPrinter(); });
     return *devices;
+}
+
+void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, DeviceCommands &devices)
+{
+    menu.setOpener(MenuCommand::Sales, [&menu, &state, &prompts, &devices] {
+        const auto approve = [&state, &prompts](QWidget *parent, qint64 documentNo, int jobCode, Money amount) {
+            return SupervisorRequest::requestSupervisorApproval(parent, state, prompts, documentNo, jobCode, 0,
+                                                                amount);
+        };
+        auto *screen = new SalesScreenWindow(state, prompts, devices, approve, &menu);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(screen, &SalesScreenWindow::closed, &menu, &QWidget::show);
+        menu.hide();
+        if (!screen->start()) {
+            screen->close();
+            return;
+        }
+        screen->showMaximized();
+    });
 }
 
 int run(const StartupOptions &options)

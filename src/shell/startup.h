@@ -32,6 +32,10 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts);
 DeviceCommands &attachDevices(MainMenuWindow &menu, AppState &state, Prompts &prompts,
                               const QString &printCommand);
 
+// Main-menu command 1.1 (and its big button) opens the sales screen, hiding the main menu
+// until the screen closes.
+void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, DeviceCommands &devices);
+
 // Runs the whole program; returns the process exit code.
 int run(const StartupOptions &options);
 

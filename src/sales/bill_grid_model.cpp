@@ -1,0 +1,200 @@
+#include "bill_grid_model.h"
+
+#include "bill_grid_columns.h"
+#include "bill_lines.h"
+#include "number_format.h"
+
+using namespace Qt::StringLiterals;
+using namespace BillGridColumns;
+
+namespace {
+
+std::optional<LineField> fieldOf(int column)
+{
+    switch (column) {
+    case Quantity:
+        return LineField::Quantity;
+    case UnitPrice:
+        return LineField::UnitPrice;
+    case Discount:
+        return LineField::DiscountRate;
+    case DiscSum:
+        return LineField::DiscountAmount;
+    case Model:
+        return LineField::Remark;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool isNumberColumn(int column)
+{
+    return column == Quantity || column == UnitPrice || column == Discount || column == DiscSum
+           || column == TotalAmount || column == VatAmount || column == SerialNo;
+}
+
+} // namespace
+
+BillGridModel::BillGridModel(BillLines &lines, Editor editor, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_lines(lines)
+    , m_editor(std::move(editor))
+{
+}
+
+bool BillGridModel::reload(QString *error)
+{
+    const std::optional<QList<BillLine>> rows = m_lines.all();
+    if (!rows && error)
+        *error = m_lines.lastError();
+    QList<BillLine> fresh = rows.value_or(QList<BillLine>());
+    if (fresh.size() == m_rows.size() && !fresh.isEmpty()) {
+        // same rows: an editor open on them stays open
+        m_rows = std::move(fresh);
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, Count - 1));
+    } else {
+        beginResetModel();
+        m_rows = std::move(fresh);
+        endResetModel();
+    }
+    return rows.has_value();
+}
+
+void BillGridModel::setDecimals(int qtyDecimals, int priceDecimals)
+{
+    if (qtyDecimals == m_qtyDecimals && priceDecimals == m_priceDecimals)
+        return;
+    m_qtyDecimals = qtyDecimals;
+    m_priceDecimals = priceDecimals;
+    if (!m_rows.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, Count - 1), {Qt::DisplayRole});
+}
+
+void BillGridModel::setEditableColumns(const QSet<int> &columns)
+{
+    if (columns == m_editable)
+        return;
+    m_editable = columns;
+    if (!m_rows.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, Count - 1));
+}
+
+std::optional<BillLine> BillGridModel::lineAt(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return std::nullopt;
+    return m_rows.at(row);
+}
+
+int BillGridModel::rowOfSerial(int serialNo) const
+{
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).serialNo == serialNo)
+            return row;
+    }
+    return -1;
+}
+
+int BillGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int BillGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : Count;
+}
+
+QString BillGridModel::text(const BillLine &line, int column) const
+{
+    const QString numbers = pattern(column, m_qtyDecimals, m_priceDecimals);
+    switch (column) {
+    case SerialNo:
+        return QString::number(line.serialNo);
+    case ProductCode:
+        return line.productCode;
+    case Quantity:
+        return NumberFormat::withPattern(line.quantity, numbers);
+    case ProductName:
+        return line.productName;
+    case Units:
+        return line.units;
+    case UnitPrice:
+        return NumberFormat::withPattern(line.unitPrice, numbers);
+    case Discount:
+        return line.discount.toString();
+    case DiscSum:
+        return NumberFormat::withPattern(line.discSum, numbers);
+    case TotalAmount:
+        return NumberFormat::withPattern(line.totalAmount, numbers);
+    case VatAmount:
+        return NumberFormat::withPattern(line.vatAmount, numbers);
+    case VatCat:
+        return QString::number(line.vatCat);
+    case Model:
+        return line.model;
+    case ProStatus:
+        return QString::number(line.proStatus);
+    case RefferenceId:
+        return QString::number(line.refferenceId);
+    default:
+        return {};
+    }
+}
+
+QString BillGridModel::editText(const BillLine &line, int column) const
+{
+    switch (column) {
+    case Quantity:
+        return QString::number(line.quantity);
+    case UnitPrice:
+        return line.unitPrice.toString();
+    case DiscSum:
+        return line.discSum.toString();
+    default:
+        return text(line, column);
+    }
+}
+
+QVariant BillGridModel::data(const QModelIndex &index, int role) const
+{
+    const std::optional<BillLine> line = lineAt(index.row());
+    if (!line)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(*line, index.column());
+    case Qt::EditRole:
+        return editText(*line, index.column());
+    case Qt::TextAlignmentRole:
+        return isNumberColumn(index.column()) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant BillGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return caption(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags BillGridModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (m_editable.contains(index.column()) && fieldOf(index.column()))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool BillGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    const std::optional<BillLine> line = lineAt(index.row());
+    const std::optional<LineField> field = fieldOf(index.column());
+    if (role != Qt::EditRole || !line || !field || !m_editable.contains(index.column()))
+        return false;
+    if (!m_editor(line->serialNo, *field, value.toString()))
+        return false;
+    return reload(nullptr);
+}
