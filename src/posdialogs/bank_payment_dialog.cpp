@@ -123,13 +123,13 @@ void BankPaymentDialog::takeBank(const Bank &bank)
         m_number->setText(bank.accountNumber);
 }
 
-// Enter moves on: card number, bank code, expiry, OK; in a transfer the bank code goes to OK.
+// Enter moves on: card number, bank (code or name), expiry, OK; in a transfer the bank goes to OK.
 void BankPaymentDialog::moveOn(QLineEdit *from)
 {
     QWidget *next = m_ok;
     if (from == m_number && m_way == PaymentWay::Card)
         next = m_bankCode;
-    else if (from == m_bankCode && m_expiry)
+    else if ((from == m_bankCode || from == m_bankName) && m_expiry)
         next = m_expiry;
     next->setFocus();
 }

@@ -1,6 +1,7 @@
 #include "bill_printing.h"
 
 #include "bill_session.h"
+#include "layout_file_choice.h"
 #include "payment_way.h"
 #include "prompts.h"
 #include "report_job.h"
@@ -61,6 +62,35 @@ QString BillPrinting::templatePath(BillLayout layout) const
 {
     const QString fallback = QDir(m_programFolder).filePath(PrintPlan::defaultFileName(layout));
     return m_settings.text(SettingsStore::SettingsSection, PrintPlan::settingKey(layout), fallback);
+}
+
+bool BillPrinting::chooseLayout(BillLayout layout)
+{
+    const QString chosen = m_prompts.openFileName(LayoutFileChoice::dialogTitle(layout), m_programFolder,
+                                                  LayoutFileChoice::fileFilter(layout));
+    if (chosen.isEmpty())
+        return false;
+    const LayoutFileChoice choice(layout, chosen, m_programFolder);
+    switch (choice.step()) {
+    case LayoutFileChoice::Step::Refused:
+        return false;
+    case LayoutFileChoice::Step::AskOverwrite:
+        if (!m_prompts.confirm(Prompts::Icon::Question, choice.question().title, choice.question().text))
+            return false;
+        [[fallthrough]];
+    case LayoutFileChoice::Step::Copy: {
+        QString error;
+        if (!choice.install(&error)) {
+            showFailure(error);
+            return false;
+        }
+        break;
+    }
+    case LayoutFileChoice::Step::UseAsIs:
+        break;
+    }
+    m_settings.setText(SettingsStore::SettingsSection, PrintPlan::settingKey(layout), choice.target());
+    return true;
 }
 
 void BillPrinting::showFailure(const QString &error)

@@ -35,6 +35,9 @@ public:
 
     // The layout file of the settings (InvShort or ReceiptShort), or the default beside the program.
     QString templatePath(BillLayout layout) const;
+    // Right button on the toolbar's Invoice or Receipt: the user picks a layout file, which is
+    // brought into the program folder and stored as the layout. False when nothing changed.
+    bool chooseLayout(BillLayout layout);
 
 private:
     void showFailure(const QString &error);

@@ -1,8 +1,12 @@
 #include "bill_printing.h"
+#include "database.h"
 #include "payment_fixture.h"
 #include "scripted_prompts.h"
 #include "settings_store.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +20,8 @@ private Q_SLOTS:
     void layoutsComeFromSettings();
     void missingLayoutIsShown_data() { TestDatabase::addEngineRows(); }
     void missingLayoutIsShown();
+    void chooseLayout_data();
+    void chooseLayout();
 };
 
 namespace {
@@ -64,6 +70,50 @@ void TestBillPrinting::missingLayoutIsShown()
     // The print header was still prepared for the bill.
     QCOMPARE(fixture.work().scalar(u"SELECT RefferenceId FROM SaleOrder"_s, {}).value_or(QVariant()).toLongLong(),
              fixture.billNumber());
+}
+
+void TestBillPrinting::chooseLayout_data()
+{
+    QTest::addColumn<QString>("chosen");      // relative to the temporary folder; empty for cancel
+    QTest::addColumn<bool>("overwrite");      // the answer to the overwrite question
+    QTest::addColumn<QString>("stored");      // InvShort afterwards, relative to the temporary folder
+    QTest::addColumn<int>("prompts");         // the file dialog and any question
+
+    QTest::newRow("cancel") << QString() << false << QString() << 1;
+    QTest::newRow("a new file is copied in") << u"elsewhere/invlq80.rpt"_s << false << u"program/invlq80.rpt"_s << 1;
+    QTest::newRow("the program folder's own file") << u"program/invtm300a.rpt"_s << false
+                                                   << u"program/invtm300a.rpt"_s << 1;
+    QTest::newRow("overwrite refused") << u"elsewhere/invtm300a.rpt"_s << false << QString() << 2;
+    QTest::newRow("overwrite agreed") << u"elsewhere/invtm300a.rpt"_s << true << u"program/invtm300a.rpt"_s << 2;
+}
+
+void TestBillPrinting::chooseLayout()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, overwrite);
+    QFETCH(QString, stored);
+    QFETCH(int, prompts);
+    QTemporaryDir folder;
+    const QDir root(folder.path());
+    QVERIFY(root.mkpath(u"program"_s) && root.mkpath(u"elsewhere"_s));
+    for (const QString &file : {u"program/invtm300a.rpt"_s, u"elsewhere/invtm300a.rpt"_s, u"elsewhere/invlq80.rpt"_s}) {
+        QFile layout(root.filePath(file));
+        QVERIFY(layout.open(QIODevice::WriteOnly) && layout.write(file.toUtf8()) > 0);
+    }
+    auto settings = SettingsStore::atFile(root.filePath(u"pos.ini"_s));
+    ScriptedPrompts answers;
+    answers.answerFile(chosen.isEmpty() ? QString() : root.filePath(chosen));
+    answers.answerConfirm(overwrite);
+    QString error;
+    const auto work = Database::open(root.filePath(u"work.db"_s), &error, Database::OpenMode::CreateNew);
+    QVERIFY2(work, qPrintable(error));
+    BillPrinting printing(*work, *work, *settings, root.filePath(u"program"_s), answers, nullptr);
+
+    QCOMPARE(printing.chooseLayout(BillLayout::AbbreviatedInvoice), !stored.isEmpty());
+    QCOMPARE(settings->text(SettingsStore::SettingsSection, u"InvShort"_s),
+             stored.isEmpty() ? QString() : root.filePath(stored));
+    QCOMPARE(answers.shown().size(), prompts);
+    QCOMPARE(answers.shown().first().title, u"เลือกรูปแบบใบกำกับภาษีอย่างย่อ"_s);
 }
 
 QTEST_MAIN(TestBillPrinting)
