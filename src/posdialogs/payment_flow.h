@@ -45,6 +45,7 @@ class PaymentFlow
 {
 public:
     // Everything is borrowed; `payment` is the screen's payment state of the bill on screen.
+    // parent (the sales screen) holds the change window and must outlive the flow.
     PaymentFlow(BillSession &session, SalesContext &context, PaymentState &payment, Prompts &prompts,
                 BankDirectory &banks, SettingsStore &settings, QWidget *parent);
     ~PaymentFlow();
