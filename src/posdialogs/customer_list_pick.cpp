@@ -1,0 +1,46 @@
+#include "customer_list_pick.h"
+
+#include "table_search.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The columns of CustomerLists' queries, by position; the rest stay hidden.
+QList<SearchColumn> customerColumns()
+{
+    const SearchColumn hidden{{}, 0, Qt::AlignLeft | Qt::AlignVCenter, true, false};
+    QList<SearchColumn> columns = {
+        {u"รหัส"_s, 1590, Qt::AlignCenter},
+        {u"ชื่อสมาชิก"_s, 3250},
+        {u"Credit"_s, 1300, Qt::AlignRight | Qt::AlignVCenter},
+        {u"Debit"_s, 1300, Qt::AlignRight | Qt::AlignVCenter},
+        {u"Balance"_s, 1300, Qt::AlignRight | Qt::AlignVCenter},
+        hidden,   // DiscountRate
+        hidden,   // UsePrice
+        {u"เงื่อนไข..."_s, 900},
+        {u"ที่อยู่"_s, 1600},
+    };
+    constexpr int ColumnsOfQuery = 18;
+    while (columns.size() < ColumnsOfQuery)
+        columns << hidden;
+    return columns;
+}
+
+} // namespace
+
+namespace CustomerListPick {
+
+CustomerPicker inTableSearch(QWidget *parent, AppState &state, Prompts &prompts, Database &shopDb,
+                             const QString &windowCaption)
+{
+    return [parent, &state, &prompts, &shopDb, windowCaption](const CustomerListQuery &query) {
+        TableSearchRequest request;
+        request.mode = CustomerSearch;
+        request.caption = windowCaption + u"(รายชื่อลูกค้า, สมาชิก)"_s;
+        request.columns = customerColumns();
+        return TableSearch::pick(parent, state, prompts, shopDb, query.sql, query.values, request).customerId;
+    };
+}
+
+} // namespace CustomerListPick

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "customer_lists.h"
+
+#include <QString>
+
+#include <functional>
+
+struct AppState;
+class Database;
+class Prompts;
+class QWidget;
+
+// Picks a customer from a customer list; the chosen code, empty when nothing was chosen.
+using CustomerPicker = std::function<QString(const CustomerListQuery &query)>;
+
+// The customer list of the sales screen in the table search window (search mode 2).
+namespace CustomerListPick {
+
+// A picker over the shop's customers; windowCaption is the calling window's caption.
+CustomerPicker inTableSearch(QWidget *parent, AppState &state, Prompts &prompts, Database &shopDb,
+                             const QString &windowCaption);
+
+} // namespace CustomerListPick

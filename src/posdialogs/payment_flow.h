@@ -1,0 +1,82 @@
+#pragma once
+
+#include "change_notice.h"
+#include "customer_credit.h"
+#include "dialog_runner.h"
+#include "payment_state.h"
+#include "payment_way.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class BankDirectory;
+class BillSession;
+class ChangeWindow;
+class Prompts;
+class SettingsStore;
+struct SalesContext;
+struct SettlementOutcome;
+
+// What one payment command came to, for the sales screen to go on with (display, drawer,
+// printing, disabling the paying commands, a new bill).
+struct PaymentResult
+{
+    enum class Status {
+        Cancelled,  // the dialog was cancelled; nothing written, the bill stays open
+        Refused,    // the amount received was not valid; the warning was shown
+        Failed,     // saving or settling failed; the failure was shown
+        Settled,    // paid and written; the change window is on show
+    };
+
+    Status status = Status::Cancelled;
+    PaymentWay way = PaymentWay::Cash;
+    ChangeNotice notice;
+    // The member's credit after a sale on credit (also set into the session).
+    std::optional<CustomerCredit> credit;
+
+    bool settled() const { return status == Status::Settled; }
+};
+
+// Runs the paying commands of the sales screen end to end: saves the bill, asks for the
+// payment in its dialog, settles it through Settlement and shows the change window.
+class PaymentFlow
+{
+public:
+    // Everything is borrowed; `payment` is the screen's payment state of the bill on screen.
+    // parent (the sales screen) holds the change window and must outlive the flow.
+    PaymentFlow(BillSession &session, SalesContext &context, PaymentState &payment, Prompts &prompts,
+                BankDirectory &banks, SettingsStore &settings, QWidget *parent);
+    ~PaymentFlow();
+
+    // Tests put in a runner that works the dialogs; windows keep the modal one.
+    void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
+    // The height of the screen's totals panel, which the change window keeps clear of.
+    void setTotalsHeight(int pixels) { m_totalsHeight = pixels; }
+    // frmChange2; the screen closes it at the next code entry, new bill or recall.
+    ChangeWindow &changeWindow() { return *m_changeWindow; }
+
+    // Command 2.1 (F5): cash with change, or the member's credit with nothing received.
+    // credit: the customer's account as the screen shows it.
+    PaymentResult payCash(const CustomerCredit &credit);
+    // Command 2.2 (F6): by credit card.
+    PaymentResult payByCard();
+    // Command 2.3 (F7): by bank transfer.
+    PaymentResult payByTransfer();
+
+private:
+    PaymentResult payByBank(PaymentWay way);
+    bool saveBill();
+    PaymentResult finish(const SettlementOutcome &outcome);
+
+    BillSession &m_session;
+    SalesContext &m_context;
+    PaymentState &m_payment;
+    Prompts &m_prompts;
+    BankDirectory &m_banks;
+    QWidget *m_parent;
+    std::unique_ptr<ChangeWindow> m_changeWindow;
+    DialogRunner m_runDialog = DialogRunners::modal();
+    int m_totalsHeight = 0;
+};
