@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -91,10 +92,11 @@ SalesScreenWindow::SalesScreenWindow(AppState &state, Prompts &prompts, DeviceCo
     buildTotals(totals);
     layout->addWidget(totals);
     setCentralWidget(central);
+    buildStatusBar();
     m_keypad = new NumberKeypad(this);
     m_keypad->hide();
     connect(m_keypad, &NumberKeypad::keyPressed, this, &SalesScreenWindow::keypadKey);
-    m_notice = new StockNoticeWindow(this);
+    m_notice = new StockNoticeWindow(state.settings(), this);
 }
 
 SalesScreenWindow::~SalesScreenWindow() = default;
@@ -373,6 +375,62 @@ void SalesScreenWindow::buildTotals(QWidget *area)
     big.setPointSize(28);
     m_grand->setFont(big);
     grid->addWidget(m_grand, 0, column, 2, 1);
+    m_cardPanel = new QWidget(area);
+    m_cardPanel->setObjectName(u"PicCredit"_s);
+    buildCardPanel(m_cardPanel);
+    grid->addWidget(m_cardPanel, 2, 0, 1, column);
+}
+
+void SalesScreenWindow::buildCardPanel(QWidget *area)
+{
+    auto *grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const QList<std::pair<int, QString>> boxes = {
+        {13, u"Card No. :"_s}, {14, u"Card Name :"_s}, {15, u"Expiry :"_s}};
+    int column = 0;
+    for (const auto &[index, caption] : boxes) {
+        grid->addWidget(new QLabel(caption, area), 0, column++);
+        field(index)->setVisible(true);
+        grid->addWidget(field(index), 0, column++);
+    }
+    connect(field(13), &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_session.editableHeader().spare1 = text; });
+    connect(field(14), &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_session.editableHeader().spare2 = text; });
+    connect(field(15), &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_session.editableHeader().spare3 = text; });
+    area->hide();
+}
+
+void SalesScreenWindow::buildStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(u"sbBar"_s);
+    // panels 2, 3 and 4: credit limit, credit used and credit remaining
+    for (const QString &tip : {u"วงเงินเครดิต"_s, u"ใช้ไป"_s, u"วงเงินคงเหลือ"_s}) {
+        auto *panel = new QLabel(u"0.00"_s, bar);
+        panel->setObjectName(u"sbBarPanel%1"_s.arg(m_creditPanels.size() + 2));
+        panel->setToolTip(tip);
+        panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        bar->addPermanentWidget(panel);
+        m_creditPanels.append(panel);
+    }
+    bar->hide();
+}
+
+void SalesScreenWindow::applyFonts()
+{
+    QFont customerFont = m_customerName->font();
+    customerFont.setFamily(m_state.displayFont.name);
+    customerFont.setBold(m_state.displayFont.bold);
+    customerFont.setPointSize(16);
+    m_customerName->setFont(customerFont);
+    field(1)->setFont(customerFont);
+    for (int index : {2, 3, 4, 6, 8, 9}) {
+        QFont totalsFont = field(index)->font();
+        totalsFont.setPointSize(14);
+        field(index)->setFont(totalsFont);
+    }
 }
 
 bool SalesScreenWindow::start()
@@ -394,6 +452,8 @@ bool SalesScreenWindow::start()
     command(u"mnuSytemDSP"_s)->setChecked(m_devices.display().isOn());
     showDrawerChecks();
     command(u"mnuSystemOpenDrawer"_s)->setEnabled(m_state.config.drawerOpenAnyTime == 1);
+    applyFonts();
+    statusBar()->setVisible(m_state.config.showCustomerCredit == 1);
     checkLowBillNumbers();
     showBill();
     return true;
@@ -886,10 +946,52 @@ void SalesScreenWindow::showBill()
     field(1)->setText(header.customerId);
     field(17)->setText(header.atTime);
     field(20)->setText(header.remarks);
+    field(13)->setText(header.spare1);
+    field(14)->setText(header.spare2);
+    field(15)->setText(header.spare3);
+    loadShownCustomer();
     if (m_session.isBillOpen())
         m_supervisorEdit = false;
     refreshLines();
     m_qty->setText(m_session.entry().quantityHint());
+}
+
+void SalesScreenWindow::loadShownCustomer()
+{
+    if (!m_session.hasBill()) {
+        showCredit({});
+        return;
+    }
+    QString error;
+    const std::optional<CustomerRecord> customer =
+        BillCustomer::loadForShownBill(m_context.shopDb, m_session, &error);
+    if (!customer && !error.isEmpty())
+        FailureLog::record(u"Reading the customer of bill %1"_s.arg(m_session.header().refferenceId), error);
+    showCredit(customer ? customer->credit : CustomerCredit());
+}
+
+void SalesScreenWindow::showCredit(const CustomerCredit &credit)
+{
+    m_creditPanels.at(0)->setText(credit.limitText());
+    m_creditPanels.at(1)->setText(credit.usedText());
+    m_creditPanels.at(2)->setText(credit.remainingText());
+}
+
+bool SalesScreenWindow::attachCustomer(const CustomerRecord &customer, BillCustomer::ChosenFrom from)
+{
+    if (const std::optional<Refusal> refusal = BillCustomer::changeRefusal(m_model->rowCount())) {
+        showRefusal(*refusal);
+        return false;
+    }
+    QString error;
+    const bool attached = BillCustomer::attach(m_session, customer, from, &error);
+    if (!attached)
+        fail(error);
+    field(1)->setText(m_session.header().customerId);
+    showCredit(customer.credit);
+    showTotals();
+    refreshCommands();
+    return attached;
 }
 
 void SalesScreenWindow::showTotals()
@@ -958,6 +1060,7 @@ void SalesScreenWindow::refreshCommands()
     for (int index : {6, 9})
         field(index)->setReadOnly(!mayWork);
     m_customerName->setReadOnly(!mayWork);
+    m_cardPanel->setVisible(m_supervisorEdit);
     applyPriceLock();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bill_customer.h"
 #include "bill_session.h"
 #include "money.h"
 #include "sales_context.h"
@@ -49,6 +50,10 @@ public:
     QAction *command(const QString &name) const { return m_commands.value(name); }
     int rowHeightTwips() const { return m_rowHeightTwips; }
 
+    // Attaches a customer to the bill on screen (member panel, customer lists) and shows
+    // its credit; refused (shown) while the bill has lines. False when refused or failed.
+    bool attachCustomer(const CustomerRecord &customer, BillCustomer::ChosenFrom from);
+
 Q_SIGNALS:
     void closed();
 
@@ -64,6 +69,9 @@ private:
     void buildHeader(QWidget *area);
     void buildGrid(QWidget *area);
     void buildTotals(QWidget *area);
+    void buildCardPanel(QWidget *area);
+    void buildStatusBar();
+    void applyFonts();
     void readSettings();
     void applyRights();
     void checkLowBillNumbers();
@@ -111,6 +119,8 @@ private:
     // showing
     void showBill();
     void showTotals();
+    void loadShownCustomer();
+    void showCredit(const CustomerCredit &credit);
     void refreshLines(int currentSerial = 0);
     void refreshCommands();
     void fail(const QString &error);
@@ -143,6 +153,8 @@ private:
     QDateEdit *m_dueDate = nullptr;
     QLabel *m_dueLabel = nullptr;
     QLabel *m_gridCaption = nullptr;
+    QWidget *m_cardPanel = nullptr;
+    QList<QLabel *> m_creditPanels;
     QTableView *m_grid = nullptr;
     BillGridModel *m_model = nullptr;
     NumberKeypad *m_keypad = nullptr;

@@ -1,5 +1,9 @@
 #include "stock_notice.h"
 
+#include "settings_store.h"
+#include "twips.h"
+
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,8 +19,9 @@ QString amountText(double value, const QString &units)
 
 } // namespace
 
-StockNoticeWindow::StockNoticeWindow(QWidget *parent)
+StockNoticeWindow::StockNoticeWindow(SettingsStore &settings, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_settings(settings)
     , m_heading(new QLabel(this))
     , m_stock(new QLabel(this))
     , m_minimum(new QLabel(this))
@@ -48,7 +53,29 @@ void StockNoticeWindow::showShortage(const StockShortage &shortage)
     m_minimum->setText(amountText(shortage.minimum, shortage.units));
     m_quantity->setText(amountText(shortage.quantity, shortage.units));
     m_stock->setStyleSheet(shortage.outOfStock() ? u"color: darkred;"_s : u"color: darkblue;"_s);
+    if (!isVisible())
+        moveToKeptPlace();
     show();
+}
+
+void StockNoticeWindow::moveToKeptPlace()
+{
+    const int left = m_settings.number(SettingsStore::SettingsSection, LeftKey, -1);
+    const int top = m_settings.number(SettingsStore::SettingsSection, TopKey, -1);
+    // never left anywhere yet: the window system places it
+    if (left < 0 || top < 0)
+        return;
+    move(Twips::toPixels(left), Twips::toPixels(top));
+}
+
+void StockNoticeWindow::closeEvent(QCloseEvent *event)
+{
+    // the sales screen closes the notice at every code entry, shown or not
+    if (isVisible()) {
+        m_settings.setNumber(SettingsStore::SettingsSection, LeftKey, Twips::fromPixels(pos().x()));
+        m_settings.setNumber(SettingsStore::SettingsSection, TopKey, Twips::fromPixels(pos().y()));
+    }
+    QDialog::closeEvent(event);
 }
 
 QString StockNoticeWindow::heading() const

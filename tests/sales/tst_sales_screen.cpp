@@ -1,77 +1,54 @@
-#include "app_state.h"
 #include "bill_grid_columns.h"
-#include "database.h"
-#include "demo_shop.h"
+#include "customer_lists.h"
 #include "device_commands.h"
 #include "sales_screen.h"
 #include "scripted_prompts.h"
-#include "shop_database.h"
-#include "test_database.h"
-#include "work_database.h"
+#include "till_fixture.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A demo shop on one engine and the state of cashier 2 (POS right) logged in over it.
-class TillFixture
-{
-public:
-    explicit TillFixture(const QString &engine)
-        : m_shop(engine)
-        , state(SettingsStore::atFile(m_shop.folder() + u"/settings.ini"_s))
-    {
-        if (!m_shop.isOpen()) {
-            error = m_shop.error();
-            return;
-        }
-        if (!ShopDatabase::create(m_shop.db(), {1, u"ผู้ดูแลระบบ"_s, u"admin1"_s}, &error)
-            || !DemoShop::fill(m_shop.db(), &error))
-            return;
-        state.shopDb = Database::open(m_shop.connection(), &error);
-        state.workDb = WorkDatabase::rebuild(m_shop.folder() + u"/work.db"_s, u"Provinces"_s, &error);
-        state.employee.id = 2;
-        state.employee.name = u"นายสมปอง ขยันขาย"_s;
-        state.employee.right = UserLevel;
-        state.employee.rights.posRight1 = true;
-    }
-
-    bool isReady() const { return state.shopDb && state.workDb; }
-    Database &shop() { return *state.shopDb; }
-
-    double stockOf(const QString &code)
-    {
-        return shop().scalar(u"SELECT StockQuantity FROM Products WHERE ProductCode = ?"_s, {code}).value_or(QVariant()).toDouble();
-    }
-
-    QStringList demoCodes()
-    {
-        QStringList codes;
-        auto query = shop().query(u"SELECT ProductCode FROM Products WHERE ProductCode LIKE ? ORDER BY ProductCode"_s,
-                                  {u"885%"_s});
-        while (query && query->next() && codes.size() < 2)
-            codes << query->value(0).toString();
-        return codes;
-    }
-
-private:
-    TestDatabase m_shop;
-
-public:
-    AppState state;
-    QString error;
-};
-
 bool noApproval(QWidget *, qint64, int, Money)
 {
     return false;
 }
+
+// Cashier 2's sales screen over a demo shop, with scripted answers; made by start().
+class OpenTill
+{
+public:
+    explicit OpenTill(const QString &engine)
+        : fixture(engine)
+        , devices(fixture.state, prompts, u"true"_s)
+    {
+    }
+
+    // Opens the screen after the state was set up; false with error() when it cannot open.
+    bool start(SalesScreenWindow::ApprovalRequest approve = noApproval)
+    {
+        if (!fixture.isReady())
+            return false;
+        window = std::make_unique<SalesScreenWindow>(fixture.state, prompts, devices, std::move(approve));
+        return window->start();
+    }
+    QString error() const { return fixture.error; }
+
+    TillFixture fixture;
+    ScriptedPrompts prompts;
+    DeviceCommands devices;
+    std::unique_ptr<SalesScreenWindow> window;
+};
 
 void typeCode(SalesScreenWindow &window, const QString &code)
 {
@@ -95,7 +72,27 @@ private Q_SLOTS:
     void rowHeightTakesLargeAnswersOnly();
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
+    void statusBarOnlyWhenCreditIsShown_data();
+    void statusBarOnlyWhenCreditIsShown();
+    void creditPanelsFollowTheBillsCustomer_data();
+    void creditPanelsFollowTheBillsCustomer();
+    void cardPanelOnlyAfterSupervisorUnlock_data();
+    void cardPanelOnlyAfterSupervisorUnlock();
+    void customerAndTotalsBoxesTakeTheirFonts_data();
+    void customerAndTotalsBoxesTakeTheirFonts();
 };
+
+namespace {
+
+QStringList creditPanels(const SalesScreenWindow &window)
+{
+    QStringList texts;
+    for (int panel = 2; panel <= 4; ++panel)
+        texts << window.findChild<QLabel *>(u"sbBarPanel%1"_s.arg(panel))->text();
+    return texts;
+}
+
+} // namespace
 
 void TestSalesScreen::cashierSellsSavesAndFindsTheBill_data()
 {
@@ -191,17 +188,14 @@ void TestSalesScreen::perPageIsAtLeastFive()
     QFETCH(QString, engine);
     QFETCH(QString, answer);
     QFETCH(int, stored);
-    TillFixture till(engine);
-    QVERIFY2(till.isReady(), qPrintable(till.error));
-    ScriptedPrompts prompts;
-    DeviceCommands devices(till.state, prompts, u"true"_s);
-    SalesScreenWindow window(till.state, prompts, devices, noApproval);
-    QVERIFY(window.start());
+    OpenTill open(engine);
+    QVERIFY2(open.start(), qPrintable(open.error()));
+    auto &[till, prompts, devices, window] = open;
 
     prompts.answerInput(answer);
-    window.command(u"mnuPerPage"_s)->trigger();
+    window->command(u"mnuPerPage"_s)->trigger();
     QCOMPARE(till.state.settings().number(SettingsStore::SettingsSection, u"PerPage"_s), stored);
-    QVERIFY(window.command(u"mnuPerPage"_s)->text().endsWith(u"  "_s + QString::number(stored)));
+    QVERIFY(window->command(u"mnuPerPage"_s)->text().endsWith(u"  "_s + QString::number(stored)));
 }
 
 void TestSalesScreen::rowHeightTakesLargeAnswersOnly_data()
@@ -220,18 +214,15 @@ void TestSalesScreen::rowHeightTakesLargeAnswersOnly()
     QFETCH(QString, engine);
     QFETCH(QStringList, answers);
     QFETCH(int, height);
-    TillFixture till(engine);
-    QVERIFY2(till.isReady(), qPrintable(till.error));
-    ScriptedPrompts prompts;
-    DeviceCommands devices(till.state, prompts, u"true"_s);
-    SalesScreenWindow window(till.state, prompts, devices, noApproval);
-    QVERIFY(window.start());
+    OpenTill open(engine);
+    QVERIFY2(open.start(), qPrintable(open.error()));
+    auto &[till, prompts, devices, window] = open;
 
     for (const QString &answer : answers) {
         prompts.answerInput(answer.isNull() ? std::nullopt : std::optional<QString>(answer));
-        window.command(u"mnuRowHeigh"_s)->trigger();
+        window->command(u"mnuRowHeigh"_s)->trigger();
     }
-    QCOMPARE(window.rowHeightTwips(), height);
+    QCOMPARE(window->rowHeightTwips(), height);
 }
 
 void TestSalesScreen::closingWithUnsavedChangesAsks_data()
@@ -242,20 +233,17 @@ void TestSalesScreen::closingWithUnsavedChangesAsks_data()
 void TestSalesScreen::closingWithUnsavedChangesAsks()
 {
     QFETCH(QString, engine);
-    TillFixture till(engine);
-    QVERIFY2(till.isReady(), qPrintable(till.error));
-    ScriptedPrompts prompts;
-    DeviceCommands devices(till.state, prompts, u"true"_s);
-    SalesScreenWindow window(till.state, prompts, devices, noApproval);
-    QVERIFY(window.start());
-    window.command(u"mnuFileNew"_s)->trigger();
-    typeCode(window, till.demoCodes().constFirst());
-    QVERIFY(window.session().isDirty());
-    const qint64 billNumber = window.session().header().refferenceId;
+    OpenTill open(engine);
+    QVERIFY2(open.start(), qPrintable(open.error()));
+    auto &[till, prompts, devices, window] = open;
+    window->command(u"mnuFileNew"_s)->trigger();
+    typeCode(*window, till.demoCodes().constFirst());
+    QVERIFY(window->session().isDirty());
+    const qint64 billNumber = window->session().header().refferenceId;
 
     prompts.clear();
     prompts.answerConfirm(false);
-    QVERIFY(window.close());
+    QVERIFY(window->close());
     QCOMPARE(prompts.shown().size(), 1);
     QCOMPARE(prompts.shown().constFirst().kind, ShownPrompt::Kind::Confirm);
     QCOMPARE(prompts.shown().constFirst().title, u"จัดเก็บข้อมูล"_s);
@@ -263,6 +251,129 @@ void TestSalesScreen::closingWithUnsavedChangesAsks()
              u"ข้อมูลถูกเปลี่ยแปลง\nคุณต้องการบันทึกข้อมูล ก่อนปิดโปรแกรมหรือไม่..."_s);
     // nothing was saved on the bill, so it goes with the screen
     QCOMPARE(till.shop().scalar(u"SELECT COUNT(*) FROM SaleOrder WHERE RefferenceId = ?"_s, {billNumber})->toInt(), 0);
+}
+
+void TestSalesScreen::statusBarOnlyWhenCreditIsShown_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("showCustomerCredit");
+    QTest::addColumn<bool>("shown");
+    const QString engine = TestDatabase::engines().constFirst();
+    QTest::newRow("credit shown") << engine << 1 << true;
+    QTest::newRow("credit not shown") << engine << 0 << false;
+}
+
+void TestSalesScreen::statusBarOnlyWhenCreditIsShown()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, showCustomerCredit);
+    QFETCH(bool, shown);
+    OpenTill open(engine);
+    open.fixture.state.config.showCustomerCredit = showCustomerCredit;
+    QVERIFY2(open.start(), qPrintable(open.error()));
+    auto &[till, prompts, devices, window] = open;
+
+    QCOMPARE(window->findChild<QStatusBar *>(u"sbBar"_s)->isHidden(), !shown);
+    QCOMPARE(creditPanels(*window), (QStringList{u"0.00"_s, u"0.00"_s, u"0.00"_s}));
+}
+
+void TestSalesScreen::creditPanelsFollowTheBillsCustomer_data()
+{
+    TestDatabase::addEngineRows();
+}
+
+void TestSalesScreen::creditPanelsFollowTheBillsCustomer()
+{
+    QFETCH(QString, engine);
+    OpenTill open(engine);
+    open.fixture.state.config.showCustomerCredit = 1;
+    QVERIFY2(open.start(), qPrintable(open.error()));
+    auto &[till, prompts, devices, window] = open;
+    QVERIFY(till.shop().exec(u"UPDATE Customers SET AmtDebit = ?, AmtBalance = ? WHERE CustomerId = ?"_s,
+                             {u"1500"_s, u"18500"_s, u"C001"_s}));
+    window->command(u"mnuFileNew"_s)->trigger();
+    QString error;
+    const std::optional<CustomerRecord> customer = CustomerLists::find(till.shop(), u"C001"_s, &error);
+    QVERIFY2(customer, qPrintable(error));
+
+    QVERIFY(window->attachCustomer(*customer, BillCustomer::ChosenFrom::Panel));
+    QCOMPARE(creditPanels(*window), (QStringList{u"20,000.00"_s, u"1,500.00"_s, u"18,500.00"_s}));
+    QCOMPARE(window->findChild<QLineEdit *>(u"txtFields1"_s)->text(), u"C001"_s);
+
+    typeCode(*window, till.demoCodes().constFirst());
+    prompts.clear();
+    QVERIFY(!window->attachCustomer(*customer, BillCustomer::ChosenFrom::Panel));
+    QCOMPARE(prompts.shown().size(), 1);
+    QCOMPARE(prompts.shown().constFirst().title, u"ห้ามเปลี่ยนลูกค้า / สมาชิก"_s);
+
+    prompts.answerConfirm(true);
+    window->findChild<QAction *>(u"Save"_s)->trigger();
+    window->command(u"mnuFileNew"_s)->trigger();
+    QCOMPARE(window->session().header().customerId.trimmed(), u"000"_s);
+    QCOMPARE(creditPanels(*window), (QStringList{u"0.00"_s, u"0.00"_s, u"0.00"_s}));
+}
+
+void TestSalesScreen::cardPanelOnlyAfterSupervisorUnlock_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<bool>("granted");
+    const QString engine = TestDatabase::engines().constFirst();
+    QTest::newRow("supervisor approves") << engine << true;
+    QTest::newRow("approval refused") << engine << false;
+}
+
+void TestSalesScreen::cardPanelOnlyAfterSupervisorUnlock()
+{
+    QFETCH(QString, engine);
+    QFETCH(bool, granted);
+    QList<int> jobs;
+    const auto approve = [&jobs, granted](QWidget *, qint64, int job, Money) {
+        jobs << job;
+        return granted;
+    };
+    OpenTill open(engine);
+    QVERIFY2(open.start(approve), qPrintable(open.error()));
+    auto &[till, prompts, devices, window] = open;
+    window->command(u"mnuFileNew"_s)->trigger();
+    auto *cardPanel = window->findChild<QWidget *>(u"PicCredit"_s);
+    QVERIFY(cardPanel->isHidden());
+
+    window->command(u"mnuSupervisor"_s)->trigger();
+    QCOMPARE(jobs, QList<int>{7});
+    QCOMPARE(cardPanel->isHidden(), !granted);
+    if (!granted)
+        return;
+    QTest::keyClicks(window->findChild<QLineEdit *>(u"txtFields13"_s), u"4111222233334444"_s);
+    QCOMPARE(window->session().header().spare1, u"4111222233334444"_s);
+    window->command(u"mnuFileNew"_s)->trigger();
+    QVERIFY(cardPanel->isHidden());
+}
+
+void TestSalesScreen::customerAndTotalsBoxesTakeTheirFonts_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<bool>("programFont");
+    QTest::newRow("buyer name") << u"txtCustomer0"_s << 16 << true;
+    QTest::newRow("customer code") << u"txtFields1"_s << 16 << true;
+    for (int index : {2, 3, 4, 6, 8, 9})
+        QTest::addRow("totals box %d", index) << u"txtFields%1"_s.arg(index) << 14 << false;
+}
+
+void TestSalesScreen::customerAndTotalsBoxesTakeTheirFonts()
+{
+    QFETCH(QString, box);
+    QFETCH(int, pointSize);
+    QFETCH(bool, programFont);
+    OpenTill open(TestDatabase::engines().constFirst());
+    open.fixture.state.displayFont = DisplayFont{u"Loma"_s, 20, true};
+    QVERIFY2(open.start(), qPrintable(open.error()));
+    auto &[till, prompts, devices, window] = open;
+
+    const QFont font = window->findChild<QLineEdit *>(box)->font();
+    QCOMPARE(font.pointSize(), pointSize);
+    QCOMPARE(font.family() == u"Loma"_s, programFont);
+    QCOMPARE(font.bold(), programFont);
 }
 
 QTEST_MAIN(TestSalesScreen)

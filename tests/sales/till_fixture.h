@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app_state.h"
+#include "test_database.h"
+
+#include <QStringList>
+
+// A demo shop on one engine and the state of cashier 2 (POS right) logged in over it.
+class TillFixture
+{
+public:
+    explicit TillFixture(const QString &engine);
+
+    bool isReady() const { return state.shopDb && state.workDb; }
+    Database &shop() { return *state.shopDb; }
+    QString folder() const { return m_shop.folder(); }
+
+    double stockOf(const QString &code);
+    // The first two demo products with a shop barcode.
+    QStringList demoCodes();
+
+private:
+    TestDatabase m_shop;
+
+public:
+    AppState state;
+    QString error;
+};
