@@ -47,10 +47,10 @@ std::optional<Substitute> substituteFor(const QString &family)
     return std::nullopt;
 }
 
-QFont resolve(const FontSpec &spec)
+QFont resolve(const ReportFont &wanted)
 {
-    QString family = spec.family;
-    double size = spec.pointSize;
+    QString family = wanted.family;
+    double size = wanted.pointSize;
     if (!QFontDatabase::hasFamily(family)) {
         if (const auto substitute = substituteFor(family)) {
             family = substitute->family;
@@ -60,9 +60,9 @@ QFont resolve(const FontSpec &spec)
     QFont font;
     font.setFamilies({family, ThaiFallback});
     font.setPointSizeF(size);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

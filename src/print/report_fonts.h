@@ -24,6 +24,6 @@ std::optional<Substitute> substituteFor(const QString &family);
 // The font to draw with: the family itself when installed, else its stand-in at the scaled
 // size; always with a Thai fallback for characters the family lacks. Hinting is off, so a
 // text measures the same at every resolution and a laid-out line fits on any device.
-QFont resolve(const FontSpec &spec);
+QFont resolve(const ReportFont &wanted);
 
 } // namespace ReportFonts

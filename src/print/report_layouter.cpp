@@ -34,7 +34,7 @@ struct Scope
 
 struct MeasuredFont
 {
-    FontSpec spec;
+    ReportFont wanted;
     QFont font;
     QFontMetricsF metrics;
     double lineSpacingMm = 0;
@@ -125,7 +125,7 @@ private:
     ResolvedText resolve(const TextExpression &text, const Scope &scope) const;
     QString aggregate(const Part &part, const Scope &scope) const;
     QStringList wrapped(const QString &text, const MeasuredFont &font, double widthMm) const;
-    const MeasuredFont &measured(const FontSpec &spec);
+    const MeasuredFont &measured(const ReportFont &wanted);
     QImage imageFor(const ReportItem &item, const Scope &scope);
     const QList<const ReportItem *> &itemsByTop(const Band &band);
 
@@ -479,15 +479,15 @@ QString Layouter::aggregate(const Part &part, const Scope &scope) const
     return ValueFormat::format(sum, part.format);
 }
 
-const MeasuredFont &Layouter::measured(const FontSpec &spec)
+const MeasuredFont &Layouter::measured(const ReportFont &wanted)
 {
     for (const MeasuredFont &font : std::as_const(m_fonts)) {
-        if (font.spec == spec)
+        if (font.wanted == wanted)
             return font;
     }
-    const QFont font = ReportFonts::resolve(spec);
+    const QFont font = ReportFonts::resolve(wanted);
     const QFontMetricsF metrics(font, &m_measureDevice);
-    m_fonts.push_back(MeasuredFont{spec, font, metrics, metrics.lineSpacing() / MeasureDotsPerMm});
+    m_fonts.push_back(MeasuredFont{wanted, font, metrics, metrics.lineSpacing() / MeasureDotsPerMm});
     return m_fonts.back();
 }
 

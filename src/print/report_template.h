@@ -29,7 +29,8 @@ struct PageSetup
     double printableWidthMm() const { return widthMm() - marginsMm.left() - marginsMm.right(); }
 };
 
-struct FontSpec
+// The font an item asks for; missing families are replaced when it is drawn.
+struct ReportFont
 {
     QString family;
     double pointSize = 10;
@@ -37,7 +38,7 @@ struct FontSpec
     bool italic = false;
     bool underline = false;
 
-    bool operator==(const FontSpec &) const = default;
+    bool operator==(const ReportFont &) const = default;
 };
 
 struct ReportItem
@@ -50,7 +51,7 @@ struct ReportItem
     QString origin;             // "band detail, item 2", for messages
 
     TextExpression text;
-    FontSpec font;
+    ReportFont font;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool wrap = false;
     bool hideIfEmpty = false;

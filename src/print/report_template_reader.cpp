@@ -78,7 +78,7 @@ private:
 
     bool readPage(const QJsonObject &root, PageSetup &page);
     std::optional<QMarginsF> readMargins(const QJsonValue &value, const QMarginsF &fallback);
-    std::optional<FontSpec> readFont(const QJsonObject &object, const FontSpec &base, const QString &where);
+    std::optional<ReportFont> readFont(const QJsonObject &object, const ReportFont &base, const QString &where);
     bool readData(const QJsonObject &root, ReportTemplate &report);
     std::optional<Band> readBand(const QJsonObject &object, const QString &name);
     std::optional<ReportItem> readItem(const QJsonObject &object, const QString &where, double bandHeight);
@@ -92,7 +92,7 @@ private:
     QString m_path;
     QString m_error;
     PageSetup m_page;
-    FontSpec m_font;
+    ReportFont m_font;
 };
 
 bool TemplateParser::fail(const QString &where, const QString &problem)
@@ -189,7 +189,7 @@ std::optional<ReportTemplate> TemplateParser::parse(const QJsonObject &root)
         return std::nullopt;
     report.title = *title;
     m_page = report.page;
-    const auto baseFont = readFont(*font, FontSpec{u"Tahoma"_s, 10}, u"font"_s);
+    const auto baseFont = readFont(*font, ReportFont{u"Tahoma"_s, 10}, u"font"_s);
     if (!baseFont || !readData(root, report))
         return std::nullopt;
     m_font = *baseFont;
@@ -265,12 +265,12 @@ std::optional<QMarginsF> TemplateParser::readMargins(const QJsonValue &value, co
     return QMarginsF(*left, *top, *right, *bottom);
 }
 
-std::optional<FontSpec> TemplateParser::readFont(const QJsonObject &object, const FontSpec &base,
+std::optional<ReportFont> TemplateParser::readFont(const QJsonObject &object, const ReportFont &base,
                                                  const QString &where)
 {
     if (!onlyKnownKeys(object, {u"family"_s, u"size"_s, u"bold"_s, u"italic"_s, u"underline"_s}, where))
         return std::nullopt;
-    FontSpec font = base;
+    ReportFont font = base;
     const auto family = text(object, u"family"_s, where);
     const auto size = number(object, u"size"_s, base.pointSize, where, 1);
     if (!family || !size)

@@ -51,7 +51,7 @@ void TestReportFonts::drawsMissingFontWithStandIn()
 {
     if (QFontDatabase::hasFamily(u"AngsanaUPC"_s))
         QSKIP("AngsanaUPC is installed here and is used as it is");
-    const QFont font = ReportFonts::resolve(FontSpec{u"AngsanaUPC"_s, 15, true, false, false});
+    const QFont font = ReportFonts::resolve(ReportFont{u"AngsanaUPC"_s, 15, true, false, false});
     QCOMPARE(QFontInfo(font).family(), u"Kinnari"_s);
     QCOMPARE(font.pointSizeF(), 15 * 0.67);
     QVERIFY(font.bold());
@@ -60,7 +60,7 @@ void TestReportFonts::drawsMissingFontWithStandIn()
 
 void TestReportFonts::keepsInstalledFont()
 {
-    const QFont font = ReportFonts::resolve(FontSpec{u"Loma"_s, 9, false, true, false});
+    const QFont font = ReportFonts::resolve(ReportFont{u"Loma"_s, 9, false, true, false});
     QCOMPARE(QFontInfo(font).family(), u"Loma"_s);
     QCOMPARE(font.pointSizeF(), 9.0);
     QVERIFY(font.italic());

@@ -172,7 +172,7 @@ void TestReportTemplateReader::readsTemplate()
 
     const QList<ReportItem> &items = report->detail.items;
     QCOMPARE(items.size(), 3);
-    QCOMPARE(items.at(0).font, (FontSpec{u"AngsanaUPC"_s, 12, true, false, false}));
+    QCOMPARE(items.at(0).font, (ReportFont{u"AngsanaUPC"_s, 12, true, false, false}));
     QCOMPARE(items.at(0).alignment, Qt::AlignRight);
     QVERIFY(items.at(0).wrap);
     QCOMPARE(items.at(0).origin, u"detail, item 1"_s);
