@@ -29,6 +29,7 @@ struct SystemConfig
     int drawerOpenAnyTime = 0;
     int autoStockCut = 0;
     int showCustomerCredit = 0;
+    int creditTwoSlips = 0;  // '2Slip': sales on credit print a second slip
     int option28 = 0;
     int lockUnitPrice = 0;
     int computeBundles = 0;

@@ -51,6 +51,7 @@ const QList<OptionTarget> &optionTargets()
         {u"CashOpen"_s, 0, intoNumber(&SystemConfig::drawerOpenAnyTime)},
         {u"AutoStock"_s, 0, intoNumber(&SystemConfig::autoStockCut)},
         {u"CustCredit"_s, 0, intoNumber(&SystemConfig::showCustomerCredit)},
+        {u"2Slip"_s, 0, intoNumber(&SystemConfig::creditTwoSlips)},
         {{}, 28, intoNumber(&SystemConfig::option28)},
         {{}, 29, intoNumber(&SystemConfig::lockUnitPrice)},
         {{}, 30, intoNumber(&SystemConfig::computeBundles)},

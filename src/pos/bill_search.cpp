@@ -1,7 +1,6 @@
 #include "bill_search.h"
 
 #include "database.h"
-#include "purchase_history.h"
 #include "shop_lookups.h"
 #include "thai_dates.h"
 
@@ -17,43 +16,13 @@ constexpr int DaysBack = 30;
 // The date style of the bill date in the warning about another employee's bill.
 constexpr int WarningDateStyle = 1;
 
-const QString &listSelect()
+// The list columns: number, date turned day first, customer, amount, paid, balance, time, officer.
+QString listSelect(bool shortYear)
 {
-    static const QString sql = u"SELECT s.RefferenceId, s.SaleDate, c.CustomerName, s.NetAmount, s.PayAmount, "
-                               "s.AtTime, s.Saleman FROM SaleOrder s "
-                               "LEFT JOIN Customers c ON c.CustomerId = s.CustomerId "_s;
-    return sql;
-}
-
-// "2567/03/15" → "15/03/2567", or "15/03/67" with a two-digit year.
-QString dayFirst(const QString &dateKey, bool shortYear)
-{
-    return shortYear ? dateKey.mid(8, 2) + dateKey.mid(4, 4) + dateKey.mid(2, 2)
-                     : PurchaseHistory::dayFirstDate(dateKey);
-}
-
-std::optional<QList<BillListRow>> listRows(Database &db, const QString &where, const QVariantList &values,
-                                           bool shortYear, QString *error)
-{
-    auto rows = db.query(listSelect() + where + u" ORDER BY s.RefferenceId"_s, values);
-    if (!rows) {
-        *error = db.lastError();
-        return std::nullopt;
-    }
-    QList<BillListRow> list;
-    while (rows->next()) {
-        BillListRow row;
-        row.refferenceId = rows->value(0).toLongLong();
-        row.dateText = dayFirst(rows->value(1).toString(), shortYear);
-        row.customerName = rows->value(2).toString();
-        row.netAmount = Money::fromVariant(rows->value(3));
-        row.payAmount = Money::fromVariant(rows->value(4));
-        row.balance = row.netAmount - row.payAmount;
-        row.atTime = rows->value(5).toString();
-        row.saleman = rows->value(6).toLongLong();
-        list.append(row);
-    }
-    return list;
+    const QString year = shortYear ? u"substr(s.SaleDate, 3, 2)"_s : u"substr(s.SaleDate, 1, 4)"_s;
+    return u"SELECT s.RefferenceId, substr(s.SaleDate, 9, 2) || substr(s.SaleDate, 5, 4) || "_s + year
+           + u", c.CustomerName, s.NetAmount, s.PayAmount, s.NetAmount - s.PayAmount, s.AtTime, s.Saleman "
+             "FROM SaleOrder s LEFT JOIN Customers c ON c.CustomerId = s.CustomerId "_s;
 }
 
 Refusal otherEmployeeWarning(const QString &employeeName, qint64 billNumber, const QString &issueDate,
@@ -112,30 +81,47 @@ FoundBill findByNumber(Database &shopDb, qint64 billNumber, qint64 employeeId, c
     return found;
 }
 
-std::optional<BillList> lastThirtyDays(Database &shopDb, QDate saleDate, qint64 employeeId, int right,
-                                       QString *error)
+BillListQuery lastThirtyDaysQuery(QDate saleDate, qint64 employeeId, int right)
 {
     const QString from = ThaiDates::dateKey(saleDate.addDays(-DaysBack));
-    QString where = u"WHERE s.SaleDate >= ?"_s;
-    QVariantList values = {from};
+    BillListQuery query{listSelect(false) + u"WHERE s.SaleDate >= ?"_s, {from}, u"(บิลขายสินค้า) Now - "_s + from};
     if (right != SupervisorRight) {
-        where += u" AND s.EmployeeId = ?"_s;
-        values << employeeId;
+        query.sql += u" AND s.EmployeeId = ?"_s;
+        query.values << employeeId;
     }
-    auto rows = listRows(shopDb, where, values, false, error);
-    if (!rows)
-        return std::nullopt;
-    return BillList{u"(บิลขายสินค้า) Now - "_s + from, *rows};
+    query.sql += u" ORDER BY s.RefferenceId"_s;
+    return query;
 }
 
-std::optional<BillList> ofYear(Database &shopDb, QDate saleDate, QString *error)
+BillListQuery ofYearQuery(QDate saleDate)
 {
     const int year = ThaiDates::buddhistYear(saleDate.year());
-    auto rows = listRows(shopDb, u"WHERE s.SaleDate >= ? AND s.SaleDate < ?"_s,
-                         {QString::number(year) + u'/', QString::number(year + 1) + u'/'}, true, error);
-    if (!rows)
+    return {listSelect(true) + u"WHERE s.SaleDate >= ? AND s.SaleDate < ? ORDER BY s.RefferenceId"_s,
+            {QString::number(year) + u'/', QString::number(year + 1) + u'/'},
+            u"(บิลขายสินค้า) "_s};
+}
+
+std::optional<BillList> list(Database &shopDb, const BillListQuery &query, QString *error)
+{
+    auto rows = shopDb.query(query.sql, query.values);
+    if (!rows) {
+        *error = shopDb.lastError();
         return std::nullopt;
-    return BillList{u"(บิลขายสินค้า) "_s, *rows};
+    }
+    BillList list{query.captionSuffix, {}};
+    while (rows->next()) {
+        BillListRow row;
+        row.refferenceId = rows->value(0).toLongLong();
+        row.dateText = rows->value(1).toString();
+        row.customerName = rows->value(2).toString();
+        row.netAmount = Money::fromVariant(rows->value(3));
+        row.payAmount = Money::fromVariant(rows->value(4));
+        row.balance = Money::fromVariant(rows->value(5));
+        row.atTime = rows->value(6).toString();
+        row.saleman = rows->value(7).toLongLong();
+        list.rows.append(row);
+    }
+    return list;
 }
 
 } // namespace BillSearch

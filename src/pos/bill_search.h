@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -22,6 +23,15 @@ struct BillListRow
     Money balance;            // net − paid
     QString atTime;
     qint64 saleman = 0;
+};
+
+// The statement of a bill list in the list window's column order, its bound values and
+// the text the list window's caption ends with.
+struct BillListQuery
+{
+    QString sql;
+    QVariantList values;
+    QString captionSuffix;
 };
 
 // A bill list and the text the list window's caption ends with.
@@ -58,9 +68,10 @@ FoundBill findByNumber(Database &shopDb, qint64 billNumber, qint64 employeeId, c
                        int right);
 
 // Toolbar Search: the bills from 30 days before saleDate on; a cashier sees only his or her own.
-std::optional<BillList> lastThirtyDays(Database &shopDb, QDate saleDate, qint64 employeeId, int right,
-                                       QString *error);
-// Command 1.10: every bill of saleDate's (Buddhist) year.
-std::optional<BillList> ofYear(Database &shopDb, QDate saleDate, QString *error);
+BillListQuery lastThirtyDaysQuery(QDate saleDate, qint64 employeeId, int right);
+// Command 1.10: every bill of saleDate's (Buddhist) year, dates with two-digit years.
+BillListQuery ofYearQuery(QDate saleDate);
+// The rows of a bill list; nullopt with *error when it cannot be read.
+std::optional<BillList> list(Database &shopDb, const BillListQuery &query, QString *error);
 
 } // namespace BillSearch

@@ -3,6 +3,7 @@
 #include "bill_housekeeping.h"
 #include "product_catalog.h"
 #include "sales_context.h"
+#include "serial_panel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -76,7 +77,8 @@ bool BillSession::showBill(qint64 billNumber, QString *error)
             *error = u"ไม่พบบิลเลขที่ %1\nThere is no bill %1."_s.arg(billNumber);
         return false;
     }
-    if (!m_store.loadBillLines(m_lines, billNumber, error))
+    if (!m_store.loadBillLines(m_lines, billNumber, error)
+        || !SerialPanel::copySoldSerials(m_context.shopDb, m_context.workDb, billNumber, error))
         return false;
     m_header = *header;
     m_customerName.clear();

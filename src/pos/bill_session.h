@@ -37,6 +37,8 @@ public:
     void setBillOpen(bool open) { m_billOpen = open; }
     // Lines or totals changed since the bill was shown or saved.
     bool isDirty() const { return m_dirty; }
+    // A change kept outside the lines (serial numbers) still asks for a save.
+    void markDirty() { m_dirty = true; }
     int priceLevel() const { return m_priceLevel; }
     SaleTerms terms() const;
 

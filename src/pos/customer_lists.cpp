@@ -77,6 +77,18 @@ CustomerListQuery byNameWords(const QStringList &words)
     return containing(u"CustomerName"_s, words, u"CustomerName, CustomerId"_s);
 }
 
+std::optional<CustomerListQuery> byNameEntry(const QString &text)
+{
+    constexpr int LongestIgnoredName = 2;
+    const QString entry = text.trimmed();
+    if (entry.size() <= LongestIgnoredName)
+        return std::nullopt;
+    const qsizetype blank = entry.indexOf(u' ');
+    if (blank < 0)
+        return byNameWords({entry});
+    return byNameWords({entry.left(blank), entry.mid(blank + 1).trimmed()});
+}
+
 CustomerListQuery byPhone(const QString &phonePart)
 {
     return containing(u"Phone"_s, {phonePart}, u"CustomerName, CustomerId"_s);

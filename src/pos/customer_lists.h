@@ -29,6 +29,9 @@ CustomerListQuery byCode(const QString &customerId);
 CustomerListQuery byCodePart(const QString &text);
 // Customers whose name contains every one of the words, by name (command 1.8, "/" entries).
 CustomerListQuery byNameWords(const QStringList &words);
+// A typed name entry: the words before and after its first blank, or the whole text;
+// nullopt for two characters or fewer, which would list nearly every customer.
+std::optional<CustomerListQuery> byNameEntry(const QString &text);
 // Customers whose phone contains the digits, by name ("+" entries).
 CustomerListQuery byPhone(const QString &phonePart);
 

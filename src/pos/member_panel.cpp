@@ -8,9 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Name parts this short would list nearly every customer.
-constexpr int LongestIgnoredName = 2;
-
 MemberPanelOutcome withAction(MemberPanelOutcome::Action action)
 {
     MemberPanelOutcome outcome;
@@ -23,15 +20,6 @@ MemberPanelOutcome refused(const Refusal &message)
     MemberPanelOutcome outcome = withAction(MemberPanelOutcome::Action::Refused);
     outcome.message = message;
     return outcome;
-}
-
-// The words of a name entry: the text before and after its first blank, or the whole text.
-QStringList nameWords(const QString &rest)
-{
-    const qsizetype blank = rest.indexOf(u' ');
-    if (blank < 0)
-        return {rest};
-    return {rest.left(blank), rest.mid(blank + 1).trimmed()};
 }
 
 // Takes the last customer the query finds, as the panel always has.
@@ -62,10 +50,11 @@ MemberPanelOutcome enter(Database &shopDb, const QString &text)
     const QChar head = entry.front();
     const QString rest = entry.mid(1).trimmed();
     if (head == u'/' || head == u'\\') {
-        if (rest.size() <= LongestIgnoredName)
+        const std::optional<CustomerListQuery> list = CustomerLists::byNameEntry(rest);
+        if (!list)
             return {};
         MemberPanelOutcome outcome = withAction(MemberPanelOutcome::Action::ShowList);
-        outcome.list = CustomerLists::byNameWords(nameWords(rest));
+        outcome.list = *list;
         return outcome;
     }
     if (head == u'+') {

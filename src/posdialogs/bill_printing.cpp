@@ -19,6 +19,12 @@ BillPrinting::BillPrinting(Database &workDb, Database &shopDb, SettingsStore &se
     , m_programFolder(programFolder)
     , m_prompts(prompts)
     , m_parent(parent)
+    , m_runReport([this](const QString &templatePath, PrintRun::Target target, const QString &printerName,
+                         QString *error) {
+        const auto destination = target == PrintRun::Target::Preview ? ReportJob::Destination::Preview
+                                                                     : ReportJob::Destination::Printer;
+        return ReportJob::run(templatePath, m_workDb, destination, printerName, m_parent, error);
+    })
 {
 }
 
@@ -48,9 +54,7 @@ bool BillPrinting::print(const PrintRequest &request, const QList<PrintRun> &run
         return false;
     }
     for (const PrintRun &run : runs) {
-        const auto destination = run.target == PrintRun::Target::Preview ? ReportJob::Destination::Preview
-                                                                         : ReportJob::Destination::Printer;
-        if (!ReportJob::run(templatePath(run.layout), m_workDb, destination, m_printerName, m_parent, &error)) {
+        if (!m_runReport(templatePath(run.layout), run.target, m_printerName, &error)) {
             showFailure(error);
             return false;
         }

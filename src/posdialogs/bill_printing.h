@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class BillSession;
 class Database;
 class Prompts;
@@ -17,12 +19,19 @@ class SettingsStore;
 class BillPrinting
 {
 public:
+    // Runs one layout over the prepared print tables to its target; false with *error.
+    using ReportRunner = std::function<bool(const QString &templatePath, PrintRun::Target target,
+                                            const QString &printerName, QString *error)>;
+
     // programFolder: where the default layouts lie. Everything is borrowed.
     BillPrinting(Database &workDb, Database &shopDb, SettingsStore &settings, const QString &programFolder,
                  Prompts &prompts, QWidget *parent);
 
     // The printer the bills go to (command 3.7); empty for the default printer.
     void setPrinterName(const QString &name) { m_printerName = name; }
+    const QString &printerName() const { return m_printerName; }
+    // Tests put in a runner that writes files; the program keeps the report job.
+    void setReportRunner(ReportRunner runner) { m_runReport = std::move(runner); }
 
     // Commands 2.4, 2.9 and 2.10: saves a changed bill first when the command asks for it.
     // request is built by the screen for the bill on screen. False when nothing was printed
@@ -49,4 +58,5 @@ private:
     Prompts &m_prompts;
     QWidget *m_parent;
     QString m_printerName;
+    ReportRunner m_runReport;
 };

@@ -51,7 +51,7 @@ HeldBillPicker pickerInTableSearch(QWidget *parent, AppState &state, Prompts &pr
 {
     return [parent, &state, &prompts, &context] {
         TableSearchRequest request;
-        request.mode = BillSearch;
+        request.mode = BillNumberSearch;
         request.caption = RecallCaption;
         request.columns = {
             {u"เลขที่บิล "_s, 1500, Qt::AlignCenter},

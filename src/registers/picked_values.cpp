@@ -21,7 +21,7 @@ PickedValues PickedValues::fromRow(int mode, const SearchList &rows, int row)
     case CustomerSearch:
         picked.customerId = rows.value(row, u"CustomerId"_s).toString();
         break;
-    case BillSearch:
+    case BillNumberSearch:
         picked.number = rows.value(row, 0).toInt();
         break;
     case ProvinceSearch:

@@ -8,7 +8,7 @@ class SearchList;
 enum SearchMode {
     DistrictSearch = 1,
     CustomerSearch = 2,
-    BillSearch = 3,
+    BillNumberSearch = 3,
     ProvinceSearch = 7,
     CodeSearch = 8, // banks, or products
     EmployeeSearch = 9,

@@ -36,7 +36,7 @@ QString prefixField(int mode)
         return u"DistrictCode"_s;
     case CustomerSearch:
         return u"CustomerId"_s;
-    case BillSearch:
+    case BillNumberSearch:
         return u"RefferenceId"_s;
     case ProvinceSearch:
         return u"ProvinceCode"_s;
@@ -56,7 +56,7 @@ QString nameText(int mode, const SearchList &rows, int row, bool typing)
         return districtText(rows, row, typing);
     case CustomerSearch:
         return field(rows, row, u"CustomerName"_s);
-    case BillSearch:
+    case BillNumberSearch:
         return typing ? field(rows, row, u"CustomerName"_s) : rows.value(row, 1).toString();
     case ProvinceSearch:
         return u"จังหวัด"_s + field(rows, row, u"ProvinceName"_s);

@@ -4,6 +4,8 @@
 #include "bill_grid_columns.h"
 #include "bill_grid_model.h"
 #include "bill_housekeeping.h"
+#include "change_window.h"
+#include "customer_lists.h"
 #include "customer_credit.h"
 #include "customer_display.h"
 #include "cash_drawer.h"
@@ -12,12 +14,16 @@
 #include "doc_number.h"
 #include "failure_log.h"
 #include "number_format.h"
+#include "member_code_panel.h"
 #include "number_keypad.h"
+#include "payment_flow.h"
 #include "price_pick.h"
 #include "product_catalog.h"
 #include "product_search.h"
 #include "prompts.h"
 #include "purchase_history_window.h"
+#include "serial_number_panel.h"
+#include "shop_bank_directory.h"
 #include "shop_lookups.h"
 #include "stock_notice.h"
 #include "table_search.h"
@@ -97,9 +103,28 @@ SalesScreenWindow::SalesScreenWindow(AppState &state, Prompts &prompts, DeviceCo
     m_keypad->hide();
     connect(m_keypad, &NumberKeypad::keyPressed, this, &SalesScreenWindow::keypadKey);
     m_notice = new StockNoticeWindow(state.settings(), this);
+    m_banks = std::make_unique<ShopBankDirectory>(*state.shopDb, state, prompts, this);
+    m_paymentFlow = std::make_unique<PaymentFlow>(m_session, m_context, m_payment, prompts, *m_banks,
+                                                  state.settings(), this);
+    m_printing = std::make_unique<BillPrinting>(*state.workDb, *state.shopDb, state.settings(), state.appPath,
+                                                prompts, this);
+    m_pickHeldBill = HeldBillCommands::pickerInTableSearch(this, state, prompts, m_context);
+    m_pickBill = BillListPick::inTableSearch(this, state, prompts, *state.shopDb);
+    m_pickCustomer = CustomerListPick::inTableSearch(this, state, prompts, *state.shopDb, windowTitle());
+    buildPanels();
 }
 
 SalesScreenWindow::~SalesScreenWindow() = default;
+
+void SalesScreenWindow::setDialogRunner(DialogRunner runner)
+{
+    m_paymentFlow->setDialogRunner(std::move(runner));
+}
+
+void SalesScreenWindow::setReportRunner(BillPrinting::ReportRunner runner)
+{
+    m_printing->setReportRunner(std::move(runner));
+}
 
 QAction *SalesScreenWindow::addCommand(QMenu *menu, const QString &name, const QString &caption,
                                        const QKeySequence &shortcut, void (SalesScreenWindow::*slot)())
@@ -110,9 +135,25 @@ QAction *SalesScreenWindow::addCommand(QMenu *menu, const QString &name, const Q
     if (slot)
         connect(action, &QAction::triggered, this, slot);
     else
-        action->setEnabled(false); // built by its own dialog
+        action->setEnabled(false); // its window comes with a register still to be built
     m_commands.insert(name, action);
     return action;
+}
+
+QAction *SalesScreenWindow::addButton(QToolBar *toolbar, const QString &key, const QString &text,
+                                      void (SalesScreenWindow::*slot)())
+{
+    QAction *action = toolbar->addAction(text, this, slot);
+    action->setObjectName(key);
+    m_buttons.insert(key, action);
+    return action;
+}
+
+void SalesScreenWindow::chooseLayoutOnRightClick(const QString &key, BillLayout layout)
+{
+    QWidget *buttonWidget = m_toolbar->widgetForAction(button(key));
+    buttonWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(buttonWidget, &QWidget::customContextMenuRequested, this, [this, layout] { m_printing->chooseLayout(layout); });
 }
 
 void SalesScreenWindow::buildMenus()
@@ -124,17 +165,22 @@ void SalesScreenWindow::buildMenus()
                &SalesScreenWindow::backToCodeBox);
     addCommand(operate, u"mnuOperatePrice"_s, u"1.3 แสดง=>เลือกราคาสินค้า"_s, Qt::Key_F3,
                &SalesScreenWindow::choosePrice);
-    addCommand(operate, u"mnuFileSerial"_s, u"1.4 ป้อน Serial No. ของสินค้า"_s, Qt::Key_F4, nullptr);
+    addCommand(operate, u"mnuFileSerial"_s, u"1.4 ป้อน Serial No. ของสินค้า"_s, Qt::Key_F4,
+               &SalesScreenWindow::toggleSerialPanel);
     operate->addSeparator();
-    addCommand(operate, u"mnuMember"_s, u"1.5 ระบุสมาชิก / ลูกค้า"_s, Qt::Key_F8, nullptr);
+    addCommand(operate, u"mnuMember"_s, u"1.5 ระบุสมาชิก / ลูกค้า"_s, Qt::Key_F8, &SalesScreenWindow::toggleMemberPanel);
     addCommand(operate, u"mnuFileCustomerNew"_s, u"1.6 เพิ่มลูกค้ารายใหม่"_s, {}, nullptr);
-    addCommand(operate, u"mnuFileCustomer1"_s, u"1.7 เลือกลูกค้า/สมาชิก (ระบุรหัส)"_s, {}, nullptr);
-    addCommand(operate, u"mnuFileCustomer2"_s, u"1.8 เลือกลูกค้า/สมาชิก (ระบุชื่อ)"_s, {}, nullptr);
+    addCommand(operate, u"mnuFileCustomer1"_s, u"1.7 เลือกลูกค้า/สมาชิก (ระบุรหัส)"_s, {},
+               &SalesScreenWindow::chooseCustomerByCode);
+    addCommand(operate, u"mnuFileCustomer2"_s, u"1.8 เลือกลูกค้า/สมาชิก (ระบุชื่อ)"_s, {},
+               &SalesScreenWindow::chooseCustomerByName);
     operate->addSeparator();
     addCommand(operate, u"mnuOperateSave"_s, u"1.9 บันทึกข้อมูล Save Data"_s, Qt::CTRL | Qt::Key_S,
                &SalesScreenWindow::saveWithQuestion);
-    addCommand(operate, u"mnuFindAll"_s, u"1.10 สืบค้นบิลทั้งหมด Find All"_s, Qt::CTRL | Qt::Key_A, nullptr);
-    addCommand(operate, u"mnuOperateFind"_s, u"1.11 สืบค้นบิลขาย Find A Bill"_s, Qt::CTRL | Qt::Key_F, nullptr);
+    addCommand(operate, u"mnuFindAll"_s, u"1.10 สืบค้นบิลทั้งหมด Find All"_s, Qt::CTRL | Qt::Key_A,
+               &SalesScreenWindow::findAllBills);
+    addCommand(operate, u"mnuOperateFind"_s, u"1.11 สืบค้นบิลขาย Find A Bill"_s, Qt::CTRL | Qt::Key_F,
+               &SalesScreenWindow::findBill);
     addCommand(operate, u"mnuPromotion"_s, u"1.12 Special Mission (Especially)"_s, {}, nullptr);
     operate->addSeparator();
     addCommand(operate, u"mnuOperateExit"_s, u"X. เลิกงาน / Exit"_s, Qt::CTRL | Qt::Key_F4,
@@ -142,21 +188,24 @@ void SalesScreenWindow::buildMenus()
 
     QMenu *print = menuBar()->addMenu(u"(2) แสดงและพิมพ์เอกสาร"_s);
     print->setObjectName(u"mnuPrint"_s);
-    addCommand(print, u"mnuOperateChange"_s, u"2.1 รับเงินสด=>คิดเงินทอน"_s, Qt::Key_F5, nullptr);
-    addCommand(print, u"mnuOperateCredit"_s, u"2.2 ชำระด้วย บัตรเครดิต"_s, Qt::Key_F6, nullptr);
-    addCommand(print, u"mnuTF"_s, u"2.3 ชำระด้วย เงินโอน T/F"_s, Qt::Key_F7, nullptr);
-    addCommand(print, u"mnuOperateReceipt"_s, u"2.4 พิมพ์ใบเสร็จรับเงิน"_s, Qt::CTRL | Qt::Key_P, nullptr);
+    addCommand(print, u"mnuOperateChange"_s, u"2.1 รับเงินสด=>คิดเงินทอน"_s, Qt::Key_F5, &SalesScreenWindow::payInCash);
+    addCommand(print, u"mnuOperateCredit"_s, u"2.2 ชำระด้วย บัตรเครดิต"_s, Qt::Key_F6, &SalesScreenWindow::payByCard);
+    addCommand(print, u"mnuTF"_s, u"2.3 ชำระด้วย เงินโอน T/F"_s, Qt::Key_F7, &SalesScreenWindow::payByTransfer);
+    addCommand(print, u"mnuOperateReceipt"_s, u"2.4 พิมพ์ใบเสร็จรับเงิน"_s, Qt::CTRL | Qt::Key_P,
+               &SalesScreenWindow::printReceipt);
     print->addSeparator();
-    addCommand(print, u"mnuOperatePause"_s, u"2.5 หยุดพักบิล  Pause"_s, Qt::Key_F11, nullptr);
-    addCommand(print, u"mnuOperateReBill"_s, u"2.6 เปิดบิลที่หยุดพักไว้"_s, Qt::Key_F12, nullptr);
+    addCommand(print, u"mnuOperatePause"_s, u"2.5 หยุดพักบิล  Pause"_s, Qt::Key_F11, &SalesScreenWindow::holdBill);
+    addCommand(print, u"mnuOperateReBill"_s, u"2.6 เปิดบิลที่หยุดพักไว้"_s, Qt::Key_F12, &SalesScreenWindow::recallBill);
     addCommand(print, u"mnuOperateThank"_s, u"2.7 Thank Message"_s, Qt::CTRL | Qt::Key_F11,
                &SalesScreenWindow::showThanks);
     addCommand(print, u"mnuOperateStandby"_s, u"2.8 Stand by Message"_s, Qt::CTRL | Qt::Key_F12,
                &SalesScreenWindow::showStandby);
     print->addSeparator();
-    addCommand(print, u"mnuOperatePreview"_s, u"2.9 ดูใบกำกับภาษี (Preview)"_s, Qt::CTRL | Qt::Key_I, nullptr);
-    addCommand(print, u"mnuOperateInvPre"_s, u"2.10 ดูใบเสร็จรับเงิน (Preview)"_s, Qt::CTRL | Qt::Key_R, nullptr);
-    addCommand(print, u"mnuOperatePrinter"_s, u"2.11 เลือกเครื่องพิมพ์สำเนา"_s, {}, nullptr);
+    addCommand(print, u"mnuOperatePreview"_s, u"2.9 ดูใบกำกับภาษี (Preview)"_s, Qt::CTRL | Qt::Key_I,
+               &SalesScreenWindow::previewInvoice);
+    addCommand(print, u"mnuOperateInvPre"_s, u"2.10 ดูใบเสร็จรับเงิน (Preview)"_s, Qt::CTRL | Qt::Key_R,
+               &SalesScreenWindow::previewReceipt);
+    addCommand(print, u"mnuOperatePrinter"_s, u"2.11 เลือกเครื่องพิมพ์สำเนา"_s, {}, &SalesScreenWindow::chooseCopyPrinter);
     addCommand(print, u"mnuSupervisor"_s, u"2.12 สำหรับผู้ดูแลระบบ"_s, Qt::CTRL | Qt::Key_Z,
                &SalesScreenWindow::supervisorUnlock);
 
@@ -176,7 +225,7 @@ void SalesScreenWindow::buildMenus()
     addCommand(system, u"mnuSystemOpenDrawer"_s, u"3.6 เปิดลิ้นชัก Open Drawer"_s, Qt::CTRL | Qt::Key_O,
                &SalesScreenWindow::openDrawer);
     system->addSeparator();
-    addCommand(system, u"mnuSytemPrinter"_s, u"3.7 เลือกกำหนดเครื่องพิมพ์"_s, {}, nullptr);
+    addCommand(system, u"mnuSytemPrinter"_s, u"3.7 เลือกกำหนดเครื่องพิมพ์"_s, {}, &SalesScreenWindow::chooseReceiptPrinter);
     addCommand(system, u"mnuSytemPrintChange"_s, u"3.8 พิมพ์ใบกำกับฯ เมื่อรับชำระเงิน"_s, {},
                &SalesScreenWindow::togglePrintTime);
     addCommand(system, u"mnuPrint2C"_s, u"3.9 พิมพ์บิล 2 ชุด  Print 2 Copies of Each Bill"_s, {},
@@ -205,18 +254,14 @@ void SalesScreenWindow::buildToolbars()
 {
     m_toolbar = addToolBar(u"tbToolBar"_s);
     m_toolbar->setObjectName(u"tbToolBar"_s);
-    m_addNewButton = m_toolbar->addAction(u"Add A New Bill"_s, this, &SalesScreenWindow::openNewBill);
-    m_addNewButton->setObjectName(u"AddNew"_s);
-    const QList<std::pair<QString, QString>> waiting = {{u"Member"_s, u"Select Customers"_s},
-                                                        {u"Invoice"_s, u"Print Tax Invoice (ABB.)"_s},
-                                                        {u"Receipt"_s, u"Print Receipt"_s},
-                                                        {u"Search"_s, u"Search Bills"_s}};
-    for (const auto &[key, text] : waiting) {
-        QAction *button = m_toolbar->addAction(text);
-        button->setObjectName(key);
-        button->setEnabled(false); // built with the payment, member and search dialogs
-    }
-    m_toolbar->addAction(u"Close"_s, this, &SalesScreenWindow::closeCommand)->setObjectName(u"Close"_s);
+    addButton(m_toolbar, u"AddNew"_s, u"Add A New Bill"_s, &SalesScreenWindow::openNewBill);
+    addButton(m_toolbar, u"Member"_s, u"Select Customers"_s, &SalesScreenWindow::chooseFromAllCustomers);
+    addButton(m_toolbar, u"Invoice"_s, u"Print Tax Invoice (ABB.)"_s, &SalesScreenWindow::payInCash);
+    addButton(m_toolbar, u"Receipt"_s, u"Print Receipt"_s, &SalesScreenWindow::printReceipt);
+    addButton(m_toolbar, u"Search"_s, u"Search Bills"_s, &SalesScreenWindow::searchRecentBills);
+    addButton(m_toolbar, u"Close"_s, u"Close"_s, &SalesScreenWindow::closeCommand);
+    chooseLayoutOnRightClick(u"Invoice"_s, BillLayout::AbbreviatedInvoice);
+    chooseLayoutOnRightClick(u"Receipt"_s, BillLayout::Receipt);
     m_invNo = new QLineEdit(m_toolbar);
     m_invNo->setObjectName(u"txtInvNo"_s);
     m_invNo->setReadOnly(true);
@@ -225,17 +270,11 @@ void SalesScreenWindow::buildToolbars()
     addToolBarBreak();
     m_toolbar2 = addToolBar(u"tbToolbar2"_s);
     m_toolbar2->setObjectName(u"tbToolbar2"_s);
-    const QList<std::pair<QString, QString>> payments = {
-        {u"Cash"_s, u"Cash"_s}, {u"Credit"_s, u"Credit"_s}, {u"TF"_s, u"Transfer Money"_s}};
-    for (const auto &[key, text] : payments) {
-        QAction *button = m_toolbar2->addAction(text);
-        button->setObjectName(key);
-        button->setEnabled(false);
-    }
-    m_deleteButton = m_toolbar2->addAction(u"Delete"_s, this, &SalesScreenWindow::deleteLineAsked);
-    m_deleteButton->setObjectName(u"Delete"_s);
-    m_saveButton = m_toolbar2->addAction(u"Save"_s, this, &SalesScreenWindow::saveAndLeave);
-    m_saveButton->setObjectName(u"Save"_s);
+    addButton(m_toolbar2, u"Cash"_s, u"Cash"_s, &SalesScreenWindow::payInCash);
+    addButton(m_toolbar2, u"Credit"_s, u"Credit"_s, &SalesScreenWindow::payByCard);
+    addButton(m_toolbar2, u"TF"_s, u"Transfer Money"_s, &SalesScreenWindow::payByTransfer);
+    addButton(m_toolbar2, u"Delete"_s, u"Delete"_s, &SalesScreenWindow::deleteLineAsked);
+    addButton(m_toolbar2, u"Save"_s, u"Save"_s, &SalesScreenWindow::saveAndLeave);
     m_code = new QLineEdit(m_toolbar2);
     m_code->setObjectName(u"txtCode"_s);
     m_code->setMaxLength(20);
@@ -283,7 +322,24 @@ void SalesScreenWindow::buildHeader(QWidget *area)
     m_customerName = new QLineEdit(area);
     m_customerName->setObjectName(u"txtCustomer0"_s);
     m_customerName->setMaxLength(50);
+    m_customerName->installEventFilter(this);
+    connect(m_customerName, &QLineEdit::returnPressed, this, &SalesScreenWindow::buyerNameEntered);
     grid->addWidget(m_customerName, 1, 1, 1, 2);
+    m_customerAddress = new QLineEdit(area);
+    m_customerAddress->setObjectName(u"txtCustomer1"_s);
+    m_customerAddress->installEventFilter(this);
+    grid->addWidget(m_customerAddress, 2, 1, 1, 2);
+    int column = 3;
+    for (const QString &caption : {u"วงเงินเครดิต"_s, u"ใช้ไป"_s, u"วงเงินคงเหลือ"_s}) {
+        auto *box = new QLineEdit(u"0.00"_s, area);
+        box->setObjectName(u"txtCredit%1"_s.arg(m_creditBoxes.size()));
+        box->setReadOnly(true);
+        box->setAlignment(Qt::AlignRight);
+        grid->addWidget(new QLabel(caption, area), 1, column + 1);
+        grid->addWidget(box, 2, column + 1);
+        m_creditBoxes.append(box);
+        ++column;
+    }
     field(1)->setToolTip(u" 999 = ลูกค้าทั่วไป"_s);
     grid->addWidget(field(1), 1, 0);
     m_dueLabel = new QLabel(u"กำหนดชำระเงิน >"_s, area);
@@ -418,6 +474,22 @@ void SalesScreenWindow::buildStatusBar()
     bar->hide();
 }
 
+void SalesScreenWindow::buildPanels()
+{
+    m_memberPanel = new MemberCodePanel(
+        *m_state.shopDb, m_prompts, [this](const CustomerListQuery &query) { return m_pickCustomer(query); }, this);
+    connect(m_memberPanel, &MemberCodePanel::customerChosen, this, [this](const CustomerRecord &customer, bool fromList) {
+        attachCustomer(customer, fromList ? BillCustomer::ChosenFrom::List : BillCustomer::ChosenFrom::Panel);
+    });
+    connect(m_memberPanel, &MemberCodePanel::closed, this, &SalesScreenWindow::backToCodeBox);
+    m_serialPanel = new SerialNumberPanel(*m_state.shopDb, *m_state.workDb, m_prompts, this);
+    connect(m_serialPanel, &SerialNumberPanel::billChanged, this, [this] {
+        m_session.markDirty();
+        refreshCommands();
+    });
+    connect(m_serialPanel, &SerialNumberPanel::closed, this, &SalesScreenWindow::backToCodeBox);
+}
+
 void SalesScreenWindow::applyFonts()
 {
     QFont customerFont = m_customerName->font();
@@ -516,6 +588,13 @@ void SalesScreenWindow::checkLowBillNumbers()
 
 void SalesScreenWindow::openNewBill()
 {
+    m_paymentFlow->changeWindow().close();
+    openBill();
+}
+
+// Opens the next bill; the change window of a bill just paid stays on show.
+void SalesScreenWindow::openBill()
+{
     m_notice->close();
     NewBillOutcome outcome = m_session.openNewBill(QDateTime(m_state.workingDate(), QTime::currentTime()),
                                                    m_defaultDiscountRate);
@@ -530,7 +609,6 @@ void SalesScreenWindow::openNewBill()
         showRefusal(*outcome.message);
     if (outcome.status != NewBillOutcome::Status::Opened && outcome.status != NewBillOutcome::Status::Reused)
         return;
-    m_viewingPastBill = false;
     m_supervisorEdit = false;
     m_state.vatRate = outcome.vatRate;
     showBill();
@@ -616,8 +694,8 @@ void SalesScreenWindow::showStandby()
 void SalesScreenWindow::supervisorUnlock()
 {
     if (!m_session.hasBill()) {
-        // the approval opens the bill search, which comes with the search dialog
-        m_approve(this, 0, SupervisorSearchJob, Money());
+        m_searchUnlocked = m_approve(this, 0, SupervisorSearchJob, Money()) || m_searchUnlocked;
+        refreshCommands();
         return;
     }
     if (!m_approve(this, m_session.header().refferenceId, SupervisorUnlockJob, m_session.header().sumTotal))
@@ -755,7 +833,7 @@ void SalesScreenWindow::applyRowHeight()
 void SalesScreenWindow::deleteLineAsked()
 {
     const int serialNo = currentSerial();
-    if (serialNo == 0 || !m_deleteButton->isEnabled())
+    if (serialNo == 0 || !button(u"Delete"_s)->isEnabled())
         return;
     if (!m_prompts.confirm(Prompts::Icon::Critical, u"ลบข้อมูล"_s, u"โปรดยืนยันการลบข้อมูลรายการนี้ ?"_s))
         return;
@@ -787,6 +865,313 @@ void SalesScreenWindow::closeCommand()
     close();
 }
 
+// ---- payment and printing
+
+void SalesScreenWindow::payInCash()
+{
+    m_devices.display().showTotal(money(m_session.header().netAmount));
+    finishPayment(m_paymentFlow->payCash(m_customer.credit));
+}
+
+void SalesScreenWindow::payByCard()
+{
+    m_devices.display().showCardWait(money(m_session.header().netAmount));
+    finishPayment(m_paymentFlow->payByCard());
+}
+
+void SalesScreenWindow::payByTransfer()
+{
+    m_devices.display().showCardWait(money(m_session.header().netAmount));
+    finishPayment(m_paymentFlow->payByTransfer());
+}
+
+void SalesScreenWindow::finishPayment(const PaymentResult &result)
+{
+    if (!result.settled()) {
+        refreshLines();
+        backToCodeBox();
+        return;
+    }
+    m_paidOnScreen = true;
+    m_nextBillAllowed = true;
+    if (result.credit) {
+        m_customer.credit = *result.credit;
+        showCredit(*result.credit);
+    }
+    const bool byBank = result.way == PaymentWay::Card || result.way == PaymentWay::Transfer;
+    if (!byBank)
+        m_devices.drawer().openAutomatically();
+    if (command(u"mnuSytemPrintChange"_s)->isChecked())
+        printAfterPayment();
+    if (byBank)
+        m_devices.display().showCardResult(money(m_session.header().netAmount));
+    else
+        m_devices.display().showCashResult(money(m_payment.received), money(m_payment.change));
+    refreshLines();
+    backToCodeBox();
+    if (m_state.autoNewBill)
+        openBill();
+}
+
+PrintRequest SalesScreenWindow::printRequest() const
+{
+    PrintRequest request;
+    request.bill = m_session.header();
+    request.totals = m_session.totals();
+    request.customer = m_customer;
+    request.payment = m_payment;
+    request.employeeId = m_state.employee.id;
+    request.employeeName = m_state.employee.name;
+    request.buyerName = m_customerName->text();
+    request.secondCustomerBox = m_customerAddress->text();
+    request.companyNo = m_state.shop.companyNo;
+    request.dateStyle = m_state.config.dateStyle;
+    request.config = m_state.config;
+    request.perPage = m_state.settings().number(Settings, u"PerPage"_s, PrintData::DefaultPerPage);
+    return request;
+}
+
+void SalesScreenWindow::printAfterPayment()
+{
+    m_printing->afterPayment(printRequest(), command(u"mnuPrint2C"_s)->isChecked(),
+                             m_state.config.creditTwoSlips == 1);
+}
+
+void SalesScreenWindow::printReceipt()
+{
+    if (!m_printing->runCommand(PrintCommand::PrintReceipt, m_session, printRequest()))
+        return;
+    m_devices.drawer().openAutomatically();
+    m_nextBillAllowed = true;
+    refreshCommands();
+}
+
+void SalesScreenWindow::previewInvoice()
+{
+    m_printing->runCommand(PrintCommand::PreviewInvoice, m_session, printRequest());
+    refreshCommands();
+}
+
+void SalesScreenWindow::previewReceipt()
+{
+    m_printing->runCommand(PrintCommand::PreviewReceipt, m_session, printRequest());
+}
+
+void SalesScreenWindow::chooseReceiptPrinter()
+{
+    const std::optional<QString> printer =
+        m_prompts.choosePrinter(u"เลือกเครื่องพิมพ์ สำหรับใบกำกับฯ อย่างย่อ"_s, m_printing->printerName());
+    if (!printer)
+        return;
+    m_printing->setPrinterName(*printer);
+    m_devices.drawer().setReceiptPrinter(*printer);
+    const QFont current(m_state.settings().text(Settings, u"gFont"_s, font().family()));
+    if (const std::optional<QFont> chosen = m_prompts.chooseFont(u"เลือกชื่อฟอนท์ (Fontname) เพื่อเปิดลิ้นชัก"_s, current))
+        m_state.settings().setText(Settings, u"gFont"_s, chosen->family());
+}
+
+void SalesScreenWindow::chooseCopyPrinter()
+{
+    const std::optional<QString> printer = m_prompts.choosePrinter(
+        u"เลือกเครื่องพิมพ์ สำหรับพิมพ์สำเนาใบกำกับฯ"_s, m_state.settings().text(Settings, u"CopyPrint"_s, QString()));
+    if (!printer)
+        return;
+    m_state.settings().setText(Settings, u"CopyPrint"_s, *printer);
+    command(u"mnuOperatePrinter"_s)->setText(u"เลือกเครื่องพิมพ์สำเนา ["_s + *printer + u"]"_s);
+    m_prompts.message(Prompts::Icon::Information, windowTitle(),
+                      u"ท่านเลือก ....\n"_s + *printer + u"\nสำหรับพิมพ์สำเนาเอกสาร"_s);
+}
+
+// ---- held and found bills
+
+void SalesScreenWindow::holdBill()
+{
+    if (!HeldBillCommands::hold(m_session, m_context, m_state.workingDate(), m_prompts))
+        return;
+    m_nextBillAllowed = true;
+    refreshLines();
+    backToCodeBox();
+}
+
+void SalesScreenWindow::recallBill()
+{
+    m_paymentFlow->changeWindow().close();
+    m_notice->close();
+    if (HeldBillCommands::recall(m_session, m_context, m_prompts, m_pickHeldBill) == 0)
+        return;
+    m_supervisorEdit = false;
+    showBill();
+    backToCodeBox();
+}
+
+void SalesScreenWindow::findBill()
+{
+    if (m_session.isDirty() && m_session.hasBill() && !saveBill())
+        return;
+    const std::optional<QString> answer = m_prompts.inputText(
+        u"ค้าหาเอกสารโดยระบุเลขที่อ้างอิง"_s, u"ระบุ [เลขที่อ้างอิง] ที่ต้องการค้นหา"_s, u"0"_s);
+    if (!answer)
+        return;
+    const qint64 billNumber = BillSearch::billNumberFromAnswer(*answer);
+    const FoundBill found = BillSearch::findByNumber(m_context.shopDb, billNumber, m_state.employee.id,
+                                                     m_state.employee.name, m_state.employee.right);
+    switch (found.status) {
+    case FoundBill::Status::Show:
+        showFoundBill(billNumber);
+        break;
+    case FoundBill::Status::OtherEmployee:
+        m_prompts.message(Prompts::Icon::Warning, found.warning->title, found.warning->text);
+        break;
+    case FoundBill::Status::Failed:
+        fail(found.error);
+        break;
+    case FoundBill::Status::NotFound:
+        break;
+    }
+}
+
+void SalesScreenWindow::findAllBills()
+{
+    if (m_session.isDirty() && m_session.hasBill() && !saveBill())
+        return;
+    pickFromBillList(BillSearch::ofYearQuery(m_saleDate->date()));
+}
+
+void SalesScreenWindow::searchRecentBills()
+{
+    if (m_session.isDirty() && m_session.hasBill()
+        && m_prompts.confirm(Prompts::Icon::Question, u"จัดเก็บข้อมูล"_s,
+                             u"ข้อมูลถูกเปลี่ยแปลง\nคุณต้องการบันทึกข้อมูล หรือไม่..."_s)
+        && !saveBill())
+        return;
+    pickFromBillList(
+        BillSearch::lastThirtyDaysQuery(m_saleDate->date(), m_state.employee.id, m_state.employee.right));
+}
+
+void SalesScreenWindow::pickFromBillList(const BillListQuery &query)
+{
+    const qint64 billNumber = m_pickBill(query, windowTitle() + query.captionSuffix);
+    if (billNumber > 0)
+        showFoundBill(billNumber);
+}
+
+// A found bill is shown read-only until a supervisor unlocks it.
+void SalesScreenWindow::showFoundBill(qint64 billNumber)
+{
+    QString error;
+    if (!m_session.showBill(billNumber, &error)) {
+        fail(error);
+        return;
+    }
+    m_session.setBillOpen(false);
+    m_supervisorEdit = false;
+    showBill();
+}
+
+// ---- customer and serial numbers
+
+bool SalesScreenWindow::refuseCustomerChange()
+{
+    const std::optional<Refusal> refusal = BillCustomer::changeRefusal(m_model->rowCount());
+    if (refusal)
+        showRefusal(*refusal);
+    return refusal.has_value();
+}
+
+void SalesScreenWindow::toggleMemberPanel()
+{
+    if (m_memberPanel->isVisible()) {
+        m_memberPanel->hide();
+        backToCodeBox();
+        return;
+    }
+    if (!refuseCustomerChange())
+        m_memberPanel->open();
+}
+
+// The typed part of a code or name for a customer list; nullopt when refused or cancelled.
+std::optional<QString> SalesScreenWindow::askForCustomer(const QString &title, const QString &prompt)
+{
+    if (refuseCustomerChange())
+        return std::nullopt;
+    return m_prompts.inputText(title, prompt, QString());
+}
+
+void SalesScreenWindow::chooseCustomerByCode()
+{
+    const std::optional<QString> answer =
+        askForCustomer(u"เลือกลูกค้าโดยระบุรหัสลูกค้า"_s, u"ระบุ รหัส หรือบางส่วนของรหัสลูกค้า ในช่องนี้\nหมายเหตุ...\n"
+                                                        "โปรแกรมจะแสดงรายชื่อลูกค้า\nที่มีรหัสบางส่วนตรงกับรหัสที่ท่านระบุ"_s);
+    if (answer && !answer->trimmed().isEmpty())
+        pickCustomer(CustomerLists::byCodePart(answer->trimmed()));
+}
+
+void SalesScreenWindow::chooseCustomerByName()
+{
+    const std::optional<QString> answer =
+        askForCustomer(u"เลือกลูกค้าโดยระบุชื่อลูกค้า"_s,
+                       u"ระบุ ชื่อ หรือบางส่วนของชื่อลูกค้า ในช่องนี้\nหมายเหตุ... \nโปรแกรมจะแสดงรายชื่อลูกค้า\n"
+                       "ที่มีชื่อ หรือ บางส่วนของชื่อตรงกับชื่อที่ท่านระบุ"_s);
+    const std::optional<CustomerListQuery> query = answer ? CustomerLists::byNameEntry(*answer) : std::nullopt;
+    if (query)
+        pickCustomer(*query);
+}
+
+void SalesScreenWindow::chooseFromAllCustomers()
+{
+    if (!refuseCustomerChange())
+        pickCustomer(CustomerLists::all());
+}
+
+// Enter in the buyer-name box: "." lists every customer, "/" and name words the matching ones.
+void SalesScreenWindow::buyerNameEntered()
+{
+    const QString text = m_customerName->text().trimmed();
+    if (text == u"."_s) {
+        chooseFromAllCustomers();
+        return;
+    }
+    if (text.startsWith(u'/')) {
+        const std::optional<CustomerListQuery> query = CustomerLists::byNameEntry(text.mid(1));
+        if (query && !refuseCustomerChange())
+            pickCustomer(*query);
+        return;
+    }
+    if (!text.isEmpty())
+        m_customerAddress->setFocus();
+}
+
+void SalesScreenWindow::pickCustomer(const CustomerListQuery &query)
+{
+    const QString customerId = m_pickCustomer(query);
+    if (customerId.isEmpty())
+        return;
+    QString error;
+    const std::optional<CustomerRecord> customer = CustomerLists::find(m_context.shopDb, customerId, &error);
+    if (!customer) {
+        if (!error.isEmpty())
+            fail(error);
+        return;
+    }
+    if (attachCustomer(*customer, BillCustomer::ChosenFrom::List))
+        backToCodeBox();
+}
+
+void SalesScreenWindow::toggleSerialPanel()
+{
+    if (m_serialPanel->isVisible()) {
+        m_serialPanel->hide();
+        backToCodeBox();
+        return;
+    }
+    const std::optional<BillLine> line = m_model->lineAt(m_grid->currentIndex().row());
+    if (!line) {
+        showRefusal(SerialPanel::noProductMessage());
+        return;
+    }
+    m_serialPanel->open(line->productCode, line->productName, line->unitPrice, m_session.header().refferenceId);
+}
+
 // ---- entry
 
 void SalesScreenWindow::codeEntered()
@@ -794,6 +1179,7 @@ void SalesScreenWindow::codeEntered()
     if (m_code->isReadOnly() || m_code->text().trimmed().isEmpty())
         return;
     m_notice->close();
+    m_paymentFlow->changeWindow().close();
     handleEntry(m_session.enterCode(m_code->text(), QTime::currentTime()));
 }
 
@@ -926,6 +1312,13 @@ void SalesScreenWindow::showBill()
 {
     const BillHeader &header = m_session.header();
     m_employeeNote.clear();
+    m_payment = PaymentState::forShownBill(header);
+    m_paidOnScreen = false;
+    m_nextBillAllowed = false;
+    if (!m_session.isBillOpen()) {
+        m_paymentFlow->changeWindow().close();
+        m_notice->close();
+    }
     if (m_session.hasBill()) {
         m_invNo->setText(formatDocNumber(header.refferenceId, m_state.workingDate(), 14, m_state.config));
         if (const std::optional<qint64> count = BillHousekeeping::billCount(m_context.shopDb))
@@ -959,7 +1352,7 @@ void SalesScreenWindow::showBill()
 void SalesScreenWindow::loadShownCustomer()
 {
     if (!m_session.hasBill()) {
-        showCredit({});
+        showCustomer({});
         return;
     }
     QString error;
@@ -967,14 +1360,24 @@ void SalesScreenWindow::loadShownCustomer()
         BillCustomer::loadForShownBill(m_context.shopDb, m_session, &error);
     if (!customer && !error.isEmpty())
         FailureLog::record(u"Reading the customer of bill %1"_s.arg(m_session.header().refferenceId), error);
-    showCredit(customer ? customer->credit : CustomerCredit());
+    showCustomer(customer.value_or(CustomerRecord()));
+}
+
+void SalesScreenWindow::showCustomer(const CustomerRecord &customer)
+{
+    m_customer = customer;
+    m_customerName->setText(customer.customerName);
+    m_customerAddress->setText(customer.shortAddress());
+    showCredit(customer.credit);
 }
 
 void SalesScreenWindow::showCredit(const CustomerCredit &credit)
 {
-    m_creditPanels.at(0)->setText(credit.limitText());
-    m_creditPanels.at(1)->setText(credit.usedText());
-    m_creditPanels.at(2)->setText(credit.remainingText());
+    const QStringList texts = {credit.limitText(), credit.usedText(), credit.remainingText()};
+    for (int index = 0; index < texts.size(); ++index) {
+        m_creditPanels.at(index)->setText(texts.at(index));
+        m_creditBoxes.at(index)->setText(texts.at(index));
+    }
 }
 
 bool SalesScreenWindow::attachCustomer(const CustomerRecord &customer, BillCustomer::ChosenFrom from)
@@ -988,7 +1391,8 @@ bool SalesScreenWindow::attachCustomer(const CustomerRecord &customer, BillCusto
     if (!attached)
         fail(error);
     field(1)->setText(m_session.header().customerId);
-    showCredit(customer.credit);
+    if (attached)
+        showCustomer(customer);
     showTotals();
     refreshCommands();
     return attached;
@@ -1042,26 +1446,43 @@ void SalesScreenWindow::applyPriceLock()
 void SalesScreenWindow::refreshCommands()
 {
     const bool mayWork = m_session.isBillOpen() || m_supervisorEdit;
+    const bool supervisor = m_state.employee.right == SupervisorLevel;
+    const BillHeader &header = m_session.header();
     const int lines = m_model->rowCount();
     m_gridCaption->setText(QString::number(lines) + u" Items "_s + m_employeeNote);
     m_code->setReadOnly(!mayWork);
     const bool hasLines = lines > 0 && mayWork;
-    command(u"mnuOperatePrice"_s)->setEnabled(hasLines);
-    m_deleteButton->setEnabled(hasLines);
-    const bool dirty = m_session.isDirty();
-    command(u"mnuOperateSave"_s)->setEnabled(dirty && m_session.hasBill());
-    m_saveButton->setEnabled(dirty && m_session.hasBill());
-    // a bill with work on it is paid, held or saved with Save before the next one opens
-    const bool mayOpen = !(m_session.isBillOpen() && lines > 0) && !m_viewingPastBill;
-    command(u"mnuFileNew"_s)->setEnabled(mayOpen);
-    m_addNewButton->setEnabled(mayOpen);
-    m_saleDate->setEnabled(m_supervisorEdit || m_state.employee.right == SupervisorLevel);
+    enable({u"mnuOperatePrice"_s}, {u"Delete"_s}, hasLines);
+    // a supervisor may pay and print a bill again after it was paid
+    const bool mayPay = lines > 0 && (mayWork || (m_paidOnScreen && supervisor));
+    enable({u"mnuOperateChange"_s, u"mnuOperateCredit"_s, u"mnuTF"_s, u"mnuOperateReceipt"_s},
+           {u"Invoice"_s, u"Receipt"_s, u"Cash"_s, u"Credit"_s, u"TF"_s}, mayPay);
+    enable({u"mnuFileSerial"_s}, {}, hasLines && !m_paidOnScreen);
+    enable({u"mnuMember"_s, u"mnuFileCustomer1"_s, u"mnuFileCustomer2"_s}, {u"Member"_s},
+           mayWork && m_session.hasBill() && !m_paidOnScreen);
+    enable({u"mnuOperatePause"_s}, {}, m_session.hasBill() && header.payAmount < header.netAmount);
+    enable({u"mnuFindAll"_s, u"mnuOperateFind"_s}, {u"Search"_s},
+           supervisor || m_state.employee.usedMaintenanceCode || m_supervisorEdit || m_searchUnlocked);
+    enable({u"mnuOperatePreview"_s, u"mnuOperateInvPre"_s}, {}, m_session.hasBill());
+    const bool dirty = m_session.isDirty() && m_session.hasBill();
+    enable({u"mnuOperateSave"_s}, {u"Save"_s}, dirty);
+    // a bill with work on it is paid, held, printed or saved with Save before the next one opens
+    enable({u"mnuFileNew"_s}, {u"AddNew"_s}, !(m_session.isBillOpen() && lines > 0) || m_nextBillAllowed);
+    m_saleDate->setEnabled(m_supervisorEdit || supervisor);
     field(7)->setReadOnly(!m_supervisorEdit);
     for (int index : {6, 9})
         field(index)->setReadOnly(!mayWork);
     m_customerName->setReadOnly(!mayWork);
     m_cardPanel->setVisible(m_supervisorEdit);
     applyPriceLock();
+}
+
+void SalesScreenWindow::enable(const QStringList &commands, const QStringList &buttons, bool on)
+{
+    for (const QString &name : commands)
+        command(name)->setEnabled(on);
+    for (const QString &key : buttons)
+        button(key)->setEnabled(on);
 }
 
 int SalesScreenWindow::currentSerial() const
@@ -1094,6 +1515,8 @@ bool SalesScreenWindow::eventFilter(QObject *watched, QEvent *event)
         codeEntered();
         return true;
     }
+    if ((watched == m_customerName || watched == m_customerAddress) && event->type() == QEvent::KeyPress)
+        return moveFromCustomerBox(static_cast<QLineEdit *>(watched), static_cast<QKeyEvent *>(event)->key());
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool firstRow = m_grid->currentIndex().row() <= 0;
@@ -1103,7 +1526,7 @@ bool SalesScreenWindow::eventFilter(QObject *watched, QEvent *event)
         }
         if (key->key() == Qt::Key_Delete && key->modifiers() & Qt::ShiftModifier) {
             const std::optional<BillLine> line = m_model->lineAt(m_grid->currentIndex().row());
-            if (line && m_deleteButton->isEnabled()
+            if (line && button(u"Delete"_s)->isEnabled()
                 && m_prompts.confirm(Prompts::Icon::Critical, u"ลบรายการ"_s,
                                      u"โปรดยืนยันการลบข้อมูลรายการนี้ ?\n"_s + line->productCode + u"\n"_s
                                          + line->productName + u"\nจำนวน "_s + QString::number(line->quantity)
@@ -1117,6 +1540,24 @@ bool SalesScreenWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// Up and Down walk from the buyer name to the second customer box and on to the code box.
+bool SalesScreenWindow::moveFromCustomerBox(QLineEdit *box, int key)
+{
+    const bool onward = key == Qt::Key_Down || (box == m_customerAddress && (key == Qt::Key_Return || key == Qt::Key_Enter));
+    if (onward) {
+        if (box == m_customerName)
+            m_customerAddress->setFocus();
+        else
+            m_code->setFocus();
+        return true;
+    }
+    if (key == Qt::Key_Up && box == m_customerAddress) {
+        m_customerName->setFocus();
+        return true;
+    }
+    return false;
 }
 
 void SalesScreenWindow::closeEvent(QCloseEvent *event)

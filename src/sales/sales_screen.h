@@ -1,8 +1,15 @@
 #pragma once
 
 #include "bill_customer.h"
+#include "bill_list_pick.h"
+#include "bill_printing.h"
 #include "bill_session.h"
+#include "customer_list_pick.h"
+#include "customer_record.h"
+#include "dialog_runner.h"
+#include "held_bill_commands.h"
 #include "money.h"
+#include "payment_state.h"
 #include "sales_context.h"
 
 #include <QMainWindow>
@@ -12,7 +19,11 @@
 
 class BillGridModel;
 class DeviceCommands;
+class MemberCodePanel;
 class NumberKeypad;
+class PaymentFlow;
+class SerialNumberPanel;
+class ShopBankDirectory;
 class Prompts;
 class QAction;
 class QDateEdit;
@@ -25,6 +36,7 @@ class StockNoticeWindow;
 struct AppState;
 struct EntryOutcome;
 struct LineEditOutcome;
+struct PaymentResult;
 
 // frmRIDEvi23T: the sales screen, the cashier's window. It opens bills, takes codes into
 // txtCode, shows the lines and totals of the bill on screen and keeps the bill saved; the
@@ -54,6 +66,14 @@ public:
     // its credit; refused (shown) while the bill has lines. False when refused or failed.
     bool attachCustomer(const CustomerRecord &customer, BillCustomer::ChosenFrom from);
 
+    // Tests work the payment dialogs, catch the printed layouts and pick from the lists;
+    // the window keeps the modal dialogs, the report job and the table search window.
+    void setDialogRunner(DialogRunner runner);
+    void setReportRunner(BillPrinting::ReportRunner runner);
+    void setHeldBillPicker(HeldBillPicker picker) { m_pickHeldBill = std::move(picker); }
+    void setBillListPicker(BillListPicker picker) { m_pickBill = std::move(picker); }
+    void setCustomerPicker(CustomerPicker picker) { m_pickCustomer = std::move(picker); }
+
 Q_SIGNALS:
     void closed();
 
@@ -64,6 +84,8 @@ protected:
 private:
     QAction *addCommand(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut,
                         void (SalesScreenWindow::*slot)());
+    QAction *addButton(QToolBar *toolbar, const QString &key, const QString &text, void (SalesScreenWindow::*slot)());
+    void chooseLayoutOnRightClick(const QString &key, BillLayout layout);
     void buildMenus();
     void buildToolbars();
     void buildHeader(QWidget *area);
@@ -71,6 +93,7 @@ private:
     void buildTotals(QWidget *area);
     void buildCardPanel(QWidget *area);
     void buildStatusBar();
+    void buildPanels();
     void applyFonts();
     void readSettings();
     void applyRights();
@@ -78,6 +101,7 @@ private:
 
     // commands
     void openNewBill();
+    void openBill();
     void backToCodeBox();
     void choosePrice();
     void saveWithQuestion();
@@ -105,6 +129,39 @@ private:
     void chooseSalesman();
     void closeCommand();
 
+    // payment and printing
+    void payInCash();
+    void payByCard();
+    void payByTransfer();
+    void finishPayment(const PaymentResult &result);
+    void printReceipt();
+    void previewInvoice();
+    void previewReceipt();
+    void printAfterPayment();
+    PrintRequest printRequest() const;
+    void chooseReceiptPrinter();
+    void chooseCopyPrinter();
+
+    // held and found bills
+    void holdBill();
+    void recallBill();
+    void findBill();
+    void findAllBills();
+    void searchRecentBills();
+    void pickFromBillList(const BillListQuery &query);
+    void showFoundBill(qint64 billNumber);
+
+    // customer and serial numbers
+    void toggleMemberPanel();
+    void chooseCustomerByCode();
+    void chooseCustomerByName();
+    void chooseFromAllCustomers();
+    void buyerNameEntered();
+    void pickCustomer(const CustomerListQuery &query);
+    bool refuseCustomerChange();
+    std::optional<QString> askForCustomer(const QString &title, const QString &prompt);
+    void toggleSerialPanel();
+
     // entry
     void codeEntered();
     void handleEntry(const EntryOutcome &outcome);
@@ -120,9 +177,11 @@ private:
     void showBill();
     void showTotals();
     void loadShownCustomer();
+    void showCustomer(const CustomerRecord &customer);
     void showCredit(const CustomerCredit &credit);
     void refreshLines(int currentSerial = 0);
     void refreshCommands();
+    void enable(const QStringList &commands, const QStringList &buttons, bool on);
     void fail(const QString &error);
     void showRefusal(const Refusal &refusal);
     bool saveBill();
@@ -131,7 +190,9 @@ private:
     void applyRowHeight();
     void applyPriceLock();
     int currentSerial() const;
+    bool moveFromCustomerBox(QLineEdit *box, int key);
     QLineEdit *field(int index) const { return m_fields.value(index); }
+    QAction *button(const QString &key) const { return m_buttons.value(key); }
 
     AppState &m_state;
     Prompts &m_prompts;
@@ -140,6 +201,7 @@ private:
     SalesContext m_context;
     BillSession m_session;
     QMap<QString, QAction *> m_commands;
+    QMap<QString, QAction *> m_buttons;
     QMap<int, QLineEdit *> m_fields;
     QToolBar *m_toolbar = nullptr;
     QToolBar *m_toolbar2 = nullptr;
@@ -149,21 +211,35 @@ private:
     QLineEdit *m_grand = nullptr;
     QLineEdit *m_car = nullptr;
     QLineEdit *m_customerName = nullptr;
+    QLineEdit *m_customerAddress = nullptr;
+    QList<QLineEdit *> m_creditBoxes;
     QDateEdit *m_saleDate = nullptr;
     QDateEdit *m_dueDate = nullptr;
     QLabel *m_dueLabel = nullptr;
     QLabel *m_gridCaption = nullptr;
     QWidget *m_cardPanel = nullptr;
     QList<QLabel *> m_creditPanels;
+    MemberCodePanel *m_memberPanel = nullptr;
+    SerialNumberPanel *m_serialPanel = nullptr;
     QTableView *m_grid = nullptr;
     BillGridModel *m_model = nullptr;
     NumberKeypad *m_keypad = nullptr;
     StockNoticeWindow *m_notice = nullptr;
-    QAction *m_deleteButton = nullptr;
-    QAction *m_saveButton = nullptr;
-    QAction *m_addNewButton = nullptr;
+    CustomerRecord m_customer;
+    PaymentState m_payment;
+    std::unique_ptr<ShopBankDirectory> m_banks;
+    std::unique_ptr<PaymentFlow> m_paymentFlow;
+    std::unique_ptr<BillPrinting> m_printing;
+    HeldBillPicker m_pickHeldBill;
+    BillListPicker m_pickBill;
+    CustomerPicker m_pickCustomer;
     bool m_supervisorEdit = false;
-    bool m_viewingPastBill = false;
+    // The bill on screen was paid here; a cashier may not pay or print it again.
+    bool m_paidOnScreen = false;
+    // Paid, held or printed: the next customer may have a new bill although this one has lines.
+    bool m_nextBillAllowed = false;
+    // A supervisor approved bill search for a cashier (job 9).
+    bool m_searchUnlocked = false;
     bool m_closing = false;
     Money m_defaultDiscountRate;
     int m_rowHeightTwips = 340;

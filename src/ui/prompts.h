@@ -27,6 +27,6 @@ public:
     // Empty when cancelled; an existing file is handed back without asking, the caller decides.
     virtual QString saveFileName(const QString &title, const QString &folder, const QString &filter) = 0;
     // The chosen printer's name; nullopt when cancelled.
-    virtual std::optional<QString> choosePrinter(const QString &current) = 0;
-    virtual std::optional<QFont> chooseFont(const QFont &initial) = 0;
+    virtual std::optional<QString> choosePrinter(const QString &title, const QString &current) = 0;
+    virtual std::optional<QFont> chooseFont(const QString &title, const QFont &initial) = 0;
 };

@@ -76,21 +76,22 @@ QString QtPrompts::saveFileName(const QString &title, const QString &folder, con
                                         QFileDialog::DontConfirmOverwrite);
 }
 
-std::optional<QString> QtPrompts::choosePrinter(const QString &current)
+std::optional<QString> QtPrompts::choosePrinter(const QString &title, const QString &current)
 {
     QPrinter printer;
     if (!current.isEmpty())
         printer.setPrinterName(current);
     QPrintDialog dialog(&printer, parentWidget());
+    dialog.setWindowTitle(title);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return printer.printerName();
 }
 
-std::optional<QFont> QtPrompts::chooseFont(const QFont &initial)
+std::optional<QFont> QtPrompts::chooseFont(const QString &title, const QFont &initial)
 {
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parentWidget());
+    const QFont font = QFontDialog::getFont(&ok, initial, parentWidget(), title);
     if (!ok)
         return std::nullopt;
     return font;

@@ -18,8 +18,8 @@ public:
                                      bool secret) override;
     QString openFileName(const QString &title, const QString &folder, const QString &filter) override;
     QString saveFileName(const QString &title, const QString &folder, const QString &filter) override;
-    std::optional<QString> choosePrinter(const QString &current) override;
-    std::optional<QFont> chooseFont(const QFont &initial) override;
+    std::optional<QString> choosePrinter(const QString &title, const QString &current) override;
+    std::optional<QFont> chooseFont(const QString &title, const QFont &initial) override;
 
 private:
     QWidget *parentWidget() const;

@@ -57,14 +57,14 @@ QString ScriptedPrompts::saveFileName(const QString &title, const QString &, con
     return nextOr(m_files, QString());
 }
 
-std::optional<QString> ScriptedPrompts::choosePrinter(const QString &current)
+std::optional<QString> ScriptedPrompts::choosePrinter(const QString &title, const QString &current)
 {
-    note(ShownPrompt::Kind::Printer, Icon::Question, QString(), current);
+    note(ShownPrompt::Kind::Printer, Icon::Question, title, current);
     return nextOr(m_printers, std::optional<QString>());
 }
 
-std::optional<QFont> ScriptedPrompts::chooseFont(const QFont &initial)
+std::optional<QFont> ScriptedPrompts::chooseFont(const QString &title, const QFont &initial)
 {
-    note(ShownPrompt::Kind::Font, Icon::Question, QString(), initial.family());
+    note(ShownPrompt::Kind::Font, Icon::Question, title, initial.family());
     return nextOr(m_fonts, std::optional<QFont>());
 }

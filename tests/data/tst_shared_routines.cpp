@@ -160,7 +160,8 @@ void TestSharedRoutines::loadsStoredOptions()
     Database &db = test.db();
     QVERIFY(createConfigTables(db));
     QVERIFY(db.exec(u"INSERT INTO SystemConfig VALUES (1, 'IdStyle', '3'), (2, 'IdStr', 'IV'), (3, 'gDateStyle', '0'), "
-                    "(9, 'qtydecimal', '2'), (10, 'PriceDecimal', NULL), (29, 'Lock', '1'), (31, 'x', 'abc')"_s));
+                    "(9, 'qtydecimal', '2'), (10, 'PriceDecimal', NULL), (23, '2Slip', '1'), (29, 'Lock', '1'), "
+                    "(31, 'x', 'abc')"_s));
     QVERIFY(db.exec(u"INSERT INTO DocNumber VALUES (?, ?, ?, ?, ?), (?, ?, ?, ?, ?), (?, ?, ?, ?, ?)"_s,
                     {21, u"scale"_s, u" 2345 "_s, u""_s, 12, 7, u"bill"_s, u"RC"_s, u"/"_s, 1, 14, u"tax"_s, u"IV"_s,
                      u"-"_s, 1}));
@@ -173,6 +174,7 @@ void TestSharedRoutines::loadsStoredOptions()
     QCOMPARE(config->dateStyleLoaded, 1);
     QCOMPARE(config->qtyDecimals, 2);
     QCOMPARE(config->priceDecimals, 2);
+    QCOMPARE(config->creditTwoSlips, 1);
     QCOMPARE(config->lockUnitPrice, 1);
     QCOMPARE(config->showStockInSearch, 0);
     QCOMPARE(config->docRows.value(1).docCode, 7);

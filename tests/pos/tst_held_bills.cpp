@@ -218,7 +218,7 @@ void TestHeldBills::listsLastThirtyDays()
     QVERIFY(addDatedBill(shop, 670100001, 1, u"2567/03/01"_s, 40));
 
     QString error;
-    const auto list = BillSearch::lastThirtyDays(shop, QDate(2024, 3, 15), 7, right, &error);
+    const auto list = BillSearch::list(shop, BillSearch::lastThirtyDaysQuery(QDate(2024, 3, 15), 7, right), &error);
     QVERIFY2(list, qPrintable(error));
     QCOMPARE(list->captionSuffix, u"(บิลขายสินค้า) Now - 2567/02/14"_s);
     QCOMPARE(numbersOf(list->rows), bills);
@@ -242,7 +242,7 @@ void TestHeldBills::listsBillsOfYear()
     QVERIFY(addDatedBill(shop, 680700001, 7, u"2568/01/01"_s, 40));
 
     QString error;
-    const auto list = BillSearch::ofYear(shop, QDate(2024, 6, 1), &error);
+    const auto list = BillSearch::list(shop, BillSearch::ofYearQuery(QDate(2024, 6, 1)), &error);
     QVERIFY2(list, qPrintable(error));
     QCOMPARE(numbersOf(list->rows), (QList<qint64>{670100001, 670700001}));
     QCOMPARE(list->rows.first().dateText, u"31/12/67"_s);

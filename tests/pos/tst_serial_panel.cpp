@@ -222,9 +222,8 @@ void TestSerialPanel::copiesSoldNumbersOfShownBill()
                  && fixture.addSerial(Fan, u"A9"_s, 11, 660500003),
              qPrintable(fixture.error()));
     QString error;
+    // showing the bill copies the numbers sold on it with its products
     QVERIFY2(fixture.session().showBill(fixture.billNumber(), &error), qPrintable(error));
-    QVERIFY2(SerialPanel::copySoldSerials(fixture.shop(), fixture.work(), fixture.billNumber(), &error),
-             qPrintable(error));
     QCOMPARE(fixture.work().scalar(u"SELECT COUNT(*) FROM ProductSerial"_s)->toInt(), 1);
     SerialPanel panel(fixture.shop(), fixture.work());
     QVERIFY2(openForFan(panel, fixture, &error), qPrintable(error));

@@ -151,7 +151,7 @@ void TestTableSearch::picksBillNumberAsNumber()
                             "JOIN Customers c ON c.CustomerId = s.CustomerId"_s,
                             {}, &error));
     ScriptedPrompts prompts;
-    TableSearchWindow window(*m_state, prompts, bills, {BillSearch, u"บิล"_s, {}});
+    TableSearchWindow window(*m_state, prompts, bills, {BillNumberSearch, u"บิล"_s, {}});
     QCOMPARE(nameBox(window), u"ร้านป้าแดง"_s);
     trigger(window, u"ok"_s);
     QCOMPARE(window.picked().number, 662300017);
