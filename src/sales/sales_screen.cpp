@@ -1080,7 +1080,7 @@ bool SalesScreenWindow::refuseCustomerChange()
 
 void SalesScreenWindow::toggleMemberPanel()
 {
-    if (m_memberPanel->isVisible()) {
+    if (!m_memberPanel->isHidden()) {
         m_memberPanel->hide();
         backToCodeBox();
         return;
@@ -1159,7 +1159,7 @@ void SalesScreenWindow::pickCustomer(const CustomerListQuery &query)
 
 void SalesScreenWindow::toggleSerialPanel()
 {
-    if (m_serialPanel->isVisible()) {
+    if (!m_serialPanel->isHidden()) {
         m_serialPanel->hide();
         backToCodeBox();
         return;

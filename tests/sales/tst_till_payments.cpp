@@ -1,0 +1,303 @@
+#include "cash_box.h"
+#include "database.h"
+#include "device_commands.h"
+#include "dialog_controls.h"
+#include "pdf_tools.h"
+#include "pseudo_terminal.h"
+#include "report_output.h"
+#include "report_renderer.h"
+#include "sales_screen.h"
+#include "scripted_prompts.h"
+#include "till_fixture.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace DialogControls;
+
+namespace {
+
+const QString Properties = SettingsStore::PropertiesSection;
+const QString Settings = SettingsStore::SettingsSection;
+constexpr int DisplayPort = 4;
+constexpr int DrawerPort = 5;
+// A fish sauce at 53.50: two make the 107.00 of the cash and credit sales.
+const QString FishSauce = u"TH1"_s;
+const QString FishSauceName = u"น้ำปลา"_s;
+const QString Member = u"C001"_s;
+
+// The Epson display messages of the sale below, and the drawer text, in Windows-874.
+const QByteArray FormFeed = "\x0c";
+const QByteArray FishSauceBytes = "\xb9\xe9\xd3\xbb\xc5\xd2";
+const QByteArray Welcome = FormFeed + "   WELCOME TO ... \x0a\x0dSukjai Minimart";
+const QByteArray FirstItem = FormFeed + "    " + FishSauceBytes + " x1= 53.50" + "       TOTAL = 53.50";
+const QByteArray SecondItem = FormFeed + "   " + FishSauceBytes + " x2= 107.00" + "      TOTAL = 107.00";
+const QByteArray PaymentStarts = FormFeed + "      TOTAL = 107.00";
+const QByteArray CashResult = FormFeed + "CASH          200.00" + "CHANGE         93.00";
+const QString DrawerText = u"ลิ้นชัก"_s;
+const QByteArray DrawerBytes = "\xc5\xd4\xe9\xb9\xaa\xd1\xa1";
+
+bool noApproval(QWidget *, qint64, int, Money)
+{
+    return false;
+}
+
+Money baht(double amount)
+{
+    return Money::fromDouble(amount);
+}
+
+// Cashier 2's sales screen over the demo shop with the customer display and the cash drawer
+// on pseudo-terminals; printed layouts become PDF files.
+class DeviceTill
+{
+public:
+    explicit DeviceTill(const QString &engine)
+        : fixture(engine)
+    {
+    }
+
+    bool start(QString *error)
+    {
+        if (!fixture.isReady() || !display.isOpen() || !drawer.isOpen() || !addFishSauce()) {
+            *error = fixture.error.isEmpty() ? fixture.shop().lastError() : fixture.error;
+            return false;
+        }
+        connectDevices();
+        fixture.state.appPath = QStringLiteral(OMBRA_TEMPLATE_DIR);
+        fixture.state.shop.nameE = u"Sukjai Minimart"_s;
+        fixture.state.autoNewBill = false;
+        devices = std::make_unique<DeviceCommands>(fixture.state, prompts, u"true"_s);
+        window = std::make_unique<SalesScreenWindow>(fixture.state, prompts, *devices, noApproval);
+        window->setReportRunner([this](const QString &templatePath, PrintRun::Target target, const QString &,
+                                       QString *runError) { return printToPdf(templatePath, target, runError); });
+        return window->start();
+    }
+
+    void sellTwoFishSauces()
+    {
+        window->command(u"mnuFileNew"_s)->trigger();
+        typeCode(FishSauce);
+        typeCode(FishSauce);
+    }
+
+    void typeCode(const QString &code)
+    {
+        auto *box = window->findChild<QLineEdit *>(u"txtCode"_s);
+        QTest::keyClicks(box, code);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    // The cash box is worked with the keypad keys, then OK.
+    void payCash(const QString &keys)
+    {
+        window->setDialogRunner([keys](QDialog &dialog) {
+            playCashKeys(static_cast<CashBox &>(dialog), keys);
+            click(dialog, u"cmdOK"_s);
+            return dialog.result() == QDialog::Accepted;
+        });
+        window->command(u"mnuOperateChange"_s)->trigger();
+    }
+
+    QVariantList billRow(qint64 billNumber)
+    {
+        auto row = fixture.shop().query(
+            u"SELECT Payby, Status, PayAmount, Spare1 FROM SaleOrder WHERE RefferenceId = ?"_s, {billNumber});
+        if (!row || !row->next())
+            return {};
+        return {row->value(0).toInt(), row->value(1).toInt(), Money::fromVariant(row->value(2)).toString(),
+                row->value(3).toString()};
+    }
+
+    QString text(const QString &name) const { return window->findChild<QLineEdit *>(name)->text(); }
+
+    TillFixture fixture;
+    ScriptedPrompts prompts;
+    PseudoTerminal display;
+    PseudoTerminal drawer;
+    std::unique_ptr<DeviceCommands> devices;
+    std::unique_ptr<SalesScreenWindow> window;
+    QTemporaryDir printed;
+    // "template target" of each layout run, and the PDF files written.
+    QStringList runs;
+    QStringList pdfs;
+
+private:
+    bool addFishSauce()
+    {
+        return fixture.shop().exec(u"INSERT INTO Products (ProductCode, ProductName, Units, UnitCost, UnitPrice, "
+                                   "StockQuantity, CategoryId, Control, VatStatus) "
+                                   "VALUES (?, ?, ?, 40, 53.5, 100, 1, 1, 2)"_s,
+                                   {FishSauce, FishSauceName, u"ขวด"_s});
+    }
+
+    void connectDevices()
+    {
+        SettingsStore &settings = fixture.state.settings();
+        settings.setText(Properties, u"CommDevice%1"_s.arg(DisplayPort), display.devicePath());
+        settings.setNumber(Properties, u"CommPort2"_s, DisplayPort);
+        settings.setNumber(Properties, u"ShowDSP"_s, 1);
+        settings.setNumber(Properties, u"ItemDSP"_s, 1);
+        settings.setNumber(Properties, u"cCommand"_s, 1);
+        settings.setText(Properties, u"CommDevice%1"_s.arg(DrawerPort), drawer.devicePath());
+        settings.setNumber(Properties, u"CommPort"_s, DrawerPort);
+        settings.setNumber(Settings, u"OpenDrawer"_s, 2);
+        settings.setText(Settings, u"DrawControl"_s, DrawerText);
+    }
+
+    bool printToPdf(const QString &templatePath, PrintRun::Target target, QString *error)
+    {
+        auto document = ReportRenderer::render(templatePath, *fixture.state.workDb, error);
+        if (!document)
+            return false;
+        runs << QFileInfo(templatePath).fileName()
+                    + (target == PrintRun::Target::Printer ? u" printer"_s : u" preview"_s);
+        pdfs << printed.filePath(u"print%1.pdf"_s.arg(pdfs.size() + 1));
+        return ReportOutput::writePdf(*document, pdfs.constLast(), error);
+    }
+};
+
+} // namespace
+
+class TestTillPayments : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cashSaleDrivesDisplayDrawerAndReceipt_data() { TestDatabase::addEngineRows(); }
+    void cashSaleDrivesDisplayDrawerAndReceipt();
+    void creditSaleShowsNewRemainingCredit_data() { TestDatabase::addEngineRows(); }
+    void creditSaleShowsNewRemainingCredit();
+    void heldBillIsRecalledAndPaidByCard_data() { TestDatabase::addEngineRows(); }
+    void heldBillIsRecalledAndPaidByCard();
+};
+
+void TestTillPayments::cashSaleDrivesDisplayDrawerAndReceipt()
+{
+    QFETCH(QString, engine);
+    DeviceTill till(engine);
+    QString error;
+    QVERIFY2(till.start(&error), qPrintable(error));
+    till.sellTwoFishSauces();
+    const qint64 billNumber = till.window->session().header().refferenceId;
+    QCOMPARE(till.window->session().header().netAmount, baht(107));
+
+    till.payCash(u"200"_s);
+    QCOMPARE(till.billRow(billNumber), (QVariantList{0, 2, u"107.00"_s, QString()}));
+    QTRY_COMPARE(till.display.received(), Welcome + FirstItem + SecondItem + PaymentStarts + CashResult);
+    QTRY_COMPARE(till.drawer.received(), DrawerBytes);
+    auto *change = till.window->findChild<QDialog *>(u"frmChange2"_s);
+    QVERIFY(change->isVisible());
+    QCOMPARE(change->findChild<QLabel *>(u"lblTotal"_s)->text(), u"93.00"_s);
+
+    QCOMPARE(till.runs, QStringList{u"invtm300a.rpt printer"_s});
+    const std::optional<QString> receipt = PdfTools::text(till.pdfs.constFirst(), &error);
+    QVERIFY2(receipt, qPrintable(error));
+    const QString comparable = PdfTools::comparable(*receipt);
+    QVERIFY2(comparable.contains(PdfTools::comparable(FishSauceName)), qPrintable(*receipt));
+    for (const QString &amount : {u"107.00"_s, u"200.00"_s, u"93.00"_s})
+        QVERIFY2(comparable.contains(amount), qPrintable(amount));
+
+    // A cashier cannot take the same bill's money twice; the next customer gets a new bill.
+    QVERIFY(!till.window->command(u"mnuOperateChange"_s)->isEnabled());
+    QVERIFY(!till.window->findChild<QAction *>(u"Cash"_s)->isEnabled());
+    QVERIFY(till.window->findChild<QAction *>(u"AddNew"_s)->isEnabled());
+    QVERIFY(till.prompts.shown().isEmpty());
+}
+
+void TestTillPayments::creditSaleShowsNewRemainingCredit()
+{
+    QFETCH(QString, engine);
+    DeviceTill till(engine);
+    QString error;
+    QVERIFY2(till.start(&error), qPrintable(error));
+    QVERIFY(till.fixture.shop().exec(u"UPDATE Customers SET AmtCredit = 1000, AmtDebit = 300, AmtBalance = 700, "
+                                     "DiscountRate = 0, UsePrice = 0 WHERE CustomerId = ?"_s,
+                                     {Member}));
+    till.window->command(u"mnuFileNew"_s)->trigger();
+    till.window->command(u"mnuMember"_s)->trigger();
+    auto *memberCode = till.window->findChild<QLineEdit *>(u"txtCustId"_s);
+    QVERIFY(!memberCode->isHidden());
+    QTest::keyClicks(memberCode, Member);
+    QTest::keyClick(memberCode, Qt::Key_Return);
+    QCOMPARE(till.window->session().header().customerId, Member);
+    QCOMPARE(till.text(u"txtCredit2"_s), u"700.00"_s);
+    till.typeCode(FishSauce);
+    till.typeCode(FishSauce);
+    const qint64 billNumber = till.window->session().header().refferenceId;
+
+    till.payCash(QString());
+    QCOMPARE(till.billRow(billNumber), (QVariantList{2, 0, u"0.00"_s, QString()}));
+    QCOMPARE(till.text(u"txtCredit1"_s), u"407.00"_s);
+    QCOMPARE(till.text(u"txtCredit2"_s), u"593.00"_s);
+    QCOMPARE(till.window->findChild<QLabel *>(u"sbBarPanel4"_s)->text(), u"593.00"_s);
+    auto customer = till.fixture.shop().query(u"SELECT AmtDebit, AmtBalance FROM Customers WHERE CustomerId = ?"_s,
+                                              {Member});
+    QVERIFY(customer && customer->next());
+    QCOMPARE(Money::fromVariant(customer->value(0)), baht(407));
+    QCOMPARE(Money::fromVariant(customer->value(1)), baht(593));
+    QCOMPARE(till.runs, QStringList{u"TaxPos01.rpt printer"_s});
+    QTRY_COMPARE(till.drawer.received(), DrawerBytes);
+    QVERIFY(till.prompts.shown().isEmpty());
+}
+
+void TestTillPayments::heldBillIsRecalledAndPaidByCard()
+{
+    QFETCH(QString, engine);
+    DeviceTill till(engine);
+    QString error;
+    QVERIFY2(till.start(&error), qPrintable(error));
+    till.fixture.state.settings().setNumber(Settings, u"PrintTime"_s, 0);
+    till.window->command(u"mnuSytemPrintChange"_s)->setChecked(false);
+    till.sellTwoFishSauces();
+    const qint64 held = till.window->session().header().refferenceId;
+    till.window->command(u"mnuOperatePause"_s)->trigger();
+    QVERIFY(till.window->command(u"mnuFileNew"_s)->isEnabled());
+
+    till.window->command(u"mnuFileNew"_s)->trigger();
+    const qint64 served = till.window->session().header().refferenceId;
+    QVERIFY(served != held);
+    till.typeCode(FishSauce);
+    till.payCash(u"n100"_s);
+    QCOMPARE(till.billRow(served).mid(0, 3), (QVariantList{0, 2, u"53.50"_s}));
+
+    QList<qint64> offered;
+    till.window->setHeldBillPicker([&till, &offered, held] {
+        auto rows = till.fixture.shop().query(u"SELECT ItemCode2 FROM ItemFile WHERE ItemCode1 = 888"_s);
+        while (rows && rows->next())
+            offered << rows->value(0).toLongLong();
+        return held;
+    });
+    till.window->command(u"mnuOperateReBill"_s)->trigger();
+    QCOMPARE(offered, QList<qint64>{held});
+    QCOMPARE(till.window->session().header().refferenceId, held);
+    QVERIFY(till.window->session().isBillOpen());
+    QCOMPARE(till.window->session().header().netAmount, baht(107));
+
+    till.fixture.state.autoNewBill = true;
+    till.window->setDialogRunner([](QDialog &dialog) {
+        typeAndEnter(dialog, u"txtCardNo"_s, u"4111"_s);
+        typeAndEnter(dialog, u"txtBankName"_s, u"VISA"_s);
+        typeAndEnter(dialog, u"txtValidDate"_s, u"12/29"_s);
+        click(dialog, u"cmdOK"_s);
+        return dialog.result() == QDialog::Accepted;
+    });
+    till.window->command(u"mnuOperateCredit"_s)->trigger();
+    QCOMPARE(till.billRow(held), (QVariantList{1, 2, u"107.00"_s, u"4111"_s}));
+    QVERIFY(till.window->session().header().refferenceId != held);
+    QVERIFY(till.window->session().isBillOpen());
+    QVERIFY(till.fixture.shop().scalar(u"SELECT COUNT(*) FROM ItemFile WHERE ItemCode1 = 888"_s)->toInt() == 0);
+    QTRY_VERIFY(till.display.received().endsWith(FormFeed + "       Credit Card  " + "        NET = 107.00"));
+    QVERIFY(till.runs.isEmpty());
+    QVERIFY(till.prompts.shown().isEmpty());
+}
+
+QTEST_MAIN(TestTillPayments)
+#include "tst_till_payments.moc"
