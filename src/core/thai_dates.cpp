@@ -8,7 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int EraOffset = 543;
 // Years above this are Buddhist era already.
 constexpr int BuddhistEraThreshold = 2400;
 
@@ -32,7 +31,7 @@ QString monthFrom(const std::array<QString, 12> &names, int month)
 // The date styles from 2 on show Christian years; a year of 2400 or more is taken as Buddhist.
 int christianYear(int year)
 {
-    return year >= BuddhistEraThreshold ? year - EraOffset : year;
+    return year >= BuddhistEraThreshold ? year - ThaiDates::EraOffset : year;
 }
 
 QString twoDigits(int value)

@@ -10,6 +10,9 @@
 // as Buddhist era and keeps its year.
 namespace ThaiDates {
 
+// The Buddhist era counts this many years more than the Christian era.
+inline constexpr int EraOffset = 543;
+
 // The Buddhist-era year: the Christian year + 543, unless it is already above 2400.
 int buddhistYear(int year);
 

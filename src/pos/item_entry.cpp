@@ -3,6 +3,7 @@
 #include "bill_line.h"
 #include "bill_lines.h"
 #include "bill_routines.h"
+#include "customer_credit.h"
 #include "database.h"
 #include "line_arithmetic.h"
 #include "product_catalog.h"
@@ -18,19 +19,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Credit checks apply only to customers whose credit limit is above this.
-const Money SmallestCreditLimit = Money::fromBaht(10);
-
-// The bill already takes all the customer's remaining credit.
-bool creditReached(const SaleTerms &terms)
+// The customer's credit as the terms carry it; the credit used plays no part in item entry.
+CustomerCredit creditOf(const SaleTerms &terms)
 {
-    return terms.creditLimit > SmallestCreditLimit && terms.netAmount >= terms.creditRemaining;
-}
-
-// Adding this much would take the bill past the customer's remaining credit.
-bool creditExceededBy(const SaleTerms &terms, Money adding)
-{
-    return terms.creditLimit > SmallestCreditLimit && terms.netAmount + adding > terms.creditRemaining;
+    return CustomerCredit{terms.creditLimit, Money(), terms.creditRemaining};
 }
 
 EntryOutcome failed(const QString &error)
@@ -86,7 +78,7 @@ EntryOutcome ItemEntry::enter(const QString &text, const SaleTerms &terms)
     const CodeEntry entry = CodeEntry::parse(text, ScaleBarcode::fromConfig(m_context.config));
     if (entry.kind == CodeEntry::Kind::Nothing)
         return {};
-    if (creditReached(terms))
+    if (creditOf(terms).refusesEntry(terms.netAmount))
         return withAction(EntryOutcome::Action::CreditExceeded);
 
     switch (entry.kind) {
@@ -178,7 +170,7 @@ EntryOutcome ItemEntry::sellProduct(const SaleProduct &product, double quantity,
     const auto shortage = registered ? StockShortage::check(alarmOn, product, quantity) : std::nullopt;
     // a gift adds nothing to what the customer owes
     const Money adding = m_freeItemNext ? Money() : unitPrice.times(quantity);
-    if (creditExceededBy(terms, adding)) {
+    if (creditOf(terms).refusesAdding(terms.netAmount, adding)) {
         EntryOutcome outcome = withAction(EntryOutcome::Action::CreditExceeded);
         outcome.shortage = shortage;
         return outcome;

@@ -11,5 +11,7 @@ inline constexpr char16_t Escape = u'!';
 
 // Text found anywhere in the column.
 QString containing(const QString &text);
+// Text at the start of the column.
+QString startingWith(const QString &text);
 
 } // namespace LikePattern

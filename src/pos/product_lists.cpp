@@ -1,6 +1,7 @@
 #include "product_lists.h"
 
 #include "database.h"
+#include "like_pattern.h"
 
 #include <QSqlQuery>
 
@@ -15,14 +16,6 @@ const QString &listSelect()
     return sql;
 }
 
-// The text as a LIKE pattern that matches it literally; "!" escapes.
-QString literalPattern(const QString &text)
-{
-    QString escaped = text.toLower();
-    escaped.replace(u'!', u"!!"_s).replace(u'%', u"!%"_s).replace(u'_', u"!_"_s);
-    return escaped;
-}
-
 } // namespace
 
 namespace ProductLists {
@@ -35,7 +28,7 @@ ProductListQuery allProducts()
 ProductListQuery byCodePrefix(const QString &prefix)
 {
     return {listSelect() + u" WHERE LOWER(ProductCode) LIKE ? ESCAPE '!' ORDER BY ProductCode"_s,
-            {literalPattern(prefix) + u'%'}};
+            {LikePattern::startingWith(prefix)}};
 }
 
 ProductListQuery byNameWords(const QStringList &words)
@@ -44,7 +37,7 @@ ProductListQuery byNameWords(const QStringList &words)
     QVariantList values;
     for (const QString &word : words) {
         conditions << u"LOWER(ProductName) LIKE ? ESCAPE '!'"_s;
-        values << u'%' + literalPattern(word) + u'%';
+        values << LikePattern::containing(word);
     }
     const QString where = conditions.isEmpty() ? QString() : u" WHERE "_s + conditions.join(u" AND "_s);
     return {listSelect() + where + u" ORDER BY ProductName, ProductCode"_s, values};

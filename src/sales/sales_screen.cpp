@@ -27,6 +27,7 @@
 #include "shop_lookups.h"
 #include "stock_notice.h"
 #include "table_search.h"
+#include "thai_date_edit.h"
 #include "thai_dates.h"
 #include "twips.h"
 
@@ -312,9 +313,8 @@ void SalesScreenWindow::buildHeader(QWidget *area)
     auto *grid = new QGridLayout(area);
     grid->addWidget(new QLabel(u"เลขที่บิล"_s, area), 0, 0);
     grid->addWidget(field(0), 0, 1);
-    m_saleDate = new QDateEdit(area);
+    m_saleDate = new ThaiDateEdit(area);
     m_saleDate->setObjectName(u"DateIssue"_s);
-    m_saleDate->setDisplayFormat(u"dd MMMM yyyy"_s);
     m_saleDate->setCalendarPopup(true);
     grid->addWidget(m_saleDate, 0, 2);
     connect(m_saleDate, &QDateEdit::dateChanged, this,
@@ -343,9 +343,8 @@ void SalesScreenWindow::buildHeader(QWidget *area)
     field(1)->setToolTip(u" 999 = ลูกค้าทั่วไป"_s);
     grid->addWidget(field(1), 1, 0);
     m_dueLabel = new QLabel(u"กำหนดชำระเงิน >"_s, area);
-    m_dueDate = new QDateEdit(area);
+    m_dueDate = new ThaiDateEdit(area);
     m_dueDate->setObjectName(u"DateRequire"_s);
-    m_dueDate->setDisplayFormat(u"dd MMMM yyyy"_s);
     m_dueDate->setCalendarPopup(true);
     connect(m_dueDate, &QDateEdit::dateChanged, this,
             [this](QDate date) { m_session.editableHeader().dueDate = ThaiDates::dateKey(date); });

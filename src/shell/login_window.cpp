@@ -8,16 +8,15 @@
 #include "prompts.h"
 #include "shop_choice_dialog.h"
 #include "shop_connection.h"
+#include "thai_date_edit.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTime>
 #include <QTimer>
@@ -78,10 +77,8 @@ void LoginWindow::buildWindow()
     auto *dateRow = new QHBoxLayout;
     auto *dateLabel = new QLabel(u"โปรดตรวจสอบวันที่ปัจจุบัน => "_s, this);
     dateLabel->setObjectName(u"lblDate"_s);
-    m_date = new QDateEdit(m_state.workingDate(), this);
+    m_date = new ThaiDateEdit(m_state.workingDate(), this);
     m_date->setObjectName(u"Date01"_s);
-    m_date->setLocale(QLocale(QLocale::Thai, QLocale::Thailand));
-    m_date->setDisplayFormat(u"dd MMMM yyyy"_s);
     m_date->setCalendarPopup(true);
     connect(m_date, &QDateEdit::dateChanged, this, [this](QDate date) { m_state.setWorkingDate(date); });
     m_time = new QLabel(this);

@@ -6,12 +6,12 @@
 
 class Prompts;
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class ThaiDateEdit;
 struct AppState;
 
 // frmLogin2017: opens the shop database, sets the working date, identifies the employee by
@@ -68,7 +68,7 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_server = nullptr;
-    QDateEdit *m_date = nullptr;
+    ThaiDateEdit *m_date = nullptr;
     QLabel *m_time = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_branchTitle = nullptr;
