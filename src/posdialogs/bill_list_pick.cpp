@@ -9,10 +9,16 @@ namespace {
 QList<SearchColumn> billColumns()
 {
     constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
+    const QString money = u"##,##0.00"_s;
     return {
-        {u"Bill No."_s, 1699, Qt::AlignCenter}, {u"On Date"_s, 1450, Qt::AlignCenter}, {u"Customer"_s, 3500},
-        {u"Amount"_s, 1300, Right},             {u"Paid"_s, 1300, Right},              {u"Balance"_s, 1300, Right},
-        {u"Time"_s, 1000, Qt::AlignCenter},     {u"Officer"_s, 750, Qt::AlignCenter},
+        {u"Bill No."_s, 1699, Qt::AlignCenter},
+        {u"On Date"_s, 1450, Qt::AlignCenter},
+        {u"Customer"_s, 3500},
+        {u"Amount"_s, 1300, Right, false, true, money},
+        {u"Paid"_s, 1300, Right, false, true, money},
+        {u"Balance"_s, 1300, Right, false, true, money},
+        {u"Time"_s, 1000, Qt::AlignCenter},
+        {u"Officer"_s, 750, Qt::AlignCenter},
     };
 }
 

@@ -69,6 +69,8 @@ void ChangeWindow::showNotice(const ChangeNotice &notice, int totalsHeight)
         m_labels[row]->setText(notice.labels.value(row));
         m_amounts[row]->setText(notice.amounts.value(row));
     }
+    // sized for the new texts before it is placed, so that it shows whole at the screen's edge
+    layout()->activate();
     adjustSize();
     const QPoint kept(m_settings.number(SettingsStore::SettingsSection, LeftKey),
                       m_settings.number(SettingsStore::SettingsSection, TopKey));

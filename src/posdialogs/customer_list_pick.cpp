@@ -13,9 +13,9 @@ QList<SearchColumn> customerColumns()
     QList<SearchColumn> columns = {
         {u"รหัส"_s, 1590, Qt::AlignCenter},
         {u"ชื่อสมาชิก"_s, 3250},
-        {u"Credit"_s, 1300, Qt::AlignRight | Qt::AlignVCenter},
-        {u"Debit"_s, 1300, Qt::AlignRight | Qt::AlignVCenter},
-        {u"Balance"_s, 1300, Qt::AlignRight | Qt::AlignVCenter},
+        {u"Credit"_s, 1300, Qt::AlignRight | Qt::AlignVCenter, false, true, u"##,##0.00"_s},
+        {u"Debit"_s, 1300, Qt::AlignRight | Qt::AlignVCenter, false, true, u"##,##0.00"_s},
+        {u"Balance"_s, 1300, Qt::AlignRight | Qt::AlignVCenter, false, true, u"##,##0.00"_s},
         hidden,   // DiscountRate
         hidden,   // UsePrice
         {u"เงื่อนไข..."_s, 900},

@@ -57,7 +57,7 @@ HeldBillPicker pickerInTableSearch(QWidget *parent, AppState &state, Prompts &pr
             {u"เลขที่บิล "_s, 1500, Qt::AlignCenter},
             {u"ลงวันที่ "_s, 1450, Qt::AlignCenter},
             {u"เวลา"_s, 1300, Qt::AlignCenter},
-            {u"จำนวนเงิน"_s, 1350, Qt::AlignRight | Qt::AlignVCenter},
+            {u"จำนวนเงิน"_s, 1350, Qt::AlignRight | Qt::AlignVCenter, false, true, u"##,##0.00"_s},
             {u"พนักงาน"_s, 1200, Qt::AlignCenter},
         };
         const QString sql = u"SELECT ItemCode2, ShortName, ItemName, Rate1, EmpId FROM ItemFile "

@@ -1,5 +1,7 @@
 #include "captioned_rows_model.h"
 
+#include "number_format.h"
+
 CaptionedRowsModel::CaptionedRowsModel(QObject *parent)
     : QIdentityProxyModel(parent)
 {
@@ -25,7 +27,13 @@ QVariant CaptionedRowsModel::headerData(int section, Qt::Orientation orientation
 
 QVariant CaptionedRowsModel::data(const QModelIndex &index, int role) const
 {
-    if (role == Qt::TextAlignmentRole && index.column() < m_columns.size())
-        return QVariant::fromValue(m_columns.at(index.column()).alignment);
-    return QIdentityProxyModel::data(index, role);
+    if (index.column() >= m_columns.size())
+        return QIdentityProxyModel::data(index, role);
+    const SearchColumn &column = m_columns.at(index.column());
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(column.alignment);
+    const QVariant value = QIdentityProxyModel::data(index, role);
+    if (role == Qt::DisplayRole && !column.format.isEmpty() && !value.isNull())
+        return NumberFormat::withPattern(Money::fromVariant(value), column.format);
+    return value;
 }

@@ -66,7 +66,7 @@ void TestTableSearch::init()
         {u"C010"_s, u"ลูกค้าประจำ สมหญิง"_s}, {u"D001"_s, u"บริษัท ดีมาก จำกัด"_s}};
     for (const auto &[id, name] : customers)
         QVERIFY(m_shop->db().exec(u"INSERT INTO Customers (CustomerId, CustomerName) VALUES (?, ?)"_s, {id, name}));
-    QVERIFY(m_shop->db().exec(u"INSERT INTO SaleOrder (RefferenceId, CustomerId) VALUES (662300017, 'C001')"_s));
+    QVERIFY(m_shop->db().exec(u"INSERT INTO SaleOrder (RefferenceId, CustomerId, NetAmount) VALUES (662300017, 'C001', 1234.5)"_s));
     m_state = std::make_unique<AppState>(SettingsStore::atFile(m_shop->folder() + u"/settings.ini"_s));
     QVERIFY2(QueryRows::load(m_customers, m_shop->db(),
                              u"SELECT CustomerId, CustomerName FROM Customers ORDER BY CustomerId"_s, {}, &error),
@@ -147,12 +147,16 @@ void TestTableSearch::picksBillNumberAsNumber()
     QSqlQueryModel bills;
     QString error;
     QVERIFY(QueryRows::load(bills, m_shop->db(),
-                            u"SELECT s.RefferenceId, c.CustomerName FROM SaleOrder s "
+                            u"SELECT s.RefferenceId, c.CustomerName, s.NetAmount FROM SaleOrder s "
                             "JOIN Customers c ON c.CustomerId = s.CustomerId"_s,
                             {}, &error));
     ScriptedPrompts prompts;
-    TableSearchWindow window(*m_state, prompts, bills, {BillNumberSearch, u"บิล"_s, {}});
+    const TableSearchRequest request{
+        BillNumberSearch, u"บิล"_s, {{u"Bill No."_s}, {u"Customer"_s}, {u"Amount"_s, 1300, Qt::AlignRight, false, true, u"##,##0.00"_s}}};
+    TableSearchWindow window(*m_state, prompts, bills, request);
     QCOMPARE(nameBox(window), u"ร้านป้าแดง"_s);
+    const QAbstractItemModel *shown = window.findChild<QTableView *>()->model();
+    QCOMPARE(shown->index(0, 2).data().toString(), u"1,234.50"_s);
     trigger(window, u"ok"_s);
     QCOMPARE(window.picked().number, 662300017);
     QVERIFY(window.picked().text.isEmpty());

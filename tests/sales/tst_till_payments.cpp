@@ -177,6 +177,8 @@ private Q_SLOTS:
     void creditSaleShowsNewRemainingCredit();
     void heldBillIsRecalledAndPaidByCard_data() { TestDatabase::addEngineRows(); }
     void heldBillIsRecalledAndPaidByCard();
+    void findsBillByNumber_data();
+    void findsBillByNumber();
 };
 
 void TestTillPayments::cashSaleDrivesDisplayDrawerAndReceipt()
@@ -297,6 +299,55 @@ void TestTillPayments::heldBillIsRecalledAndPaidByCard()
     QTRY_VERIFY(till.display.received().endsWith(FormFeed + "       Credit Card  " + "        NET = 107.00"));
     QVERIFY(till.runs.isEmpty());
     QVERIFY(till.prompts.shown().isEmpty());
+}
+
+void TestTillPayments::findsBillByNumber_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<bool>("typedNumber");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("warning");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s, supervisor sees another's bill", qPrintable(engine)) << engine << 1 << true << true << QString();
+        QTest::addRow("%s, cashier is warned", qPrintable(engine))
+            << engine << 2 << true << false << u"ห้ามดูบิลของบุคคลอื่น"_s;
+        QTest::addRow("%s, text that is no number", qPrintable(engine)) << engine << 1 << false << false << QString();
+    }
+}
+
+void TestTillPayments::findsBillByNumber()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, right);
+    QFETCH(bool, typedNumber);
+    QFETCH(bool, shown);
+    QFETCH(QString, warning);
+    DeviceTill till(engine);
+    QString error;
+    QVERIFY2(till.start(&error), qPrintable(error));
+    till.sellTwoFishSauces();
+    till.payCash(u"200"_s);
+    const qint64 sold = till.window->session().header().refferenceId;
+    QVERIFY(till.window->close());
+
+    till.fixture.state.employee.id = 3;
+    till.fixture.state.employee.right = right;
+    // A supervisor's approval of bill search (job 9) lets a cashier search.
+    SalesScreenWindow other(till.fixture.state, till.prompts, *till.devices,
+                            [](QWidget *, qint64, int job, Money) { return job == 9; });
+    QVERIFY(other.start());
+    QCOMPARE(other.command(u"mnuOperateFind"_s)->isEnabled(), right == 1);
+    other.command(u"mnuSupervisor"_s)->trigger();
+    QVERIFY(other.command(u"mnuOperateFind"_s)->isEnabled());
+    till.prompts.clear();
+    till.prompts.answerInput(typedNumber ? QString::number(sold) : u"บิล"_s);
+    other.command(u"mnuOperateFind"_s)->trigger();
+    QCOMPARE(other.session().header().refferenceId, shown ? sold : 0);
+    QVERIFY(!other.session().isBillOpen());
+    QCOMPARE(other.findChild<QLineEdit *>(u"txtGrand"_s)->text(), shown ? u"107.00"_s : u"0.00"_s);
+    const QList<ShownPrompt> messages = till.prompts.shown().mid(1);
+    QCOMPARE(messages.isEmpty() ? QString() : messages.constFirst().title, warning);
 }
 
 QTEST_MAIN(TestTillPayments)
