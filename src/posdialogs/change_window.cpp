@@ -69,15 +69,11 @@ void ChangeWindow::showNotice(const ChangeNotice &notice, int totalsHeight)
         m_labels[row]->setText(notice.labels.value(row));
         m_amounts[row]->setText(notice.amounts.value(row));
     }
-    // sized for the new texts before it is placed, so that it shows whole at the screen's edge
-    layout()->activate();
+    m_notice = notice;
+    m_totalsHeight = totalsHeight;
     adjustSize();
-    const QPoint kept(m_settings.number(SettingsStore::SettingsSection, LeftKey),
-                      m_settings.number(SettingsStore::SettingsSection, TopKey));
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->availableSize() : QSize();
-    move(placement(notice, kept, screenSize, frameGeometry().size(), totalsHeight));
     show();
+    placeOnScreen();
     raise();
 }
 
@@ -85,13 +81,32 @@ QPoint ChangeWindow::placement(const ChangeNotice &notice, QPoint popupTwips, QS
                                int totalsHeight)
 {
     QPoint place(Twips::toPixels(popupTwips.x()), Twips::toPixels(popupTwips.y()));
-    if (notice.sign != 0)
-        return place;
-    if (popupTwips.x() < LeftmostKeptPlace)
+    if (notice.sign == 0 && popupTwips.x() < LeftmostKeptPlace)
         place.setX(screen.width() - window.width());
-    if (popupTwips.y() < TopmostKeptPlace)
+    if (notice.sign == 0 && popupTwips.y() < TopmostKeptPlace)
         place.setY(screen.height() - (window.height() + totalsHeight));
+    // a place kept for a smaller window or screen must not hide part of the amounts
+    place.setX(std::min(place.x(), screen.width() - window.width()));
+    place.setY(std::min(place.y(), screen.height() - window.height()));
     return place;
+}
+
+// The window may still grow as it is first shown; it is placed again at its final size,
+// so that it stands whole at the screen's edge.
+void ChangeWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (isVisible())
+        placeOnScreen();
+}
+
+void ChangeWindow::placeOnScreen()
+{
+    const QPoint kept(m_settings.number(SettingsStore::SettingsSection, LeftKey),
+                      m_settings.number(SettingsStore::SettingsSection, TopKey));
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->availableSize() : QSize();
+    move(placement(m_notice, kept, screenSize, frameGeometry().size(), m_totalsHeight));
 }
 
 void ChangeWindow::keyPressEvent(QKeyEvent *event)

@@ -32,9 +32,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void placeOnScreen();
+
+    ChangeNotice m_notice;
+    int m_totalsHeight = 0;
     SettingsStore &m_settings;
     QLabel *m_total = nullptr;
     QList<QLabel *> m_labels;

@@ -48,6 +48,8 @@ void TestChangeWindow::placement_data()
     QTest::newRow("cash near the top goes down above the totals") << true << QPoint(1500, 239) << QPoint(100, 624);
     QTest::newRow("cash never placed: bottom right") << true << QPoint(0, 0) << QPoint(880, 624);
     QTest::newRow("card always at the kept place") << false << QPoint(0, 0) << QPoint(0, 0);
+    QTest::newRow("kept place past the right edge is pulled in") << true << QPoint(15000, 3000) << QPoint(880, 200);
+    QTest::newRow("kept place below the bottom is pulled up") << false << QPoint(1500, 15000) << QPoint(100, 724);
 }
 
 void TestChangeWindow::placement()
@@ -73,6 +75,9 @@ void TestChangeWindow::showsNotice()
     QCOMPARE(text(window, u"LblAmt0"_s), u"200.00"_s);
     QCOMPARE(text(window, u"LblAmt1"_s), u"107.00"_s);
     QCOMPARE(text(window, u"LblAmt2"_s), u"93.00"_s);
+
+    // placed at its shown size: whole at the bottom right of the screen
+    QCOMPARE(window.frameGeometry().right(), window.screen()->availableGeometry().right());
 }
 
 void TestChangeWindow::f1ClosesAndKeepsPlace()
