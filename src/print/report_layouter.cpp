@@ -370,7 +370,10 @@ double Layouter::layText(const ReportItem &item, const Scope &scope, const QRect
         out << PlacedText{rect, line, font.font, item.alignment};
         return rect.height();
     }
-    const QStringList lines = wrapped(text, font, rect.width());
+    QStringList lines = wrapped(text, font, rect.width());
+    // empty lines at the end take no room: a field that is often empty may stand on a line of its own
+    while (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QRectF lineRect(rect.left(), rect.top() + i * font.lineSpacingMm, rect.width(), font.lineSpacingMm);
         out << PlacedText{lineRect, lines.at(i), font.font, item.alignment};

@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 #include "database.h"
+#include "like_pattern.h"
 #include "picked_values.h"
 #include "prompts.h"
 #include "query_rows.h"
@@ -29,14 +30,6 @@ const QString CategoryListFields = u"ProductCode, ProductName, UnitPrice, UnitPr
 SearchWindowTexts productSearchTexts()
 {
     return {u"ปฏิบัติการ"_s, u"ตกลง"_s, u"สืบค้น"_s, u"สืบค้นต่อไปตามเงื่อนไขเดิม"_s, u"เลิกงาน/ยกเลิก"_s, u"สืบ..ต่อ"_s};
-}
-
-// A word as a LIKE pattern that finds it anywhere, its own wildcard characters taken literally.
-QString containsPattern(const QString &word)
-{
-    QString escaped = word.toLower();
-    escaped.replace(u"\\"_s, u"\\\\"_s).replace(u"%"_s, u"\\%"_s).replace(u"_"_s, u"\\_"_s);
-    return u'%' + escaped + u'%';
 }
 
 // Up to four words; words beyond the fourth stay part of the fourth.
@@ -146,8 +139,8 @@ void ProductSearchWindow::searchNameWords(const QString &text)
     QStringList conditions;
     QVariantList values;
     for (const QString &word : words) {
-        conditions << u"LOWER(ProductName) LIKE ? ESCAPE '\\'"_s;
-        values << containsPattern(word);
+        conditions << u"LOWER(ProductName) LIKE ? ESCAPE '!'"_s;
+        values << LikePattern::containing(word);
     }
     showRows(u"SELECT "_s + FullListFields + u" FROM Products WHERE "_s + conditions.join(u" AND "_s)
                  + u" ORDER BY ProductName, ProductCode"_s,

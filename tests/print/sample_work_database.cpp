@@ -51,10 +51,11 @@ bool fillLines(Database &db, int lines)
 {
     for (int line = 1; line <= lines; ++line) {
         if (!db.exec(u"INSERT INTO SaleOrderDetails (RefferenceId, SerialNo, PageNo, ProductCode, ProductName, "
-                     "Quantity, Units, UnitPrice, TotalAmount, VatCat) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                     "Quantity, Units, UnitPrice, TotalAmount, VatCat, Remarks) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                      {660100017, line, (line - 1) / 15 + 1, u"P%1"_s.arg(line, 4, 10, QChar(u'0')),
                       SampleWorkDatabase::productName(line), quantityOf(line), u"ชิ้น"_s,
-                      priceOf(line).toDouble(), amountOf(line).toDouble(), 2}))
+                      priceOf(line).toDouble(), amountOf(line).toDouble(), 2,
+                      line == 1 ? SampleWorkDatabase::SerialNumbers : QString()}))
             return false;
     }
     return true;

@@ -19,6 +19,9 @@ inline const QString DocumentNumber = QStringLiteral("ABB66-00017");
 inline const QString LongProductName =
     QStringLiteral("ขนมปังโฮลวีทผสมธัญพืชรวมเจ็ดชนิดสูตรไม่มีน้ำตาลสำหรับครอบครัวขนาดใหญ่พิเศษ");
 
+// Line 1 was sold with two serial numbers.
+inline const QString SerialNumbers = QStringLiteral("A1, A2");
+
 QString productName(int line);
 // The bill's net amount for a bill of `lines` lines.
 Money totalOf(int lines);

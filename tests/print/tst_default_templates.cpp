@@ -50,6 +50,7 @@ void addTemplateRows()
                              u"No. "_s + SampleWorkDatabase::DocumentNumber,
                              u"Date 07/05/2566"_s,
                              SampleWorkDatabase::productName(1),
+                             SampleWorkDatabase::SerialNumbers,
                              SampleWorkDatabase::productName(Lines),
                              u"2 ชิ้น x 11.50"_s,
                              u"%L1"_s.arg(total.toDouble(), 0, 'f', 2),

@@ -179,6 +179,8 @@ private Q_SLOTS:
     void heldBillIsRecalledAndPaidByCard();
     void findsBillByNumber_data();
     void findsBillByNumber();
+    void serialNumberIsSoldAndPrinted_data() { TestDatabase::addEngineRows(); }
+    void serialNumberIsSoldAndPrinted();
 };
 
 void TestTillPayments::cashSaleDrivesDisplayDrawerAndReceipt()
@@ -348,6 +350,39 @@ void TestTillPayments::findsBillByNumber()
     QCOMPARE(other.findChild<QLineEdit *>(u"txtGrand"_s)->text(), shown ? u"107.00"_s : u"0.00"_s);
     const QList<ShownPrompt> messages = till.prompts.shown().mid(1);
     QCOMPARE(messages.isEmpty() ? QString() : messages.constFirst().title, warning);
+}
+
+void TestTillPayments::serialNumberIsSoldAndPrinted()
+{
+    QFETCH(QString, engine);
+    DeviceTill till(engine);
+    QString error;
+    QVERIFY2(till.start(&error), qPrintable(error));
+    QVERIFY(till.fixture.shop().exec(u"INSERT INTO ProductSerial (ProductCode, SerialNo, Purchase, Sale, Status, "
+                                     "UnitPrice) VALUES (?, 'SN-0001', 11, 0, 0, 0)"_s,
+                                     {FishSauce}));
+    till.window->command(u"mnuFileNew"_s)->trigger();
+    till.typeCode(FishSauce);
+    const qint64 billNumber = till.window->session().header().refferenceId;
+
+    till.window->command(u"mnuFileSerial"_s)->trigger();
+    auto *panel = till.window->findChild<QWidget *>(u"PicSerial"_s);
+    QVERIFY(!panel->isHidden());
+    typeAndEnter(*panel, u"txtSN"_s, u"SN-0001"_s);
+    click(*panel, u"CmdSerial0"_s);
+    QVERIFY(panel->isHidden());
+    QVERIFY(till.window->session().isDirty());
+    QCOMPARE(till.fixture.shop()
+                 .scalar(u"SELECT Sale FROM ProductSerial WHERE SerialNo = 'SN-0001'"_s)
+                 ->toLongLong(),
+             billNumber);
+
+    till.payCash(u"n100"_s);
+    QCOMPARE(till.pdfs.size(), 1);
+    const std::optional<QString> receipt = PdfTools::text(till.pdfs.constFirst(), &error);
+    QVERIFY2(receipt, qPrintable(error));
+    QVERIFY2(receipt->contains(u"SN-0001"_s), qPrintable(*receipt));
+    QVERIFY(till.prompts.shown().isEmpty());
 }
 
 QTEST_MAIN(TestTillPayments)
