@@ -11,5 +11,5 @@ struct SearchColumn
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool hidden = false;
     bool resizable = true;
-    QString format;     // a number pattern such as "##,##0.00"; empty shows the value as it is
+    QString format = {}; // a number pattern such as "##,##0.00"; empty shows the value as it is
 };
