@@ -595,14 +595,21 @@ void SalesScreenWindow::openNewBill()
 void SalesScreenWindow::openBill()
 {
     m_notice->close();
+    const bool wasOpen = m_session.isBillOpen();
     NewBillOutcome outcome = m_session.openNewBill(QDateTime(m_state.workingDate(), QTime::currentTime()),
                                                    m_defaultDiscountRate);
     if (outcome.status == NewBillOutcome::Status::AskReuse) {
         const Question question = BillNumbering::emptyBillQuestion(outcome.billNumber);
-        const bool reuse = m_prompts.confirm(Prompts::Icon::Warning, question.title, question.text);
+        const Prompts::Answer answer = m_prompts.ask(Prompts::Icon::Warning, question.title, question.text);
+        if (answer == Prompts::Answer::Cancel) {
+            // nothing opens: the bill on screen stays as it was, a paid one locked
+            m_session.setBillOpen(wasOpen);
+            return;
+        }
         outcome = m_session.openNewBill(QDateTime(m_state.workingDate(), QTime::currentTime()),
                                         m_defaultDiscountRate,
-                                        reuse ? EmptyBillChoice::Reuse : EmptyBillChoice::OpenNew);
+                                        answer == Prompts::Answer::Yes ? EmptyBillChoice::Reuse
+                                                                       : EmptyBillChoice::OpenNew);
     }
     if (outcome.message)
         showRefusal(*outcome.message);

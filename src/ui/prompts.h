@@ -13,12 +13,15 @@ class Prompts
 public:
     // Plain: a message box without an icon.
     enum class Icon { Information, Warning, Critical, Question, Plain };
+    enum class Answer { Yes, No, Cancel };
 
     virtual ~Prompts() = default;
 
     virtual void message(Icon icon, const QString &title, const QString &text) = 0;
     // A Yes/No question with No preselected; true for Yes.
     virtual bool confirm(Icon icon, const QString &title, const QString &text) = 0;
+    // A Yes/No/Cancel question with Cancel preselected.
+    virtual Answer ask(Icon icon, const QString &title, const QString &text) = 0;
     // nullopt when cancelled; `secret` hides the typed characters.
     virtual std::optional<QString> inputText(const QString &title, const QString &label,
                                              const QString &initial = {}, bool secret = false) = 0;

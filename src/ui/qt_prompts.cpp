@@ -54,6 +54,21 @@ bool QtPrompts::confirm(Icon icon, const QString &title, const QString &text)
     return box.exec() == QMessageBox::Yes;
 }
 
+Prompts::Answer QtPrompts::ask(Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    parentWidget());
+    box.setDefaultButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 std::optional<QString> QtPrompts::inputText(const QString &title, const QString &label, const QString &initial,
                                             bool secret)
 {

@@ -14,6 +14,7 @@ public:
 
     void message(Icon icon, const QString &title, const QString &text) override;
     bool confirm(Icon icon, const QString &title, const QString &text) override;
+    Answer ask(Icon icon, const QString &title, const QString &text) override;
     std::optional<QString> inputText(const QString &title, const QString &label, const QString &initial,
                                      bool secret) override;
     QString openFileName(const QString &title, const QString &folder, const QString &filter) override;

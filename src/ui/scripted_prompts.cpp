@@ -38,6 +38,12 @@ bool ScriptedPrompts::confirm(Icon icon, const QString &title, const QString &te
     return nextOr(m_confirms, false);
 }
 
+Prompts::Answer ScriptedPrompts::ask(Icon icon, const QString &title, const QString &text)
+{
+    note(ShownPrompt::Kind::Ask, icon, title, text);
+    return nextOr(m_answers, Answer::Cancel);
+}
+
 std::optional<QString> ScriptedPrompts::inputText(const QString &title, const QString &label, const QString &,
                                                   bool)
 {

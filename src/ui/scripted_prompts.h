@@ -8,7 +8,7 @@
 // One prompt a window showed, as a test reads it back.
 struct ShownPrompt
 {
-    enum class Kind { Message, Confirm, Input, OpenFile, SaveFile, Printer, Font };
+    enum class Kind { Message, Confirm, Ask, Input, OpenFile, SaveFile, Printer, Font };
 
     Kind kind = Kind::Message;
     Prompts::Icon icon = Prompts::Icon::Information;
@@ -17,11 +17,12 @@ struct ShownPrompt
 };
 
 // Prompts answered from a script, for tests: each answer is queued before the window asks.
-// A prompt without a queued answer gets the cautious one: No, cancel, no file.
+// A prompt without a queued answer gets the cautious one: No, Cancel, no file.
 class ScriptedPrompts : public Prompts
 {
 public:
     void answerConfirm(bool yes) { m_confirms.enqueue(yes); }
+    void answerAsk(Answer answer) { m_answers.enqueue(answer); }
     void answerInput(std::optional<QString> text) { m_inputs.enqueue(std::move(text)); }
     void answerFile(const QString &path) { m_files.enqueue(path); }
     void answerPrinter(std::optional<QString> name) { m_printers.enqueue(std::move(name)); }
@@ -34,6 +35,7 @@ public:
 
     void message(Icon icon, const QString &title, const QString &text) override;
     bool confirm(Icon icon, const QString &title, const QString &text) override;
+    Answer ask(Icon icon, const QString &title, const QString &text) override;
     std::optional<QString> inputText(const QString &title, const QString &label, const QString &initial,
                                      bool secret) override;
     QString openFileName(const QString &title, const QString &folder, const QString &filter) override;
@@ -46,6 +48,7 @@ private:
 
     QList<ShownPrompt> m_shown;
     QQueue<bool> m_confirms;
+    QQueue<Answer> m_answers;
     QQueue<std::optional<QString>> m_inputs;
     QQueue<QString> m_files;
     QQueue<std::optional<QString>> m_printers;

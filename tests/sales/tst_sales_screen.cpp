@@ -78,6 +78,8 @@ private Q_SLOTS:
     void creditPanelsFollowTheBillsCustomer();
     void cardPanelOnlyAfterSupervisorUnlock_data();
     void cardPanelOnlyAfterSupervisorUnlock();
+    void emptyBillQuestionHasThreeAnswers_data();
+    void emptyBillQuestionHasThreeAnswers();
     void customerAndTotalsBoxesTakeTheirFonts_data();
     void customerAndTotalsBoxesTakeTheirFonts();
 };
@@ -345,6 +347,7 @@ void TestSalesScreen::cardPanelOnlyAfterSupervisorUnlock()
         return;
     QTest::keyClicks(window->findChild<QLineEdit *>(u"txtFields13"_s), u"4111222233334444"_s);
     QCOMPARE(window->session().header().spare1, u"4111222233334444"_s);
+    prompts.answerAsk(Prompts::Answer::No); // the unlocked bill is still empty
     window->command(u"mnuFileNew"_s)->trigger();
     QVERIFY(cardPanel->isHidden());
 }
@@ -374,6 +377,43 @@ void TestSalesScreen::customerAndTotalsBoxesTakeTheirFonts()
     QCOMPARE(font.pointSize(), pointSize);
     QCOMPARE(font.family() == u"Loma"_s, programFont);
     QCOMPARE(font.bold(), programFont);
+}
+
+void TestSalesScreen::emptyBillQuestionHasThreeAnswers_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<Prompts::Answer>("answer");
+    QTest::addColumn<int>("billsAfter");
+    QTest::addColumn<int>("numberStep");
+    const QString engine = TestDatabase::engines().constFirst();
+    QTest::newRow("Yes sells on the empty bill") << engine << Prompts::Answer::Yes << 1 << 0;
+    QTest::newRow("No opens a new bill") << engine << Prompts::Answer::No << 2 << 1;
+    QTest::newRow("Cancel opens nothing") << engine << Prompts::Answer::Cancel << 1 << 0;
+}
+
+void TestSalesScreen::emptyBillQuestionHasThreeAnswers()
+{
+    QFETCH(QString, engine);
+    QFETCH(Prompts::Answer, answer);
+    QFETCH(int, billsAfter);
+    QFETCH(int, numberStep);
+    OpenTill open(engine);
+    QVERIFY2(open.start(), qPrintable(open.error()));
+    auto &[till, prompts, devices, window] = open;
+    window->command(u"mnuFileNew"_s)->trigger();
+    const qint64 empty = window->session().header().refferenceId;
+    const auto billCount = [&till] { return till.shop().scalar(u"SELECT COUNT(*) FROM SaleOrder"_s)->toInt(); };
+    const int before = billCount();
+
+    prompts.clear();
+    prompts.answerAsk(answer);
+    window->command(u"mnuFileNew"_s)->trigger();
+    QCOMPARE(prompts.shown().size(), 1);
+    QCOMPARE(prompts.shown().constFirst().kind, ShownPrompt::Kind::Ask);
+    QCOMPARE(prompts.shown().constFirst().title, u"มีบิลเปล่า..ถูกเปิดทิ้งไว้"_s);
+    QCOMPARE(billCount() - before + 1, billsAfter);
+    QCOMPARE(window->session().header().refferenceId, empty + numberStep);
+    QVERIFY(window->session().isBillOpen());
 }
 
 QTEST_MAIN(TestSalesScreen)
