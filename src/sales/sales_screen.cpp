@@ -14,7 +14,7 @@
 #include "doc_number.h"
 #include "failure_log.h"
 #include "number_format.h"
-#include "member_code_panel.h"
+#include "customer_choice.h"
 #include "number_keypad.h"
 #include "payment_flow.h"
 #include "price_pick.h"
@@ -111,7 +111,6 @@ SalesScreenWindow::SalesScreenWindow(AppState &state, Prompts &prompts, DeviceCo
                                                 prompts, this);
     m_pickHeldBill = HeldBillCommands::pickerInTableSearch(this, state, prompts, m_context);
     m_pickBill = BillListPick::inTableSearch(this, state, prompts, *state.shopDb);
-    m_pickCustomer = CustomerListPick::inTableSearch(this, state, prompts, *state.shopDb, windowTitle());
     buildPanels();
 }
 
@@ -120,6 +119,11 @@ SalesScreenWindow::~SalesScreenWindow() = default;
 void SalesScreenWindow::setDialogRunner(DialogRunner runner)
 {
     m_paymentFlow->setDialogRunner(std::move(runner));
+}
+
+void SalesScreenWindow::setCustomerPicker(CustomerPicker picker)
+{
+    m_customers->setPicker(std::move(picker));
 }
 
 void SalesScreenWindow::setReportRunner(BillPrinting::ReportRunner runner)
@@ -475,12 +479,12 @@ void SalesScreenWindow::buildStatusBar()
 
 void SalesScreenWindow::buildPanels()
 {
-    m_memberPanel = new MemberCodePanel(
-        *m_state.shopDb, m_prompts, [this](const CustomerListQuery &query) { return m_pickCustomer(query); }, this);
-    connect(m_memberPanel, &MemberCodePanel::customerChosen, this, [this](const CustomerRecord &customer, bool fromList) {
-        attachCustomer(customer, fromList ? BillCustomer::ChosenFrom::List : BillCustomer::ChosenFrom::Panel);
-    });
-    connect(m_memberPanel, &MemberCodePanel::closed, this, &SalesScreenWindow::backToCodeBox);
+    m_customers = new CustomerChoice(
+        this, *m_state.shopDb, m_prompts,
+        CustomerListPick::inTableSearch(this, m_state, m_prompts, *m_state.shopDb, windowTitle()),
+        [this] { return m_model->rowCount(); },
+        [this](const CustomerRecord &customer, BillCustomer::ChosenFrom from) { return attachCustomer(customer, from); });
+    connect(m_customers, &CustomerChoice::finished, this, &SalesScreenWindow::backToCodeBox);
     m_serialPanel = new SerialNumberPanel(*m_state.shopDb, *m_state.workDb, m_prompts, this);
     connect(m_serialPanel, &SerialNumberPanel::billChanged, this, [this] {
         m_session.markDirty();
@@ -1076,91 +1080,32 @@ void SalesScreenWindow::showFoundBill(qint64 billNumber)
 
 // ---- customer and serial numbers
 
-bool SalesScreenWindow::refuseCustomerChange()
-{
-    const std::optional<Refusal> refusal = BillCustomer::changeRefusal(m_model->rowCount());
-    if (refusal)
-        showRefusal(*refusal);
-    return refusal.has_value();
-}
-
 void SalesScreenWindow::toggleMemberPanel()
 {
-    if (!m_memberPanel->isHidden()) {
-        m_memberPanel->hide();
-        backToCodeBox();
-        return;
-    }
-    if (!refuseCustomerChange())
-        m_memberPanel->open();
-}
-
-// The typed part of a code or name for a customer list; nullopt when refused or cancelled.
-std::optional<QString> SalesScreenWindow::askForCustomer(const QString &title, const QString &prompt)
-{
-    if (refuseCustomerChange())
-        return std::nullopt;
-    return m_prompts.inputText(title, prompt, QString());
+    m_customers->toggleMemberPanel();
 }
 
 void SalesScreenWindow::chooseCustomerByCode()
 {
-    const std::optional<QString> answer =
-        askForCustomer(u"เลือกลูกค้าโดยระบุรหัสลูกค้า"_s, u"ระบุ รหัส หรือบางส่วนของรหัสลูกค้า ในช่องนี้\nหมายเหตุ...\n"
-                                                        "โปรแกรมจะแสดงรายชื่อลูกค้า\nที่มีรหัสบางส่วนตรงกับรหัสที่ท่านระบุ"_s);
-    if (answer && !answer->trimmed().isEmpty())
-        pickCustomer(CustomerLists::byCodePart(answer->trimmed()));
+    m_customers->chooseByCodePart();
 }
 
 void SalesScreenWindow::chooseCustomerByName()
 {
-    const std::optional<QString> answer =
-        askForCustomer(u"เลือกลูกค้าโดยระบุชื่อลูกค้า"_s,
-                       u"ระบุ ชื่อ หรือบางส่วนของชื่อลูกค้า ในช่องนี้\nหมายเหตุ... \nโปรแกรมจะแสดงรายชื่อลูกค้า\n"
-                       "ที่มีชื่อ หรือ บางส่วนของชื่อตรงกับชื่อที่ท่านระบุ"_s);
-    const std::optional<CustomerListQuery> query = answer ? CustomerLists::byNameEntry(*answer) : std::nullopt;
-    if (query)
-        pickCustomer(*query);
+    m_customers->chooseByName();
 }
 
 void SalesScreenWindow::chooseFromAllCustomers()
 {
-    if (!refuseCustomerChange())
-        pickCustomer(CustomerLists::all());
+    m_customers->chooseFromAll();
 }
 
-// Enter in the buyer-name box: "." lists every customer, "/" and name words the matching ones.
+// Enter in the buyer-name box: "." and "/" entries list customers, other text moves on.
 void SalesScreenWindow::buyerNameEntered()
 {
-    const QString text = m_customerName->text().trimmed();
-    if (text == u"."_s) {
-        chooseFromAllCustomers();
-        return;
-    }
-    if (text.startsWith(u'/')) {
-        const std::optional<CustomerListQuery> query = CustomerLists::byNameEntry(text.mid(1));
-        if (query && !refuseCustomerChange())
-            pickCustomer(*query);
-        return;
-    }
-    if (!text.isEmpty())
+    const QString text = m_customerName->text();
+    if (!m_customers->buyerNameEntered(text) && !text.trimmed().isEmpty())
         m_customerAddress->setFocus();
-}
-
-void SalesScreenWindow::pickCustomer(const CustomerListQuery &query)
-{
-    const QString customerId = m_pickCustomer(query);
-    if (customerId.isEmpty())
-        return;
-    QString error;
-    const std::optional<CustomerRecord> customer = CustomerLists::find(m_context.shopDb, customerId, &error);
-    if (!customer) {
-        if (!error.isEmpty())
-            fail(error);
-        return;
-    }
-    if (attachCustomer(*customer, BillCustomer::ChosenFrom::List))
-        backToCodeBox();
 }
 
 void SalesScreenWindow::toggleSerialPanel()

@@ -19,7 +19,7 @@
 
 class BillGridModel;
 class DeviceCommands;
-class MemberCodePanel;
+class CustomerChoice;
 class NumberKeypad;
 class PaymentFlow;
 class SerialNumberPanel;
@@ -72,7 +72,7 @@ public:
     void setReportRunner(BillPrinting::ReportRunner runner);
     void setHeldBillPicker(HeldBillPicker picker) { m_pickHeldBill = std::move(picker); }
     void setBillListPicker(BillListPicker picker) { m_pickBill = std::move(picker); }
-    void setCustomerPicker(CustomerPicker picker) { m_pickCustomer = std::move(picker); }
+    void setCustomerPicker(CustomerPicker picker);
 
 Q_SIGNALS:
     void closed();
@@ -157,9 +157,6 @@ private:
     void chooseCustomerByName();
     void chooseFromAllCustomers();
     void buyerNameEntered();
-    void pickCustomer(const CustomerListQuery &query);
-    bool refuseCustomerChange();
-    std::optional<QString> askForCustomer(const QString &title, const QString &prompt);
     void toggleSerialPanel();
 
     // entry
@@ -219,7 +216,7 @@ private:
     QLabel *m_gridCaption = nullptr;
     QWidget *m_cardPanel = nullptr;
     QList<QLabel *> m_creditPanels;
-    MemberCodePanel *m_memberPanel = nullptr;
+    CustomerChoice *m_customers = nullptr;
     SerialNumberPanel *m_serialPanel = nullptr;
     QTableView *m_grid = nullptr;
     BillGridModel *m_model = nullptr;
@@ -232,7 +229,6 @@ private:
     std::unique_ptr<BillPrinting> m_printing;
     HeldBillPicker m_pickHeldBill;
     BillListPicker m_pickBill;
-    CustomerPicker m_pickCustomer;
     bool m_supervisorEdit = false;
     // The bill on screen was paid here; a cashier may not pay or print it again.
     bool m_paidOnScreen = false;

@@ -3,6 +3,7 @@
 #include "device_commands.h"
 #include "sales_screen.h"
 #include "scripted_prompts.h"
+#include "thai_dates.h"
 #include "till_fixture.h"
 
 #include <QAction>
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void cardPanelOnlyAfterSupervisorUnlock_data();
     void cardPanelOnlyAfterSupervisorUnlock();
     void emptyBillQuestionHasThreeAnswers_data();
+    void customerComesFromEveryList_data();
+    void customerComesFromEveryList();
     void emptyBillQuestionHasThreeAnswers();
     void customerAndTotalsBoxesTakeTheirFonts_data();
     void customerAndTotalsBoxesTakeTheirFonts();
@@ -414,6 +417,63 @@ void TestSalesScreen::emptyBillQuestionHasThreeAnswers()
     QCOMPARE(billCount() - before + 1, billsAfter);
     QCOMPARE(window->session().header().refferenceId, empty + numberStep);
     QVERIFY(window->session().isBillOpen());
+}
+
+void TestSalesScreen::customerComesFromEveryList_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("withLine");
+    QTest::addColumn<QString>("customer");
+    const QString engine = TestDatabase::engines().constFirst();
+    QTest::newRow("toolbar Member") << engine << u"Member"_s << QString() << false << u"C003"_s;
+    QTest::newRow("1.7 part of a code") << engine << u"mnuFileCustomer1"_s << u"00"_s << false << u"C003"_s;
+    QTest::newRow("1.8 a name") << engine << u"mnuFileCustomer2"_s << u"ทองดี"_s << false << u"C003"_s;
+    QTest::newRow("buyer name '.'") << engine << u"txtCustomer0"_s << u"."_s << false << u"C003"_s;
+    QTest::newRow("buyer name '/' and a name") << engine << u"txtCustomer0"_s << u"/ทองดี"_s << false << u"C003"_s;
+    QTest::newRow("refused with a line on the bill") << engine << u"Member"_s << QString() << true << u"000"_s;
+}
+
+// C003 is "บริษัท ทองดี ก่อสร้าง จำกัด" with a payment term of "45 วัน".
+void TestSalesScreen::customerComesFromEveryList()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, way);
+    QFETCH(QString, typed);
+    QFETCH(bool, withLine);
+    QFETCH(QString, customer);
+    OpenTill open(engine);
+    QVERIFY2(open.start(), qPrintable(open.error()));
+    auto &[till, prompts, devices, window] = open;
+    int lists = 0;
+    window->setCustomerPicker([&lists](const CustomerListQuery &) {
+        ++lists;
+        return u"C003"_s;
+    });
+    window->command(u"mnuFileNew"_s)->trigger();
+    if (withLine)
+        typeCode(*window, till.demoCodes().constFirst());
+    prompts.clear();
+
+    auto *buyer = window->findChild<QLineEdit *>(u"txtCustomer0"_s);
+    if (way == u"txtCustomer0"_s) {
+        buyer->setText(typed);
+        QTest::keyClick(buyer, Qt::Key_Return);
+    } else {
+        prompts.answerInput(typed);
+        window->findChild<QAction *>(way)->trigger();
+    }
+    QCOMPARE(window->session().header().customerId, customer);
+    QCOMPARE(lists, withLine ? 0 : 1);
+    if (withLine) {
+        QCOMPARE(prompts.shown().constLast().title, u"ห้ามเปลี่ยนลูกค้า / สมาชิก"_s);
+        return;
+    }
+    QCOMPARE(buyer->text(), u"บริษัท ทองดี ก่อสร้าง จำกัด"_s);
+    QCOMPARE(window->findChild<QLineEdit *>(u"txtCustomer1"_s)->text(), u"88 ถนนรังสิต-นครนายก"_s.left(15));
+    QCOMPARE(window->session().header().dueDate,
+             ThaiDates::dateKey(till.state.workingDate().addDays(45)));
 }
 
 QTEST_MAIN(TestSalesScreen)
