@@ -1,6 +1,9 @@
 #include "bill_grid_columns.h"
 
+#include "number_format.h"
+
 #include <array>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +18,13 @@ QString quantityPattern(int decimals)
     if (decimals < 0 || decimals > 3)
         return MoneyPattern;
     return decimals == 0 ? u"##,##0"_s : u"##,##0."_s + QString(decimals, u'0');
+}
+
+// True when the quantity shows without loss at that many decimals.
+bool showsWhole(double quantity, int decimals)
+{
+    const double scaled = quantity * std::pow(10.0, decimals);
+    return std::abs(scaled - std::round(scaled)) < 1e-6;
 }
 
 QString unitPricePattern(int decimals)
@@ -73,6 +83,15 @@ QString pattern(int column, int qtyDecimals, int priceDecimals)
     default:
         return {};
     }
+}
+
+QString quantityText(double quantity, int qtyDecimals)
+{
+    constexpr int WeighedDecimals = 3;
+    int decimals = qtyDecimals >= 0 && qtyDecimals <= WeighedDecimals ? qtyDecimals : 2;
+    while (decimals < WeighedDecimals && !showsWhole(quantity, decimals))
+        ++decimals;
+    return NumberFormat::withPattern(quantity, quantityPattern(decimals));
 }
 
 QString widthKey(int column)

@@ -114,7 +114,7 @@ QString BillGridModel::text(const BillLine &line, int column) const
     case ProductCode:
         return line.productCode;
     case Quantity:
-        return NumberFormat::withPattern(line.quantity, numbers);
+        return quantityText(line.quantity, m_qtyDecimals);
     case ProductName:
         return line.productName;
     case Units:
