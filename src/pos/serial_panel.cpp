@@ -80,6 +80,8 @@ bool SerialPanel::copySoldSerials(Database &shopDb, Database &workDb, qint64 bil
     QSet<QString> products;
     while (codes->next())
         products.insert(codes->value(0).toString());
+    if (products.isEmpty())
+        return true; // a new bill: nothing to look up
     const auto sold = readRows(shopDb, u"WHERE Sale = ? ORDER BY ProductCode, SerialNo"_s, {billNumber}, error);
     if (!sold)
         return false;
