@@ -74,8 +74,8 @@ public:
     // Adds a column unless the table already has it (whatever its letter case).
     bool addColumnIfMissing(const QString &table, const FieldDef &field);
 
-    // For scratch files rebuilt at every start: writes stop waiting for the disk.
-    // A SQLite setting; a server keeps its own durability.
+    // For scratch files rebuilt at every start: writes stop waiting for the disk, and no
+    // write-ahead log checkpoint stalls a scan now and then. A SQLite setting; a server keeps its own durability.
     bool relaxDurability();
     // Reclaims free space in place (SQLite VACUUM, PostgreSQL VACUUM).
     bool compact();

@@ -387,12 +387,6 @@ std::unique_ptr<Database> rebuild(const QString &path, const QString &firstTable
     }
     if (!db || !createTables(*db, *definitions, error))
         return nullptr;
-    // rebuilt at every start, so nothing in it needs to survive a crash: no waiting for the disk,
-    // and no write-ahead log whose checkpoints would stall a scan now and then
-    if (!db->exec(u"PRAGMA journal_mode=MEMORY"_s) || !db->exec(u"PRAGMA synchronous=OFF"_s)) {
-        *error = db->lastError();
-        return nullptr;
-    }
     return db;
 }
 
