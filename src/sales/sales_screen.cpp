@@ -94,10 +94,10 @@ SalesScreenWindow::SalesScreenWindow(AppState &state, Prompts &prompts, DeviceCo
     detail->setObjectName(u"PicDetail"_s);
     buildGrid(detail);
     layout->addWidget(detail, 1);
-    auto *totals = new QWidget(central);
-    totals->setObjectName(u"PicChild"_s);
-    buildTotals(totals);
-    layout->addWidget(totals);
+    m_totalsPanel = new QWidget(central);
+    m_totalsPanel->setObjectName(u"PicChild"_s);
+    buildTotals(m_totalsPanel);
+    layout->addWidget(m_totalsPanel);
     setCentralWidget(central);
     buildStatusBar();
     m_keypad = new NumberKeypad(this);
@@ -530,6 +530,7 @@ bool SalesScreenWindow::start()
     applyFonts();
     statusBar()->setVisible(m_state.config.showCustomerCredit == 1);
     checkLowBillNumbers();
+    m_billCount = BillHousekeeping::billCount(m_context.shopDb);
     showBill();
     return true;
 }
@@ -621,6 +622,8 @@ void SalesScreenWindow::openBill()
         return;
     m_supervisorEdit = false;
     m_state.vatRate = outcome.vatRate;
+    if (outcome.status == NewBillOutcome::Status::Opened && m_billCount)
+        ++*m_billCount;
     showBill();
     backToCodeBox();
 }
@@ -656,11 +659,7 @@ void SalesScreenWindow::choosePrice()
         return;
     }
     refreshLines(serialNo);
-    if (const std::optional<BillLine> changed = m_session.lines().line(serialNo))
-        m_devices.display().showItem(changed->productCode,
-                                     DisplayMessages::itemText(changed->quantity,
-                                                               money(changed->unitPrice.times(changed->quantity))),
-                                     money(m_session.header().netAmount));
+    showLineOnDisplay(serialNo);
     m_code->setFocus();
 }
 
@@ -880,6 +879,8 @@ void SalesScreenWindow::closeCommand()
 void SalesScreenWindow::payInCash()
 {
     m_devices.display().showTotal(money(m_session.header().netAmount));
+    // the change window stands above the totals panel
+    m_paymentFlow->setTotalsHeight(m_totalsPanel->height());
     finishPayment(m_paymentFlow->payCash(m_customer.credit));
 }
 
@@ -1194,12 +1195,19 @@ void SalesScreenWindow::lineEntered(const EntryOutcome &outcome)
 {
     refreshLines(outcome.serialNo);
     showShortage(outcome.shortage);
-    if (const std::optional<BillLine> line = m_session.lines().line(outcome.serialNo)) {
-        const bool byName = m_state.settings().number(SettingsStore::PropertiesSection, u"ItemDSP"_s, 0) == 1;
-        m_devices.display().showItem(byName ? line->productName : line->productCode,
-                                     DisplayMessages::itemText(line->quantity, money(line->unitPrice.times(line->quantity))),
-                                     money(m_session.header().netAmount));
-    }
+    showLineOnDisplay(outcome.serialNo);
+}
+
+// The line over the bill total, labelled by product name or code as the display is set.
+void SalesScreenWindow::showLineOnDisplay(int serialNo)
+{
+    const std::optional<BillLine> line = m_session.lines().line(serialNo);
+    if (!line)
+        return;
+    const bool byName = m_devices.display().settings().itemField == DisplayItemField::ProductName;
+    m_devices.display().showItem(byName ? line->productName : line->productCode,
+                                 DisplayMessages::itemText(line->quantity, money(line->unitPrice.times(line->quantity))),
+                                 money(m_session.header().netAmount));
 }
 
 bool SalesScreenWindow::editLine(int serialNo, LineField lineField, const QString &text)
@@ -1272,8 +1280,8 @@ void SalesScreenWindow::showBill()
     }
     if (m_session.hasBill()) {
         m_invNo->setText(formatDocNumber(header.refferenceId, m_state.workingDate(), 14, m_state.config));
-        if (const std::optional<qint64> count = BillHousekeeping::billCount(m_context.shopDb))
-            m_invNo->setText(m_invNo->text() + u"  [of "_s + QString::number(*count) + u"]"_s);
+        if (m_billCount)
+            m_invNo->setText(m_invNo->text() + u"  [of "_s + QString::number(*m_billCount) + u"]"_s);
         m_employeeNote = u" [ผู้ทำรายการ : "_s + QString::number(header.employeeId) + u" : "_s
                          + ShopLookups::employeeNameOf(m_context.shopDb, header.employeeId) + u"]"_s;
         if (const std::optional<QDate> date = ThaiDates::fromDateKey(header.saleDate)) {

@@ -167,6 +167,7 @@ private:
     bool editLine(int serialNo, LineField field, const QString &text);
     void keypadKey(const QString &key);
     void showShortage(const std::optional<StockShortage> &shortage);
+    void showLineOnDisplay(int serialNo);
     void discountRateEntered();
     void discountAmountEntered();
 
@@ -215,6 +216,7 @@ private:
     QLabel *m_dueLabel = nullptr;
     QLabel *m_gridCaption = nullptr;
     QWidget *m_cardPanel = nullptr;
+    QWidget *m_totalsPanel = nullptr;
     QList<QLabel *> m_creditPanels;
     CustomerChoice *m_customers = nullptr;
     SerialNumberPanel *m_serialPanel = nullptr;
@@ -239,6 +241,8 @@ private:
     bool m_closing = false;
     Money m_defaultDiscountRate;
     int m_rowHeightTwips = 340;
+    // Bills in the shop: counted when the screen opens, then one more for each bill it opens.
+    std::optional<qint64> m_billCount;
     int m_savedDateStyle = 0;
     QString m_employeeNote;
 };

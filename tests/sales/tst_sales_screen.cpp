@@ -417,6 +417,7 @@ void TestSalesScreen::emptyBillQuestionHasThreeAnswers()
     QCOMPARE(billCount() - before + 1, billsAfter);
     QCOMPARE(window->session().header().refferenceId, empty + numberStep);
     QVERIFY(window->session().isBillOpen());
+    QVERIFY(window->findChild<QLineEdit *>(u"txtInvNo"_s)->text().endsWith(u"[of %1]"_s.arg(billCount())));
 }
 
 void TestSalesScreen::customerComesFromEveryList_data()
