@@ -1,6 +1,8 @@
 #include "bill_lines.h"
 
+#include "bill_routines.h"
 #include "database.h"
+#include "transaction.h"
 
 using namespace Qt::StringLiterals;
 
@@ -144,6 +146,24 @@ bool BillLines::update(const BillLine &line)
                    values))
         return fail(u"Changing the line"_s);
     return true;
+}
+
+bool BillLines::updateWithSet(const BillLine &line)
+{
+    Transaction transaction(m_db);
+    if (!transaction.isActive()) {
+        m_error = transaction.error();
+        return false;
+    }
+    if (!update(line))
+        return false;
+    // false with no engine error only means the line is no set
+    if (!BillRoutines::scaleSetLines(m_db, line.serialNo, line.quantity) && !m_db.lastError().isEmpty())
+        return fail(u"Scaling the set's lines"_s);
+    if (transaction.commit())
+        return true;
+    m_error = transaction.error();
+    return false;
 }
 
 bool BillLines::remove(int serialNo)

@@ -35,6 +35,8 @@ public:
     bool append(BillLine &line);
     // Writes back every field of the line with line.serialNo.
     bool update(const BillLine &line);
+    // update() and, for a set, its components scaled to the set's new quantity: both or neither.
+    bool updateWithSet(const BillLine &line);
     // Deletes the line and, for a set, its components.
     bool remove(int serialNo);
     std::optional<int> count();

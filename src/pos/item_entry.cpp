@@ -2,7 +2,6 @@
 
 #include "bill_line.h"
 #include "bill_lines.h"
-#include "bill_routines.h"
 #include "customer_credit.h"
 #include "database.h"
 #include "line_arithmetic.h"
@@ -202,9 +201,8 @@ EntryOutcome ItemEntry::addOrMerge(BillLine line, const SaleProduct &product, do
             target->quantity += quantity;
             target->vatCat = product.vatStatus;
             LineArithmetic::applyDiscountRate(*target, terms.vatRate);
-            if (!m_lines.update(*target))
+            if (!m_lines.updateWithSet(*target))
                 return failed(m_lines.lastError());
-            BillRoutines::scaleSetLines(m_lines.database(), target->serialNo, target->quantity);
             EntryOutcome outcome = withAction(EntryOutcome::Action::LineMerged);
             outcome.serialNo = target->serialNo;
             outcome.code = line.productCode;

@@ -2,7 +2,6 @@
 
 #include "bill_line.h"
 #include "bill_lines.h"
-#include "bill_routines.h"
 #include "line_arithmetic.h"
 #include "sales_context.h"
 
@@ -119,9 +118,7 @@ LineEditOutcome LineEditor::setUnitPrice(int serialNo, Money price, double vatRa
 
 LineEditOutcome LineEditor::store(const BillLine &line, bool scaleSet)
 {
-    if (!m_lines.update(line))
+    if (!(scaleSet ? m_lines.updateWithSet(line) : m_lines.update(line)))
         return failed(m_lines.lastError());
-    if (scaleSet)
-        BillRoutines::scaleSetLines(m_lines.database(), line.serialNo, line.quantity);
     return withStatus(LineEditOutcome::Status::Changed);
 }
