@@ -1,10 +1,11 @@
 #include "doc_number.h"
 
+#include "thai_dates.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int EraOffset = 543;
 // Document heads take a year below this as Christian and a year above it as Buddhist.
 constexpr int EraThreshold = 2500;
 // The series whose head is its prefix alone.
@@ -17,12 +18,12 @@ QString twoDigits(int value)
 
 int buddhistYear(int year)
 {
-    return year < EraThreshold ? year + EraOffset : year;
+    return year < EraThreshold ? year + ThaiDates::EraOffset : year;
 }
 
 int christianYear(int year)
 {
-    return year > EraThreshold ? year - EraOffset : year;
+    return year > EraThreshold ? year - ThaiDates::EraOffset : year;
 }
 
 QString head(int idStyle, const DocNumbering &series, QDate date)

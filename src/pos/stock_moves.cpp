@@ -1,8 +1,10 @@
 #include "stock_moves.h"
 
+#include "database.h"
 #include "statement_cache.h"
 
 #include <QMap>
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -66,13 +68,14 @@ std::optional<QMap<QString, std::pair<int, QString>>> packingLevels(StatementCac
     QVariantList values;
     for (const QString &code : codes)
         values << code;
-    const auto rows = statements.rows(u"SELECT ProductCode, Control, ISBN FROM Products WHERE Control IN (2, 3, 9) "
-                                      "AND ProductCode IN (%1)"_s.arg(marks.join(u", "_s)),
-                                      values);
+    // one statement per bill size: run once, not kept among the cached statements
+    auto rows = statements.database().query(u"SELECT ProductCode, Control, ISBN FROM Products WHERE Control IN (2, 3, 9) "
+                                            "AND ProductCode IN (%1)"_s.arg(marks.join(u", "_s)),
+                                            values);
     if (!rows)
         return std::nullopt;
-    for (const QVariantList &row : *rows)
-        levels.insert(row.at(0).toString(), {row.at(1).toInt(), row.at(2).toString()});
+    while (rows->next())
+        levels.insert(rows->value(0).toString(), {rows->value(1).toInt(), rows->value(2).toString()});
     return levels;
 }
 
