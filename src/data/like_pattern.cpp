@@ -26,4 +26,21 @@ QString startingWith(const QString &text)
     return literal(text) + u'%';
 }
 
+QString condition(const QString &column)
+{
+    return u"LOWER(%1) LIKE ? ESCAPE '!'"_s.arg(column);
+}
+
+AllWords containingAll(const QString &column, const QStringList &words)
+{
+    QStringList conditions;
+    AllWords all;
+    for (const QString &word : words) {
+        conditions << condition(column);
+        all.values << containing(word);
+    }
+    all.sql = conditions.join(u" AND "_s);
+    return all;
+}
+
 } // namespace LikePattern

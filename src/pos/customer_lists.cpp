@@ -43,14 +43,9 @@ CustomerRecord recordFrom(const QSqlQuery &row)
 
 CustomerListQuery containing(const QString &column, const QStringList &parts, const QString &order)
 {
-    QStringList conditions;
-    QVariantList values;
-    for (const QString &part : parts) {
-        conditions << u"LOWER(%1) LIKE ? ESCAPE '!'"_s.arg(column);
-        values << LikePattern::containing(part);
-    }
-    const QString where = conditions.isEmpty() ? QString() : u" WHERE "_s + conditions.join(u" AND "_s);
-    return {listSelect() + where + u" ORDER BY "_s + order, values};
+    const LikePattern::AllWords all = LikePattern::containingAll(column, parts);
+    const QString where = all.sql.isEmpty() ? QString() : u" WHERE "_s + all.sql;
+    return {listSelect() + where + u" ORDER BY "_s + order, all.values};
 }
 
 } // namespace

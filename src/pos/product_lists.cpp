@@ -27,20 +27,15 @@ ProductListQuery allProducts()
 
 ProductListQuery byCodePrefix(const QString &prefix)
 {
-    return {listSelect() + u" WHERE LOWER(ProductCode) LIKE ? ESCAPE '!' ORDER BY ProductCode"_s,
+    return {listSelect() + u" WHERE "_s + LikePattern::condition(u"ProductCode"_s) + u" ORDER BY ProductCode"_s,
             {LikePattern::startingWith(prefix)}};
 }
 
 ProductListQuery byNameWords(const QStringList &words)
 {
-    QStringList conditions;
-    QVariantList values;
-    for (const QString &word : words) {
-        conditions << u"LOWER(ProductName) LIKE ? ESCAPE '!'"_s;
-        values << LikePattern::containing(word);
-    }
-    const QString where = conditions.isEmpty() ? QString() : u" WHERE "_s + conditions.join(u" AND "_s);
-    return {listSelect() + where + u" ORDER BY ProductName, ProductCode"_s, values};
+    const LikePattern::AllWords all = LikePattern::containingAll(u"ProductName"_s, words);
+    const QString where = all.sql.isEmpty() ? QString() : u" WHERE "_s + all.sql;
+    return {listSelect() + where + u" ORDER BY ProductName, ProductCode"_s, all.values};
 }
 
 std::optional<QList<ProductListRow>> rows(Database &shopDb, const ProductListQuery &query)

@@ -85,10 +85,14 @@ bool writePdf(const ReportDocument &document, const QString &path, QString *erro
     return true;
 }
 
+QPrinterInfo printerInfo(const QString &printerName)
+{
+    return printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
+}
+
 bool print(const ReportDocument &document, const QString &printerName, QString *error)
 {
-    const QPrinterInfo info = printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
-                                                    : QPrinterInfo::printerInfo(printerName);
+    const QPrinterInfo info = printerInfo(printerName);
     if (info.isNull()) {
         *error = printerName.isEmpty() ? u"No printer is installed on this computer."_s
                                        : u"The printer \"%1\" is not installed on this computer."_s.arg(printerName);

@@ -6,6 +6,7 @@
 
 class QPagedPaintDevice;
 class QPrinter;
+class QPrinterInfo;
 
 // Sends a laid-out report to a destination, each page in its own size (a roll's page is
 // as long as its content). Every function returns false with the reason in *error.
@@ -13,6 +14,10 @@ namespace ReportOutput {
 
 // Writes the file only when every page was drawn; an old file of that name stays until then.
 bool writePdf(const ReportDocument &document, const QString &path, QString *error);
+
+// The printer by the device name the user chose, the system's default printer for an empty
+// name; a null info when it is not installed.
+QPrinterInfo printerInfo(const QString &printerName);
 
 // printerName: the device name the user chose; empty for the system's default printer.
 // Nothing is sent when the printer is not installed.

@@ -17,8 +17,7 @@ using namespace Qt::StringLiterals;
 ReportPreview::ReportPreview(ReportDocument document, const QString &printerName, QWidget *parent)
     : QDialog(parent), m_document(std::move(document))
 {
-    const QPrinterInfo info = printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
-                                                    : QPrinterInfo::printerInfo(printerName);
+    const QPrinterInfo info = ReportOutput::printerInfo(printerName);
     m_printer = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
                               : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     setWindowTitle(m_document.title.isEmpty() ? u"ตัวอย่างก่อนพิมพ์ / Print preview"_s : m_document.title);

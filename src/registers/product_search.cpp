@@ -136,15 +136,10 @@ void ProductSearchWindow::searchNameWords(const QString &text)
     const QStringList words = nameWords(text);
     if (words.isEmpty())
         return;
-    QStringList conditions;
-    QVariantList values;
-    for (const QString &word : words) {
-        conditions << u"LOWER(ProductName) LIKE ? ESCAPE '!'"_s;
-        values << LikePattern::containing(word);
-    }
-    showRows(u"SELECT "_s + FullListFields + u" FROM Products WHERE "_s + conditions.join(u" AND "_s)
+    const LikePattern::AllWords all = LikePattern::containingAll(u"ProductName"_s, words);
+    showRows(u"SELECT "_s + FullListFields + u" FROM Products WHERE "_s + all.sql
                  + u" ORDER BY ProductName, ProductCode"_s,
-             values, fullListColumns());
+             all.values, fullListColumns());
 }
 
 QString ProductSearchWindow::prefixField() const
