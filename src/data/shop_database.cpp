@@ -3,6 +3,7 @@
 #include "database.h"
 #include "password_hash.h"
 #include "shop_schema.h"
+#include "thai_places.h"
 #include "transaction.h"
 
 #include <QFile>
@@ -81,7 +82,7 @@ public:
     bool seedAll(const FirstAdministrator &admin)
     {
         return seedVersion() && seedWalkInCustomer() && seedDocNumbers() && seedOptions() && seedCompany()
-               && seedAdministrator(admin) && seedBranchPlace();
+               && seedAdministrator(admin) && seedBranchPlace() && ThaiPlaces::seed(m_db, m_error);
     }
 
 private:

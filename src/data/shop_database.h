@@ -20,7 +20,8 @@ namespace ShopDatabase {
 
 // Creates every table in an empty database and seeds what a new shop needs: the walk-in
 // customer, the document numbering rows, the system options, the shop row and the
-// administrator. One transaction: on failure nothing is left and *error says why.
+// administrator, and Thailand's provinces and districts. One transaction: on failure nothing
+// is left and *error says why.
 bool create(Database &db, const FirstAdministrator &admin, QString *error);
 
 // Makes a new SQLite shop file; an existing file is refused and a half-made one removed.

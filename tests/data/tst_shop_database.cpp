@@ -18,6 +18,8 @@ class TestShopDatabase : public QObject
 private Q_SLOTS:
     void createsEveryTableAndSeed_data() { TestDatabase::addEngineRows(); }
     void createsEveryTableAndSeed();
+    void seedsProvincesAndDistricts_data() { TestDatabase::addEngineRows(); }
+    void seedsProvincesAndDistricts();
     void refusesDuplicateKeys_data();
     void refusesDuplicateKeys();
     void leavesNothingWhenCreateFails_data() { TestDatabase::addEngineRows(); }
@@ -71,6 +73,31 @@ void TestShopDatabase::createsEveryTableAndSeed()
     QCOMPARE(employee->value(2).toInt(), 1);
     QCOMPARE(employee->value(3).toInt(), 1);
     QCOMPARE(employee->value(4).toInt(), 1);
+}
+
+void TestShopDatabase::seedsProvincesAndDistricts()
+{
+    QFETCH(QString, engine);
+    TestDatabase test(engine);
+    QVERIFY2(test.isOpen(), qPrintable(test.error()));
+    Database &db = test.db();
+    QString error;
+    QVERIFY2(ShopDatabase::create(db, admin, &error), qPrintable(error));
+
+    QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM Province"_s)->toInt(), 77);
+    QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM District"_s)->toInt(), 927);
+    QCOMPARE(db.scalar(u"SELECT ProvinceName FROM Province WHERE ProvinceCode = '10'"_s)->toString(),
+             u"กรุงเทพมหานคร"_s);
+    QCOMPARE(db.scalar(u"SELECT ProvinceName FROM Province WHERE ProvinceCode = '38'"_s)->toString(), u"บึงกาฬ"_s);
+    auto district = db.query(u"SELECT DistrictName, PostCode FROM District WHERE DistrictCode = '5001'"_s);
+    QVERIFY(district && district->next());
+    QCOMPARE(district->value(0).toString(), u"เมืองเชียงใหม่"_s);
+    QCOMPARE(district->value(1).toString(), u"50000"_s);
+    // Every district belongs to a province by the first two characters of its code.
+    QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM District WHERE SUBSTR(DistrictCode, 1, 2) NOT IN "
+                       "(SELECT ProvinceCode FROM Province) OR LENGTH(DistrictCode) <> 4 OR LENGTH(PostCode) <> 5"_s)
+                 ->toInt(),
+             0);
 }
 
 void TestShopDatabase::refusesDuplicateKeys_data()
