@@ -152,7 +152,12 @@ bool BillSession::recomputeTotals(QString *error)
         *error = m_lines.lastError();
         return false;
     }
-    m_totals = computeBillTotals(*sums, m_header.discountRate, m_header.discount, m_header.vatRate);
+    const BillTotals totals = computeBillTotals(*sums, m_header.discountRate, m_header.discount, m_header.vatRate);
+    if (totals.overflowed()) {
+        *error = BillTotals::TooLargeText;
+        return false;
+    }
+    m_totals = totals;
     m_header.setTotals(m_totals);
     m_dirty = true;
     return true;

@@ -192,8 +192,13 @@ bool BillStore::saveBill(BillLines &lines, BillHeader &header, QString *error)
         *error = lines.lastError();
         return false;
     }
+    const BillTotals totals = computeBillTotals(*sums, header.discountRate, header.discount, header.vatRate);
+    if (totals.overflowed()) {
+        *error = BillTotals::TooLargeText;
+        return false;
+    }
     BillHeader saved = header;
-    saved.setTotals(computeBillTotals(*sums, saved.discountRate, saved.discount, saved.vatRate));
+    saved.setTotals(totals);
 
     Transaction transaction(m_db);
     if (!transaction.isActive()) {

@@ -6,9 +6,7 @@ namespace LineArithmetic {
 
 Money roundedShare(Money amount, double numerator, double denominator)
 {
-    // scaled into hundredths of a baht first, so the result is rounded once, at two decimals
-    const Money satang = amount.scaledBy(numerator, denominator * 100);
-    return Money::fromScaled(satang.scaled() * 100);
+    return amount.scaledBy(numerator, denominator, 2);
 }
 
 Money lineVat(Money amount, int vatCat, double vatRate)
