@@ -23,7 +23,8 @@ Money lineVat(Money amount, int vatCat, double vatRate)
 
 Money grossAmount(const BillLine &line)
 {
-    return line.unitPrice.times(line.quantity);
+    // Rounded once, to satang, from the exact product: the screen, the print, the stored bill and reports all add these same 2-decimal lines.
+    return line.unitPrice.times(line.quantity, 2);
 }
 
 void applyDiscountRate(BillLine &line, double vatRate)

@@ -13,7 +13,7 @@ Money roundedShare(Money amount, double numerator, double denominator);
 // VAT of an amount at rate percent: added on top (kind 1), included (kind 2), none otherwise.
 Money lineVat(Money amount, int vatCat, double vatRate);
 
-// Quantity × unit price, to four decimals.
+// Quantity × unit price, rounded once to two decimals (halves away from zero).
 Money grossAmount(const BillLine &line);
 
 // After a change of quantity, unit price or discount percent: the discount amount follows

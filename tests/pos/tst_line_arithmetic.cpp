@@ -77,6 +77,10 @@ void TestLineArithmetic::recomputesAfterEdits_data()
         << 2.0 << u"50"_s << u"5"_s << u"10"_s << u"0"_s << u"10"_s << u"90"_s << u"6.30"_s;
     QTest::newRow("weighed quantity") << 12.505 << u"160"_s << u"0"_s << QString() << u"0"_s << u"0"_s
                                       << u"2000.8"_s << u"140.06"_s;
+    QTest::newRow("weighed line rounded once to satang") << 2.505 << u"1.99"_s << u"0"_s << QString() << u"0"_s
+                                                         << u"0"_s << u"4.98"_s << u"0.35"_s;
+    QTest::newRow("large product rounded once") << 17.391 << u"6730.15"_s << u"0"_s << QString() << u"0"_s
+                                                << u"0"_s << u"117044.04"_s << u"8193.08"_s;
 }
 
 void TestLineArithmetic::recomputesAfterEdits()
