@@ -92,6 +92,14 @@ Money Money::operator+(Money other) const
 
 Money Money::fromDouble(double value)
 {
+    // A value of at most four decimals, as amounts read from a database are, comes back
+    // unchanged from its count of units: no text is needed to read it.
+    constexpr double QuickRange = 1e11;
+    if (std::abs(value) < QuickRange) {
+        const qint64 units = std::llround(value * Scale);
+        if (double(units) / Scale == value)
+            return Money(units);
+    }
     const auto decimal = DecimalReading::of(value);
     if (!decimal)
         return overflow();

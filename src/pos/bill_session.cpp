@@ -95,11 +95,11 @@ bool BillSession::showBill(qint64 billNumber, QString *error)
 
 bool BillSession::saveBill(QString *error)
 {
-    if (!m_store.saveBill(m_lines, m_header, error))
+    // the save computes the totals from the lines it stores: nothing to read again
+    if (!m_store.saveBill(m_lines, m_header, error, &m_totals))
         return false;
-    const bool computed = recomputeTotals(error);
     m_dirty = false;
-    return computed;
+    return true;
 }
 
 bool BillSession::closeScreen(QString *error)

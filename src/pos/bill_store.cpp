@@ -2,6 +2,7 @@
 
 #include "bill_lines.h"
 #include "database.h"
+#include "line_arithmetic.h"
 #include "shop_schema.h"
 #include "stock_moves.h"
 #include "transaction.h"
@@ -177,7 +178,7 @@ bool BillStore::loadBillLines(BillLines &lines, qint64 billNumber, QString *erro
     return true;
 }
 
-bool BillStore::saveBill(BillLines &lines, BillHeader &header, QString *error)
+bool BillStore::saveBill(BillLines &lines, BillHeader &header, QString *error, BillTotals *totals)
 {
     error->clear();
     if (header.refferenceId == 0)
@@ -187,18 +188,18 @@ bool BillStore::saveBill(BillLines &lines, BillHeader &header, QString *error)
         return false;
     }
     const auto current = lines.all();
-    const auto sums = current ? lines.sums() : std::nullopt;
-    if (!sums) {
+    if (!current) {
         *error = lines.lastError();
         return false;
     }
-    const BillTotals totals = computeBillTotals(*sums, header.discountRate, header.discount, header.vatRate);
-    if (totals.overflowed()) {
+    const BillTotals computed = computeBillTotals(LineArithmetic::sumsOf(*current), header.discountRate,
+                                                  header.discount, header.vatRate);
+    if (computed.overflowed()) {
         *error = BillTotals::TooLargeText;
         return false;
     }
     BillHeader saved = header;
-    saved.setTotals(totals);
+    saved.setTotals(computed);
 
     Transaction transaction(m_db);
     if (!transaction.isActive()) {
@@ -212,6 +213,8 @@ bool BillStore::saveBill(BillLines &lines, BillHeader &header, QString *error)
         return false;
     }
     header = saved;
+    if (totals)
+        *totals = computed;
     return true;
 }
 

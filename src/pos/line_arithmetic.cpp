@@ -42,4 +42,18 @@ void applyDiscountAmount(BillLine &line, double vatRate)
     line.vatAmount = lineVat(line.totalAmount, line.vatCat, vatRate);
 }
 
+BillLineSums sumsOf(const QList<BillLine> &lines)
+{
+    BillLineSums sums;
+    for (const BillLine &line : lines) {
+        sums.all += line.totalAmount;
+        sums.lineDiscounts += line.discSum;
+        if (line.vatCat == 1)
+            sums.vatAdded += line.totalAmount;
+        else if (line.vatCat == 2)
+            sums.vatIncluded += line.totalAmount;
+    }
+    return sums;
+}
+
 } // namespace LineArithmetic
