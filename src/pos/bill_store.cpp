@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -183,14 +185,19 @@ bool BillStore::saveBill(BillLines &lines, BillHeader &header, QString *error, B
     error->clear();
     if (header.refferenceId == 0)
         return true;
-    if (!lines.removeEmptyCodes()) {
-        *error = lines.lastError();
-        return false;
-    }
-    const auto current = lines.all();
+    auto current = lines.all();
     if (!current) {
         *error = lines.lastError();
         return false;
+    }
+    // lines without a code leave the screen too; most bills have none, and then nothing is written
+    const auto withoutCode = [](const BillLine &line) { return line.productCode.trimmed().isEmpty(); };
+    if (std::any_of(current->cbegin(), current->cend(), withoutCode)) {
+        if (!lines.removeEmptyCodes()) {
+            *error = lines.lastError();
+            return false;
+        }
+        current->removeIf(withoutCode);
     }
     const BillTotals computed = computeBillTotals(LineArithmetic::sumsOf(*current), header.discountRate,
                                                   header.discount, header.vatRate);
