@@ -1,7 +1,7 @@
 // Benchmarks of the sales screen's hot paths on a shop of 100,000 products: from Enter in
 // the code box to the line stored and the totals computed on a bill of 200 lines, and saving
 // a 30-line bill with its stock moves next to a bare hand-written transaction of the same
-// writes. Always on a SQLite file made for the run; on PostgreSQL too when OMBRAPOS_BENCH_PG
+// writes (CPU ratio in cpu_ratio). Always on a SQLite file made for the run; on PostgreSQL too when OMBRAPOS_BENCH_PG
 // names a server, where the run makes (and remakes) its own database "ombra_bench_pos" and
 // leaves the named database alone.
 #include "bill_session.h"
@@ -10,6 +10,7 @@
 #include "large_shop.h"
 #include "sales_context.h"
 #include "shop_database.h"
+#include "stock_moves.h"
 #include "work_database.h"
 
 #include <QCoreApplication>
@@ -178,33 +179,53 @@ void enterToTotals(benchmark::State &state, BenchShop *bench)
     state.counters["entries"] = double(times.size());
 }
 
-// The writes of saving a 30-line bill, written by hand with statements prepared once.
+// The writes of saving a 30-line bill, written by hand: the same statements and values the
+// save writes (the lines deleted and inserted with every field, each product's stock moved
+// by the change of its quantity, the header rewritten), prepared once and bound directly.
 class BareSave
 {
 public:
-    BareSave(Database &db, qint64 billNumber, const QStringList &codes)
-        : m_db(db), m_bill(billNumber), m_codes(codes), m_delete(db.handle()), m_insert(db.handle()),
-          m_stock(db.handle()), m_header(db.handle())
+    BareSave(Database &db, const BillHeader &header, const QList<BillLine> &lines)
+        : m_db(db), m_header(header), m_lines(lines), m_deleteLines(db.handle()), m_insertLine(db.handle()),
+          m_moveStock(db.handle()), m_writeHeader(db.handle())
     {
-        m_delete.prepare(u"DELETE FROM SaleOrderDetails WHERE RefferenceId = ?"_s);
-        m_insert.prepare(u"INSERT INTO SaleOrderDetails (RefferenceId, ProductCode, ProductName, Units, Quantity, "
-                         "Weight, UnitPrice, Discount, DiscSum, TotalAmount, VatCat, VatAmount, Models, CatId, "
-                         "ProStatus) VALUES (?, ?, '', '', ?, 0, 10, 0, 0, 10, 0, 0, '', ?, 0)"_s);
-        m_stock.prepare(u"UPDATE Products SET StockQuantity = StockQuantity - ?, SaledQuantity = SaledQuantity + ?, "
-                        "PackPrice = PackPrice - ? WHERE ProductCode = ?"_s);
-        m_header.prepare(u"UPDATE SaleOrder SET SumTotal = ?, NetAmount = ?, VatTotal = ?, Vatable = ? "
-                         "WHERE RefferenceId = ?"_s);
+        m_deleteLines.prepare(u"DELETE FROM SaleOrderDetails WHERE RefferenceId = ?"_s);
+        m_insertLine.prepare(u"INSERT INTO SaleOrderDetails (RefferenceId, ProductCode, ProductName, Units, Quantity, "
+                             "Weight, UnitPrice, Discount, DiscSum, TotalAmount, VatCat, VatAmount, Models, CatId, "
+                             "ProStatus) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+        m_moveStock.prepare(StockMoves::productUpdateSql());
+        m_writeHeader.prepare(
+            u"UPDATE SaleOrder SET CustomerId = ?, Saleman = ?, SaleDate = ?, DueDate = ?, AtTime = ?, SumTotal = ?, "
+            "DiscountRate = ?, Discount = ?, VatRate = ?, VatStatus = ?, VatTotal = ?, Vatable = ?, NetAmount = ?, "
+            "PayAmount = ?, Payby = ?, Status = ?, BankCode = ?, Remarks = ?, Spare1 = ?, Spare2 = ?, Spare3 = ? "
+            "WHERE RefferenceId = ?"_s);
     }
 
+    // Saves the lines at the given quantity; the stock moves by the change from the last save.
     bool run(double quantity)
     {
+        const double moved = quantity - m_lines.first().quantity;
+        for (BillLine &line : m_lines)
+            line.quantity = quantity;
         if (!m_db.beginTransaction())
             return false;
-        bool ok = exec(m_delete, {m_bill});
-        for (qsizetype i = 0; ok && i < m_codes.size(); ++i)
-            ok = exec(m_insert, {m_bill, m_codes.at(i), quantity, int(i) + 1})
-                 && exec(m_stock, {quantity, quantity, quantity, m_codes.at(i)});
-        ok = ok && exec(m_header, {300.0, 300.0, 0.0, 300.0, m_bill});
+        const BillHeader &h = m_header;
+        bool ok = exec(m_writeHeader, {h.customerId, h.saleman, h.saleDate, h.dueDate, h.atTime,
+                                       h.sumTotal.toSqlValue(), h.discountRate.toSqlValue(), h.discount.toSqlValue(),
+                                       h.vatRate, h.vatStatus, h.vatTotal.toSqlValue(), h.vatable.toSqlValue(),
+                                       h.netAmount.toSqlValue(), h.payAmount.toSqlValue(), h.payby, h.status,
+                                       h.bankCode, h.remarks, h.spare1, h.spare2, h.spare3, h.refferenceId});
+        for (const BillLine &line : std::as_const(m_lines)) {
+            ok = ok && exec(m_moveStock, StockMoves::productUpdateValues(line.productCode, moved, 0));
+        }
+        ok = ok && exec(m_deleteLines, {h.refferenceId});
+        for (const BillLine &line : std::as_const(m_lines)) {
+            ok = ok && exec(m_insertLine, {line.refferenceId, line.productCode, line.productName, line.units,
+                                           line.quantity, line.weight, line.unitPrice.toSqlValue(),
+                                           line.discount.toSqlValue(), line.discSum.toSqlValue(),
+                                           line.totalAmount.toSqlValue(), line.vatCat, line.vatAmount.toSqlValue(),
+                                           line.model, line.serialNo, line.proStatus});
+        }
         return ok ? m_db.commit() : !m_db.rollback();
     }
 
@@ -217,13 +238,31 @@ private:
     }
 
     Database &m_db;
-    qint64 m_bill;
-    QStringList m_codes;
-    QSqlQuery m_delete;
-    QSqlQuery m_insert;
-    QSqlQuery m_stock;
-    QSqlQuery m_header;
+    BillHeader m_header;
+    QList<BillLine> m_lines;
+    QSqlQuery m_deleteLines;
+    QSqlQuery m_insertLine;
+    QSqlQuery m_moveStock;
+    QSqlQuery m_writeHeader;
 };
+
+// The session's bill as a second bill of its own, on other products, for the bare transaction.
+std::optional<std::pair<BillHeader, QList<BillLine>>> bareBill(BenchShop &bench, BillSession &session)
+{
+    BillHeader header = session.header();
+    header.refferenceId += 1;
+    auto lines = session.lines().all();
+    if (!lines || !bench.shop->exec(u"INSERT INTO SaleOrder (RefferenceId, EmployeeId) VALUES (?, 7)"_s,
+                                    {header.refferenceId}))
+        return std::nullopt;
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        BillLine &line = (*lines)[i];
+        line.refferenceId = header.refferenceId;
+        line.productCode = LargeShop::productCode(60000 + int(i));
+        line.serialNo = int(i) + 1;
+    }
+    return std::pair(header, *lines);
+}
 
 // SaveBill of a 30-line bill whose quantities change every round, so stock really moves,
 // against the bare transaction measured in the same rounds.
@@ -232,15 +271,12 @@ void saveAgainstBare(benchmark::State &state, BenchShop *bench)
     auto session = billWithLines(*bench, SavedLines, 50000, state);
     if (!session)
         return;
-    QStringList codes;
-    for (int i = 0; i < SavedLines; ++i)
-        codes << LargeShop::productCode(60000 + i);
-    BareSave bare(*bench->shop, session->header().refferenceId + 1, codes);
-    if (!bench->shop->exec(u"INSERT INTO SaleOrder (RefferenceId, EmployeeId) VALUES (?, 7)"_s,
-                           {session->header().refferenceId + 1})) {
+    const auto bareLines = bareBill(*bench, *session);
+    if (!bareLines) {
         state.SkipWithError("no bill for the bare transaction");
         return;
     }
+    BareSave bare(*bench->shop, bareLines->first, bareLines->second);
     std::vector<double> saves;
     std::vector<double> bares;
     std::vector<double> saveCpu;
@@ -270,6 +306,7 @@ void saveAgainstBare(benchmark::State &state, BenchShop *bench)
     state.counters["ratio"] = median(saves) / median(bares);
     state.counters["save_cpu_median_us"] = median(saveCpu);
     state.counters["bare_cpu_median_us"] = median(bareCpu);
+    state.counters["cpu_ratio"] = median(saveCpu) / median(bareCpu);
 }
 
 void registerFor(const char *engine, BenchShop *bench)

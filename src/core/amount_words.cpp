@@ -196,7 +196,8 @@ QString english(Money amount)
 QString dollar(Money amount)
 {
     static const Currency usDollar{u"US$ "_s, u"Cent "_s, u"Cent"_s, u"Only"_s, u" "_s};
-    return withFirstLetterUpper(englishAmount(amount, usDollar));
+    // a leading minus is dropped first: an invoice in dollars reads the amount only
+    return withFirstLetterUpper(englishAmount(amount.abs(), usDollar));
 }
 
 } // namespace AmountWords

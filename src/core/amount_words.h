@@ -16,7 +16,7 @@ QString thai(Money amount);
 // "Sorry, too much value. It's not true.".
 QString english(Money amount);
 // The same in US dollars: "One hundred US$ Only", "Twelve US$ and fifty Cent";
-// one blank for zero; a negative amount starts "Minus ".
+// one blank for zero; a negative amount reads as its amount without the sign.
 QString dollar(Money amount);
 
 } // namespace AmountWords

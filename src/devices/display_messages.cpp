@@ -1,5 +1,6 @@
 #include "display_messages.h"
 
+#include "decimal_reading.h"
 #include "display_line.h"
 #include "windows874.h"
 
@@ -32,7 +33,8 @@ DisplayMessages::DisplayMessages(DisplayCommandSet commandSet)
 
 QString DisplayMessages::itemText(double quantity, const QString &amount)
 {
-    return u" x"_s + QString::number(quantity, 'g', 7) + u"= "_s + amount;
+    const auto decimal = DecimalReading::of(quantity);
+    return u" x"_s + (decimal ? decimal->toPlainText() : QString::number(quantity)) + u"= "_s + amount;
 }
 
 QByteArray DisplayMessages::clear() const

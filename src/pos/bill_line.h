@@ -31,4 +31,10 @@ struct BillLine
 
     bool isFreeGift() const { return model == FreeGiftModel; }
     bool isSetComponent() const { return proStatus >= 1; }
+    // True when an amount of the line did not fit the money type; such a line is never kept.
+    bool amountsOverflowed() const
+    {
+        return unitPrice.overflowed() || discount.overflowed() || discSum.overflowed() || totalAmount.overflowed()
+               || vatAmount.overflowed();
+    }
 };

@@ -117,9 +117,19 @@ std::optional<BillLine> BillLines::mergeTarget(const QString &productCode)
     return lineFrom(rows->first());
 }
 
+bool BillLines::refuseOverflow(const BillLine &line)
+{
+    if (!line.amountsOverflowed())
+        return false;
+    m_error = BillTotals::TooLargeText;
+    return true;
+}
+
 bool BillLines::append(BillLine &line)
 {
     m_error.clear();
+    if (refuseOverflow(line))
+        return false;
     // one more than the highest number, so numbers stay unique after a line was deleted
     const auto highest = m_statements.scalar(u"SELECT MAX(SerialNo) FROM SaleOrderDetails"_s);
     if (!highest)
@@ -138,6 +148,8 @@ bool BillLines::append(BillLine &line)
 bool BillLines::update(const BillLine &line)
 {
     m_error.clear();
+    if (refuseOverflow(line))
+        return false;
     QVariantList values = fieldValues(line);
     values << line.serialNo;
     if (!m_statements.exec(u"UPDATE SaleOrderDetails SET RefferenceId = ?, ProductCode = ?, ProductName = ?, Units = ?, "

@@ -31,9 +31,10 @@ public:
     // The first ordinary line of the code that a new entry of it adds to: neither a
     // free gift nor a set component. nullopt with an empty lastError() when there is none.
     std::optional<BillLine> mergeTarget(const QString &productCode);
-    // Appends the line and gives it the next line number.
+    // Appends the line and gives it the next line number; a line whose amounts overflowed
+    // is refused with BillTotals::TooLargeText.
     bool append(BillLine &line);
-    // Writes back every field of the line with line.serialNo.
+    // Writes back every field of the line with line.serialNo; refuses overflowed amounts as append() does.
     bool update(const BillLine &line);
     // update() and, for a set, its components scaled to the set's new quantity: both or neither.
     bool updateWithSet(const BillLine &line);
@@ -46,6 +47,8 @@ public:
 
 private:
     bool fail(const QString &what);
+    // True, with the message in m_error, when the line's amounts overflowed.
+    bool refuseOverflow(const BillLine &line);
 
     Database &m_db;
     StatementCache m_statements;

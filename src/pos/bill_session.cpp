@@ -95,11 +95,11 @@ bool BillSession::showBill(qint64 billNumber, QString *error)
 
 bool BillSession::saveBill(QString *error)
 {
-    if (!m_store.saveBill(m_lines, m_header, error))
+    // the save computes the totals from the lines it stores: nothing to read again
+    if (!m_store.saveBill(m_lines, m_header, error, &m_totals))
         return false;
-    const bool computed = recomputeTotals(error);
     m_dirty = false;
-    return computed;
+    return true;
 }
 
 bool BillSession::closeScreen(QString *error)
@@ -152,7 +152,12 @@ bool BillSession::recomputeTotals(QString *error)
         *error = m_lines.lastError();
         return false;
     }
-    m_totals = computeBillTotals(*sums, m_header.discountRate, m_header.discount, m_header.vatRate);
+    const BillTotals totals = computeBillTotals(*sums, m_header.discountRate, m_header.discount, m_header.vatRate);
+    if (totals.overflowed()) {
+        *error = BillTotals::TooLargeText;
+        return false;
+    }
+    m_totals = totals;
     m_header.setTotals(m_totals);
     m_dirty = true;
     return true;

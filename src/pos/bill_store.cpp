@@ -2,6 +2,7 @@
 
 #include "bill_lines.h"
 #include "database.h"
+#include "line_arithmetic.h"
 #include "shop_schema.h"
 #include "stock_moves.h"
 #include "transaction.h"
@@ -9,6 +10,8 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -177,23 +180,33 @@ bool BillStore::loadBillLines(BillLines &lines, qint64 billNumber, QString *erro
     return true;
 }
 
-bool BillStore::saveBill(BillLines &lines, BillHeader &header, QString *error)
+bool BillStore::saveBill(BillLines &lines, BillHeader &header, QString *error, BillTotals *totals)
 {
     error->clear();
     if (header.refferenceId == 0)
         return true;
-    if (!lines.removeEmptyCodes()) {
+    auto current = lines.all();
+    if (!current) {
         *error = lines.lastError();
         return false;
     }
-    const auto current = lines.all();
-    const auto sums = current ? lines.sums() : std::nullopt;
-    if (!sums) {
-        *error = lines.lastError();
+    // lines without a code leave the screen too; most bills have none, and then nothing is written
+    const auto withoutCode = [](const BillLine &line) { return line.productCode.trimmed().isEmpty(); };
+    if (std::any_of(current->cbegin(), current->cend(), withoutCode)) {
+        if (!lines.removeEmptyCodes()) {
+            *error = lines.lastError();
+            return false;
+        }
+        current->removeIf(withoutCode);
+    }
+    const BillTotals computed = computeBillTotals(LineArithmetic::sumsOf(*current), header.discountRate,
+                                                  header.discount, header.vatRate);
+    if (computed.overflowed()) {
+        *error = BillTotals::TooLargeText;
         return false;
     }
     BillHeader saved = header;
-    saved.setTotals(computeBillTotals(*sums, saved.discountRate, saved.discount, saved.vatRate));
+    saved.setTotals(computed);
 
     Transaction transaction(m_db);
     if (!transaction.isActive()) {
@@ -207,6 +220,8 @@ bool BillStore::saveBill(BillLines &lines, BillHeader &header, QString *error)
         return false;
     }
     header = saved;
+    if (totals)
+        *totals = computed;
     return true;
 }
 

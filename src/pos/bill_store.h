@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bill_header.h"
+#include "bill_totals.h"
 #include "statement_cache.h"
 
 #include <QList>
@@ -33,7 +34,8 @@ public:
     // a code, recomputes the totals into header, and in one transaction gives back the stock
     // of the lines saved before, takes the stock of the new lines, replaces the saved lines
     // and writes the header. On failure nothing in the shop database changes and *error says why.
-    bool saveBill(BillLines &lines, BillHeader &header, QString *error);
+    // The totals saved are also put in *totals when given.
+    bool saveBill(BillLines &lines, BillHeader &header, QString *error, BillTotals *totals = nullptr);
 
 private:
     bool storeBill(const QList<BillLine> &lines, const BillHeader &header, QString *error);

@@ -2,6 +2,16 @@
 
 #include "line_arithmetic.h"
 
+#include <algorithm>
+#include <iterator>
+
+bool BillTotals::overflowed() const
+{
+    const Money all[] = {sumTotal, lineDiscounts, discount, afterDiscount, vatAdded, vatIncluded, vatTotal,
+                         vatable, netAmount, beforeVat};
+    return std::any_of(std::begin(all), std::end(all), [](Money amount) { return amount.overflowed(); });
+}
+
 BillTotals computeBillTotals(const BillLineSums &sums, Money discountRate, Money discountAmount, double vatRate)
 {
     BillTotals totals;

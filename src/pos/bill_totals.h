@@ -24,6 +24,13 @@ struct BillTotals
     Money vatable;        // Vatable
     Money netAmount;      // NetAmount: what the customer pays
     Money beforeVat;      // net of the VAT included in prices
+
+    // What the cashier is told when an amount of a line or of the totals does not fit.
+    static inline const QString TooLargeText =
+        QStringLiteral("ยอดเงินใหญ่เกินกว่าที่โปรแกรมเก็บได้\nThe amount is too large to keep.");
+
+    // True when a total did not fit the money type: such totals are never shown or saved.
+    bool overflowed() const;
 };
 
 // Turns the line sums into the header totals. A discount rate above 0 decides the

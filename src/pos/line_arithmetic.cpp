@@ -6,9 +6,7 @@ namespace LineArithmetic {
 
 Money roundedShare(Money amount, double numerator, double denominator)
 {
-    // scaled into hundredths of a baht first, so the result is rounded once, at two decimals
-    const Money satang = amount.scaledBy(numerator, denominator * 100);
-    return Money::fromScaled(satang.scaled() * 100);
+    return amount.scaledBy(numerator, denominator, 2);
 }
 
 Money lineVat(Money amount, int vatCat, double vatRate)
@@ -25,7 +23,8 @@ Money lineVat(Money amount, int vatCat, double vatRate)
 
 Money grossAmount(const BillLine &line)
 {
-    return line.unitPrice.times(line.quantity);
+    // Rounded once, to satang, from the exact product: the screen, the print, the stored bill and reports all add these same 2-decimal lines.
+    return line.unitPrice.times(line.quantity, 2);
 }
 
 void applyDiscountRate(BillLine &line, double vatRate)
@@ -41,6 +40,20 @@ void applyDiscountAmount(BillLine &line, double vatRate)
     line.discount = {};
     line.totalAmount = grossAmount(line) - line.discSum;
     line.vatAmount = lineVat(line.totalAmount, line.vatCat, vatRate);
+}
+
+BillLineSums sumsOf(const QList<BillLine> &lines)
+{
+    BillLineSums sums;
+    for (const BillLine &line : lines) {
+        sums.all += line.totalAmount;
+        sums.lineDiscounts += line.discSum;
+        if (line.vatCat == 1)
+            sums.vatAdded += line.totalAmount;
+        else if (line.vatCat == 2)
+            sums.vatIncluded += line.totalAmount;
+    }
+    return sums;
 }
 
 } // namespace LineArithmetic

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "bill_totals.h"
 #include "money.h"
+
+#include <QList>
 
 struct BillLine;
 
@@ -13,12 +16,15 @@ Money roundedShare(Money amount, double numerator, double denominator);
 // VAT of an amount at rate percent: added on top (kind 1), included (kind 2), none otherwise.
 Money lineVat(Money amount, int vatCat, double vatRate);
 
-// Quantity × unit price, to four decimals.
+// Quantity × unit price, rounded once to two decimals (halves away from zero).
 Money grossAmount(const BillLine &line);
 
 // After a change of quantity, unit price or discount percent: the discount amount follows
 // the percent, then the total and the VAT.
 void applyDiscountRate(BillLine &line, double vatRate);
+
+// The sums of the lines that the bill totals start from, exact (an overflow carries on).
+BillLineSums sumsOf(const QList<BillLine> &lines);
 
 // After the discount amount was typed: the percent is cleared, the total and VAT follow.
 void applyDiscountAmount(BillLine &line, double vatRate);

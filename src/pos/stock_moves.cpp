@@ -43,39 +43,28 @@ QMap<QString, NetMove> netMoves(const QList<StockLine> &givenBack, const QList<S
 
 Update productUpdate(const QString &code, const NetMove &move)
 {
-    const double q = move.quantity;
-    return {code,
-            u"UPDATE Products SET StockQuantity = COALESCE(StockQuantity, 0) - ?, "
-            "SaledQuantity = COALESCE(SaledQuantity, 0) + ?, StockWeight = COALESCE(StockWeight, 0) - ?, "
-            "SoldWeight = COALESCE(SoldWeight, 0) + ?, PackPrice = COALESCE(PackPrice, 0) - ?, "
-            "SL1 = CASE WHEN Control = 1 THEN COALESCE(SL1, 0) + ? ELSE SL1 END, "
-            "PP1 = CASE WHEN Control = 1 THEN COALESCE(PP1, 0) - ? ELSE PP1 END, "
-            "SL2 = CASE WHEN Control = 2 THEN COALESCE(SL2, 0) + ? ELSE SL2 END, "
-            "SL3 = CASE WHEN Control = 3 THEN COALESCE(SL3, 0) + ? ELSE SL3 END, "
-            "SL9 = CASE WHEN Control = 9 THEN COALESCE(SL9, 0) + ? ELSE SL9 END "
-            "WHERE ProductCode = ?"_s,
-            {q, q, move.weight, move.weight, q, q, q, q, q, q, code}};
+    return {code, StockMoves::productUpdateSql(), StockMoves::productUpdateValues(code, move.quantity, move.weight)};
 }
 
 // The packing-level products among the codes: code → (level, main product code).
 std::optional<QMap<QString, std::pair<int, QString>>> packingLevels(StatementCache &statements,
                                                                     const QStringList &codes)
 {
+    // a fixed number of codes per look-up, the last one repeated, so one kept statement serves every bill
+    constexpr qsizetype CodesPerLookup = 10;
+    static const QString sql = u"SELECT ProductCode, Control, ISBN FROM Products WHERE Control IN (2, 3, 9) "
+                               "AND ProductCode IN (%1)"_s.arg(QStringList(CodesPerLookup, u"?"_s).join(u", "_s));
     QMap<QString, std::pair<int, QString>> levels;
-    if (codes.isEmpty())
-        return levels;
-    QStringList marks(codes.size(), u"?"_s);
-    QVariantList values;
-    for (const QString &code : codes)
-        values << code;
-    // one statement per bill size: run once, not kept among the cached statements
-    auto rows = statements.database().query(u"SELECT ProductCode, Control, ISBN FROM Products WHERE Control IN (2, 3, 9) "
-                                            "AND ProductCode IN (%1)"_s.arg(marks.join(u", "_s)),
-                                            values);
-    if (!rows)
-        return std::nullopt;
-    while (rows->next())
-        levels.insert(rows->value(0).toString(), {rows->value(1).toInt(), rows->value(2).toString()});
+    for (qsizetype first = 0; first < codes.size(); first += CodesPerLookup) {
+        QVariantList values;
+        for (qsizetype i = first; i < first + CodesPerLookup; ++i)
+            values << codes.at(std::min(i, codes.size() - 1));
+        const auto rows = statements.rows(sql, values);
+        if (!rows)
+            return std::nullopt;
+        for (const QVariantList &row : *rows)
+            levels.insert(row.at(0).toString(), {row.at(1).toInt(), row.at(2).toString()});
+    }
     return levels;
 }
 
@@ -91,6 +80,27 @@ Update mainProductUpdate(int level, const QString &mainCode, double quantity)
 } // namespace
 
 namespace StockMoves {
+
+const QString &productUpdateSql()
+{
+    static const QString sql =
+        u"UPDATE Products SET StockQuantity = COALESCE(StockQuantity, 0) - ?, "
+        "SaledQuantity = COALESCE(SaledQuantity, 0) + ?, StockWeight = COALESCE(StockWeight, 0) - ?, "
+        "SoldWeight = COALESCE(SoldWeight, 0) + ?, PackPrice = COALESCE(PackPrice, 0) - ?, "
+        "SL1 = CASE WHEN Control = 1 THEN COALESCE(SL1, 0) + ? ELSE SL1 END, "
+        "PP1 = CASE WHEN Control = 1 THEN COALESCE(PP1, 0) - ? ELSE PP1 END, "
+        "SL2 = CASE WHEN Control = 2 THEN COALESCE(SL2, 0) + ? ELSE SL2 END, "
+        "SL3 = CASE WHEN Control = 3 THEN COALESCE(SL3, 0) + ? ELSE SL3 END, "
+        "SL9 = CASE WHEN Control = 9 THEN COALESCE(SL9, 0) + ? ELSE SL9 END "
+        "WHERE ProductCode = ?"_s;
+    return sql;
+}
+
+QVariantList productUpdateValues(const QString &productCode, double quantity, double weight)
+{
+    const double q = quantity;
+    return {q, q, weight, weight, q, q, q, q, q, q, productCode};
+}
 
 bool apply(StatementCache &shopStatements, const QList<StockLine> &givenBack, const QList<StockLine> &taken)
 {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 class StatementCache;
 
@@ -24,5 +25,9 @@ namespace StockMoves {
 // inside the transaction that saves the bill, on the shop database's statements; false
 // with the database's lastError() on failure.
 bool apply(StatementCache &shopStatements, const QList<StockLine> &givenBack, const QList<StockLine> &taken);
+
+// The statement that moves one product's stock by a net quantity and weight sold, and its values.
+const QString &productUpdateSql();
+QVariantList productUpdateValues(const QString &productCode, double quantity, double weight);
 
 } // namespace StockMoves

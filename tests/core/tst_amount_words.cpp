@@ -104,7 +104,8 @@ void addDollarRows()
     QTest::newRow("dollar 12.15") << int(Language::Dollar) << u"12.15"_s << u"Twelve US$ and fifteen Cent "_s;
     QTest::newRow("dollar 0.50") << int(Language::Dollar) << u"0.50"_s << u"Fifty Cent"_s;
     QTest::newRow("dollar 1,000,000") << int(Language::Dollar) << u"1000000"_s << u"One million US$ Only"_s;
-    QTest::newRow("dollar negative") << int(Language::Dollar) << u"-100"_s << u"Minus one hundred US$ Only"_s;
+    QTest::newRow("dollar negative drops the sign") << int(Language::Dollar) << u"-100"_s << u"One hundred US$ Only"_s;
+    QTest::newRow("dollar negative cents") << int(Language::Dollar) << u"-0.50"_s << u"Fifty Cent"_s;
     QTest::newRow("dollar too much") << int(Language::Dollar) << u"10000000000"_s << u"Sorry, too much value. It's not true."_s;
 }
 

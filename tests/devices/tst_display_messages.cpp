@@ -72,6 +72,10 @@ void TestDisplayMessages::composesItemText_data()
     QTest::newRow("whole") << 2.0 << u"1,250.00"_s << u" x2= 1,250.00"_s;
     QTest::newRow("half") << 1.5 << u"15.00"_s << u" x1.5= 15.00"_s;
     QTest::newRow("single precision") << double(1.1f) << u"11.00"_s << u" x1.1= 11.00"_s;
+    QTest::newRow("twelve million in plain digits") << 12345678.0 << u"1.00"_s << u" x12345678= 1.00"_s;
+    QTest::newRow("weighed") << 2.505 << u"4.98"_s << u" x2.505= 4.98"_s;
+    QTest::newRow("small fraction") << 0.005 << u"0.01"_s << u" x0.005= 0.01"_s;
+    QTest::newRow("negative") << -3.0 << u"-30.00"_s << u" x-3= -30.00"_s;
 }
 
 void TestDisplayMessages::composesItemText()

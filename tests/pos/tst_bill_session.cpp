@@ -22,6 +22,8 @@ private Q_SLOTS:
     void closingDeletesOnlyEmptyOpenBill();
     void customerSellsAtPriceLevel_data() { TestDatabase::addEngineRows(); }
     void customerSellsAtPriceLevel();
+    void weighedLineRoundsOnceToSatang_data() { TestDatabase::addEngineRows(); }
+    void weighedLineRoundsOnceToSatang();
 };
 
 namespace {
@@ -220,6 +222,31 @@ void TestBillSession::customerSellsAtPriceLevel()
     QVERIFY2(again.showBill(bill.first.billNumber, &error), qPrintable(error));
     QCOMPARE(again.header().customerId, u"C1"_s);
     QCOMPARE(again.priceLevel(), 2);
+}
+
+void TestBillSession::weighedLineRoundsOnceToSatang()
+{
+    QFETCH(QString, engine);
+    OpenedBill bill(engine);
+    QVERIFY2(bill.isOpen(), qPrintable(bill.why()));
+    QVERIFY2(bill.fixture.addProduct(TestProduct(u"00456"_s, u"กล้วยหอม"_s, 1.99)), qPrintable(bill.fixture.error()));
+    BillSession &session = *bill.session;
+    QCOMPARE(session.enterCode(u"*2.505"_s, QTime(10, 0)).action, EntryOutcome::Action::QuantitySet);
+    QCOMPARE(session.enterCode(u"00456"_s, QTime(10, 0)).action, EntryOutcome::Action::LineAdded);
+    // 2.505 × 1.99 = 4.98495: the line shows 4.98 and the bill adds up to what its lines show
+    const Money shown = *Money::fromString(u"4.98"_s);
+    QCOMPARE(session.lines().all()->first().totalAmount, shown);
+    QCOMPARE(session.totals().sumTotal, shown);
+    QString error;
+    QVERIFY2(session.saveBill(&error), qPrintable(error));
+    auto stored = bill.fixture.shop().query(
+        u"SELECT h.SumTotal, h.NetAmount, (SELECT SUM(d.TotalAmount) FROM SaleOrderDetails d "
+        "WHERE d.RefferenceId = h.RefferenceId) FROM SaleOrder h WHERE h.RefferenceId = ?"_s,
+        {bill.first.billNumber});
+    QVERIFY2(stored && stored->next(), qPrintable(bill.fixture.shop().lastError()));
+    QCOMPARE(Money::fromVariant(stored->value(0)), shown);
+    QCOMPARE(Money::fromVariant(stored->value(1)), shown);
+    QCOMPARE(Money::fromVariant(stored->value(2)), shown);
 }
 
 QTEST_GUILESS_MAIN(TestBillSession)

@@ -96,6 +96,8 @@ void TestBillStore::savesAndLoadsBill()
     QCOMPARE(header.netAmount, *Money::fromString(u"309.23"_s));
     QCOMPARE(fixture.shop().scalar(u"SELECT COUNT(*) FROM SaleOrderDetails WHERE RefferenceId = ?"_s, {Bill})->toInt(),
              3);
+    // the line without a code left the screen as well
+    QCOMPARE(lines.count(), std::optional<int>(3));
 
     QVERIFY(lines.clear());
     QVERIFY2(BillStore(fixture.shop()).loadBillLines(lines, Bill, &error), qPrintable(error));

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void computesTotals_data();
     void computesTotals();
     void discountAmountReplacesRate();
+    void reportsTotalsThatOverflow_data();
+    void reportsTotalsThatOverflow();
 };
 
 void TestBillTotals::computesTotals_data()
@@ -97,6 +99,34 @@ void TestBillTotals::discountAmountReplacesRate()
     const BillTotals byAmount = computeBillTotals(sums, Money(), baht("10"), 7);
     QCOMPARE(byAmount.discount, baht("10"));
     QCOMPARE(byAmount.netAmount, baht("190"));
+}
+
+void TestBillTotals::reportsTotalsThatOverflow_data()
+{
+    QTest::addColumn<Money>("all");
+    QTest::addColumn<Money>("vatAdded");
+    QTest::addColumn<Money>("discountRate");
+    QTest::addColumn<bool>("overflowed");
+
+    const Money largest = Money::fromScaled(std::numeric_limits<qint64>::max());
+    QTest::newRow("ordinary bill") << baht("100") << baht("100") << Money() << false;
+    QTest::newRow("largest sum without VAT") << largest.rounded(2) << Money() << Money() << false;
+    QTest::newRow("VAT added on the largest sum") << largest << largest << Money() << true;
+    QTest::newRow("discount of 200 % of the largest sum") << largest << Money() << baht("200") << true;
+    QTest::newRow("lines whose sum overflowed") << Money::overflow() << Money() << Money() << true;
+}
+
+void TestBillTotals::reportsTotalsThatOverflow()
+{
+    QFETCH(Money, all);
+    QFETCH(Money, vatAdded);
+    QFETCH(Money, discountRate);
+    QFETCH(bool, overflowed);
+
+    BillLineSums sums;
+    sums.all = all;
+    sums.vatAdded = vatAdded;
+    QCOMPARE(computeBillTotals(sums, discountRate, Money(), 7).overflowed(), overflowed);
 }
 
 QTEST_GUILESS_MAIN(TestBillTotals)

@@ -5,6 +5,20 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A line of VAT-added goods before its amounts are computed.
+BillLine vatAddedLine(double quantity, const QString &price)
+{
+    BillLine line;
+    line.quantity = quantity;
+    line.unitPrice = *Money::fromString(price);
+    line.vatCat = 1;
+    return line;
+}
+
+} // namespace
+
 class TestLineArithmetic : public QObject
 {
     Q_OBJECT
@@ -14,6 +28,8 @@ private Q_SLOTS:
     void computesLineVat();
     void recomputesAfterEdits_data();
     void recomputesAfterEdits();
+    void marksAmountsThatOverflow_data();
+    void marksAmountsThatOverflow();
 };
 
 void TestLineArithmetic::computesLineVat_data()
@@ -61,6 +77,10 @@ void TestLineArithmetic::recomputesAfterEdits_data()
         << 2.0 << u"50"_s << u"5"_s << u"10"_s << u"0"_s << u"10"_s << u"90"_s << u"6.30"_s;
     QTest::newRow("weighed quantity") << 12.505 << u"160"_s << u"0"_s << QString() << u"0"_s << u"0"_s
                                       << u"2000.8"_s << u"140.06"_s;
+    QTest::newRow("weighed line rounded once to satang") << 2.505 << u"1.99"_s << u"0"_s << QString() << u"0"_s
+                                                         << u"0"_s << u"4.98"_s << u"0.35"_s;
+    QTest::newRow("large product rounded once") << 17.391 << u"6730.15"_s << u"0"_s << QString() << u"0"_s
+                                                << u"0"_s << u"117044.04"_s << u"8193.08"_s;
 }
 
 void TestLineArithmetic::recomputesAfterEdits()
@@ -70,11 +90,8 @@ void TestLineArithmetic::recomputesAfterEdits()
     QFETCH(QString, discountRate);
     QFETCH(QString, discountAmount);
 
-    BillLine line;
-    line.quantity = quantity;
-    line.unitPrice = *Money::fromString(price);
+    BillLine line = vatAddedLine(quantity, price);
     line.discount = *Money::fromString(discountRate);
-    line.vatCat = 1;
     if (discountAmount.isEmpty()) {
         LineArithmetic::applyDiscountRate(line, 7);
     } else {
@@ -90,6 +107,31 @@ void TestLineArithmetic::recomputesAfterEdits()
     QCOMPARE(line.discSum, *Money::fromString(expectedDiscSum));
     QCOMPARE(line.totalAmount, *Money::fromString(expectedTotal));
     QCOMPARE(line.vatAmount, *Money::fromString(expectedVat));
+}
+
+void TestLineArithmetic::marksAmountsThatOverflow_data()
+{
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<bool>("overflowed");
+
+    QTest::newRow("ordinary line") << 3.0 << u"19.99"_s << false;
+    QTest::newRow("quantity 1e20") << 1e20 << u"10"_s << true;
+    QTest::newRow("negative quantity 1e20") << -1e20 << u"10"_s << true;
+    QTest::newRow("infinite quantity") << std::numeric_limits<double>::infinity() << u"10"_s << true;
+    QTest::newRow("quantity not a number") << std::nan("") << u"10"_s << true;
+    QTest::newRow("largest price twice") << 2.0 << u"922337203685477"_s << true;
+}
+
+void TestLineArithmetic::marksAmountsThatOverflow()
+{
+    QFETCH(double, quantity);
+    QFETCH(QString, price);
+    QFETCH(bool, overflowed);
+
+    BillLine line = vatAddedLine(quantity, price);
+    LineArithmetic::applyDiscountRate(line, 7);
+    QCOMPARE(line.amountsOverflowed(), overflowed);
 }
 
 QTEST_GUILESS_MAIN(TestLineArithmetic)
