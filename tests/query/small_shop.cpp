@@ -55,6 +55,20 @@ bool fill(Database &db)
            && db.exec(notes, {u"N1"_s, u"price * 2 [x]"_s}) && db.exec(notes, {u"N2"_s, u"plain"_s});
 }
 
+std::unique_ptr<TestDatabase> open(const QString &engine, QString *error)
+{
+    auto test = std::make_unique<TestDatabase>(engine);
+    if (!test->isOpen()) {
+        *error = test->error();
+        return nullptr;
+    }
+    if (!fill(test->db())) {
+        *error = test->db().lastError();
+        return nullptr;
+    }
+    return test;
+}
+
 QStringList rows(QSqlQuery &query)
 {
     QStringList result;

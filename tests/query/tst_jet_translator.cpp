@@ -134,10 +134,10 @@ void TestJetTranslator::givesTheSameRowsOnEveryEngine()
     QFETCH(QString, statement);
     QFETCH(QString, check);
     QFETCH(QStringList, rows);
-    TestDatabase test(engine);
-    QVERIFY2(test.isOpen(), qPrintable(test.error()));
-    Database &db = test.db();
-    QVERIFY2(SmallShop::fill(db), qPrintable(db.lastError()));
+    QString error;
+    const auto test = SmallShop::open(engine, &error);
+    QVERIFY2(test, qPrintable(error));
+    Database &db = test->db();
     const auto target = JetTarget::forDatabase(db);
     const JetTranslator translator(*target);
 
