@@ -69,6 +69,13 @@ QList<Case> cases()
          u"SELECT CStr(CategoryId) & 'x', CLng(UnitPrice / 4), Val('12abc'), Val(' 3.5'), Val('abc'), CDbl('2.25') "
           "FROM Products WHERE ProductCode = 'P2'"_s,
          {}, {u"1x|4|12|3.5|0|2.25"_s}},
+        {"mod, isnull, cint, nz default, side trims",
+         u"SELECT CategoryId Mod 2, IsNull(Null), CInt(2.6), Nz(Null), LTrim('  a '), RTrim(' a  ') & '|' "
+          "FROM Products WHERE ProductCode = 'P3'"_s,
+         {}, {u"0|1|3|0|a | a|"_s}},
+        {"date with time", u"SELECT Year(#31/12/2023 23:59:30#), Day(#2024-02-29 08:00#) FROM Products "
+                           "WHERE ProductCode = 'P1'"_s,
+         {}, {u"2023|29"_s}},
         {"date parts", u"SELECT Year(OnDate), Month(OnDate), Day(OnDate) FROM Products WHERE ProductCode = 'P2'"_s,
          {}, {u"2024|2|10"_s}},
         {"date literals both ways",
