@@ -21,7 +21,8 @@ public:
     // The target of the engine the database runs on.
     static std::unique_ptr<JetTarget> forDatabase(const Database &db);
 
-    QString quoteName(const QString &name) const;
+    // A bracketed name as the engine quotes names.
+    virtual QString quoteName(const QString &name) const;
     static QString stringLiteral(const QString &text);
     // A Jet date written as the engine reads a date or time value in text.
     static QString dateLiteral(const QDateTime &value, bool withTime);

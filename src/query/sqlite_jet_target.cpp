@@ -2,6 +2,13 @@
 
 using namespace Qt::StringLiterals;
 
+QString SqliteJetTarget::quoteName(const QString &name) const
+{
+    // SQLite reads a "double-quoted" name that matches no column as a text, so a misspelt
+    // name would give rows of its own spelling; a `backquoted` name is always a name
+    return u'`' + QString(name).replace(u'`', u"``"_s) + u'`';
+}
+
 QString SqliteJetTarget::concat(const QStringList &operands) const
 {
     QStringList parts;

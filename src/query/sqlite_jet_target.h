@@ -8,6 +8,7 @@ class SqliteJetTarget : public JetTarget
 public:
     using JetTarget::JetTarget;
 
+    QString quoteName(const QString &name) const override;
     QString concat(const QStringList &operands) const override;
     QString likeOperator() const override;
     QString booleanLiteral(bool value) const override;

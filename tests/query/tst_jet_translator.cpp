@@ -18,6 +18,8 @@ private Q_SLOTS:
     void givesTheSameRowsOnEveryEngine();
     void keepsMarksInsideTextsAndNames_data();
     void keepsMarksInsideTextsAndNames();
+    void refusesAMisspeltBracketedName_data() { TestDatabase::addEngineRows(); }
+    void refusesAMisspeltBracketedName();
     void leavesWhatItCannotReadAsTyped_data();
     void leavesWhatItCannotReadAsTyped();
 };
@@ -165,7 +167,7 @@ void TestJetTranslator::keepsMarksInsideTextsAndNames_data()
     QTest::addColumn<QString>("sql");
     QTest::newRow("sqlite")
         << u"QSQLITE"_s << u"SELECT '*?&#!' & [a*b!c], \"it's\" FROM [T x] WHERE [F] Like 'a*'"_s
-        << u"SELECT (COALESCE('*?&#!', '') || COALESCE(\"a*b!c\", '')), 'it''s' FROM \"T x\" WHERE \"F\" LIKE 'a%'"_s;
+        << u"SELECT (COALESCE('*?&#!', '') || COALESCE(`a*b!c`, '')), 'it''s' FROM `T x` WHERE `F` LIKE 'a%'"_s;
     QTest::newRow("postgres")
         << u"QPSQL"_s << u"SELECT '*?&#!' & [a*b!c], \"it's\" FROM [T x] WHERE [F] Like 'a*'"_s
         << u"SELECT CONCAT('*?&#!', \"a*b!c\"), 'it''s' FROM \"t x\" WHERE \"f\" ILIKE 'a%'"_s;
@@ -185,6 +187,19 @@ void TestJetTranslator::keepsMarksInsideTextsAndNames()
     const JetTranslation translation = JetTranslator(*target).translate(statement);
     QVERIFY2(translation.translated, qPrintable(translation.problem));
     QCOMPARE(translation.sql, sql);
+}
+
+void TestJetTranslator::refusesAMisspeltBracketedName()
+{
+    QFETCH(QString, engine);
+    QString error;
+    const auto test = SmallShop::open(engine, &error);
+    QVERIFY2(test, qPrintable(error));
+    const auto target = JetTarget::forDatabase(test->db());
+    const JetTranslator translator(*target);
+    const QStringList rows = runJet(test->db(), translator, u"SELECT [Product Name] FROM Products"_s);
+    QCOMPARE(rows.size(), 1);
+    QVERIFY2(rows.first().startsWith(u"failed: "_s), qPrintable(rows.first()));
 }
 
 void TestJetTranslator::leavesWhatItCannotReadAsTyped_data()
