@@ -1,3 +1,4 @@
+#include "demo_shop.h"
 #include "query_result_model.h"
 #include "query_tool_form.h"
 #include "query_tool_window.h"
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void showsTypedSelectReadOnly();
     void undoesThenKeepsAPriceRise_data() { TestDatabase::addEngineRows(); }
     void undoesThenKeepsAPriceRise();
+    void triesTheDemoShop_data() { TestDatabase::addEngineRows(); }
+    void triesTheDemoShop();
     void deletesSummariesOfAnAcceptedYear_data();
     void deletesSummariesOfAnAcceptedYear();
     void savesTheRowsAsCsv();
@@ -154,6 +157,39 @@ void TestQueryToolWindow::undoesThenKeepsAPriceRise()
     QCOMPARE(fixture.prompts.shown().size(), 1);
     QCOMPARE(fixture.prompts.shown().first().icon, Prompts::Icon::Information);
     QVERIFY(fixture.prompts.shown().first().text.contains(u"missing"_s, Qt::CaseInsensitive));
+}
+
+void TestQueryToolWindow::triesTheDemoShop()
+{
+    QFETCH(QString, engine);
+    Fixture fixture(engine);
+    QVERIFY2(fixture.ready(), qPrintable(fixture.reason()));
+    Database &db = fixture.test.db();
+    QString error;
+    QVERIFY2(DemoShop::fill(db, &error), qPrintable(error));
+
+    fixture.type(u"SELECT IIf(VatStatus = 0, 'no VAT', 'VAT ' & VatStatus) AS Kind, Count(*) AS [Products] "
+                 "FROM Products GROUP BY VatStatus ORDER BY VatStatus"_s);
+    fixture.window->execute();
+    QVERIFY2(fixture.prompts.messageTexts().isEmpty(), qPrintable(fixture.prompts.messageTexts().join(u'\n')));
+    const QueryResult &counted = fixture.window->resultModel().result();
+    QCOMPARE(counted.rows.size(), 3);
+    QCOMPARE(counted.rows.at(0).at(0).toString(), u"no VAT"_s);
+    QCOMPARE(counted.rows.at(2).at(0).toString(), u"VAT 2"_s);
+    int total = 0;
+    for (const QVariantList &row : counted.rows)
+        total += row.at(1).toInt();
+    QCOMPARE(total, db.scalar(u"SELECT COUNT(*) FROM Products"_s)->toInt());
+
+    const QString code = db.scalar(u"SELECT MIN(ProductCode) FROM Products"_s)->toString();
+    const double before = db.scalar(u"SELECT UnitPrice FROM Products WHERE ProductCode = ?"_s, {code})->toDouble();
+    fixture.type(u"UPDATE Products SET UnitPrice = UnitPrice + 1 WHERE ProductCode = '%1'"_s.arg(code));
+    fixture.prompts.answerConfirm(false);
+    fixture.window->execute();
+    QCOMPARE(db.scalar(u"SELECT UnitPrice FROM Products WHERE ProductCode = ?"_s, {code})->toDouble(), before);
+    fixture.prompts.answerConfirm(true);
+    fixture.window->execute();
+    QCOMPARE(db.scalar(u"SELECT UnitPrice FROM Products WHERE ProductCode = ?"_s, {code})->toDouble(), before + 1);
 }
 
 void TestQueryToolWindow::deletesSummariesOfAnAcceptedYear_data()
