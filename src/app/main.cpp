@@ -1,3 +1,4 @@
+#include "query_command.h"
 #include "render_command.h"
 #include "shop_connection.h"
 #include "shop_tools.h"
@@ -18,7 +19,8 @@ bool runsWindows(int argc, char *argv[])
 {
     for (int index = 1; index < argc; ++index) {
         const QByteArray option(argv[index]);
-        if (option == "--create-shop" || option == "--create-demo" || option == "--help" || option == "-h")
+        if (option == "--create-shop" || option == "--create-demo" || option.startsWith("--query") || option == "--help"
+            || option == "-h")
             return false;
     }
     return true;
@@ -53,7 +55,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption createDemo(u"create-demo"_s, u"Create the demo shop file unless it exists."_s);
     const QCommandLineOption quitWhenShown(u"quit-when-shown"_s,
                                            u"End as soon as the login window is on screen (start-up timing)."_s);
-    parser.addOptions({database, createShop, adminId, adminName, createDemo, quitWhenShown});
+    const QCommandLineOption query(u"query"_s,
+                                   u"Run one statement, in the Jet dialect, on the shop: a SELECT prints its rows as "
+                                   "CSV, another statement prints the rows it changed."_s,
+                                   u"statement"_s);
+    parser.addOptions({database, createShop, adminId, adminName, createDemo, quitWhenShown, query});
     parser.process(*app);
 
     QTextStream out(stdout);
@@ -61,6 +67,10 @@ int main(int argc, char *argv[])
     if (parser.isSet(createShop)) {
         QTextStream in(stdin);
         return ShopTools::createShop(toolShop, parser.value(adminId).toLongLong(), parser.value(adminName), in, out);
+    }
+    if (parser.isSet(query)) {
+        QTextStream err(stderr);
+        return QueryCommand::run(parser.value(query), toolShop, out, err);
     }
     if (parser.isSet(createDemo))
         return ShopTools::createDemo(toolShop, out);

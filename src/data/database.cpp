@@ -177,6 +177,17 @@ bool Database::exec(const QString &sql, const QVariantList &values)
     return run(sql, values).has_value();
 }
 
+std::optional<QSqlQuery> Database::runTyped(const QString &sql)
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(sql)) {
+        fail(engineText(query.lastError()));
+        return std::nullopt;
+    }
+    return query;
+}
+
 std::optional<int> Database::execCounted(const QString &sql, const QVariantList &values)
 {
     auto query = run(sql, values);

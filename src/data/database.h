@@ -48,6 +48,9 @@ public:
     std::optional<QSqlQuery> query(const QString &sql, const QVariantList &values = {});
     // First column of the first row; an invalid QVariant when there is no row, nullopt on failure.
     std::optional<QVariant> scalar(const QString &sql, const QVariantList &values = {});
+    // A statement a user typed, run as it stands without preparing it, so that statements a
+    // server will not prepare (ALTER TABLE, CREATE INDEX...) run too; nullopt on failure.
+    std::optional<QSqlQuery> runTyped(const QString &sql);
     // A statement to run many times with execPrepared(), parsed once; nullopt on failure.
     std::optional<QSqlQuery> prepare(const QString &sql);
     // Runs a prepared statement with the values for its "?" placeholders, in order.

@@ -6,7 +6,9 @@
 #include "failure_log.h"
 #include "login_window.h"
 #include "main_menu.h"
+#include "menu_rights.h"
 #include "qt_prompts.h"
+#include "query_tool_window.h"
 #include "sales_screen.h"
 #include "single_instance.h"
 #include "supervisor_request.h"
@@ -71,6 +73,7 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     auto menu = std::make_unique<MainMenuWindow>(state, prompts);
     DeviceCommands &devices = attachDevices(*menu, state, prompts, PrinterDrawer::DefaultCommand);
     attachSalesScreen(*menu, state, prompts, devices);
+    attachQueryTool(*menu, state, prompts);
     menu->setUp();
     menu->showMaximized();
     return menu;
@@ -99,6 +102,21 @@ void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, 
             return;
         }
         screen->showMaximized();
+    });
+}
+
+void attachQueryTool(MainMenuWindow &menu, AppState &state, Prompts &prompts)
+{
+    menu.setOpener(MenuCommand::SpecialMission, [&menu, &state, &prompts] {
+        if (!state.shopDb || !MenuRights::access(MenuCommand::SpecialMission, state.employee).enabled)
+            return;
+        auto *tool = new QueryToolWindow(*state.shopDb, state.settings(), prompts, state.appTitle, &menu);
+        tool->setAttribute(Qt::WA_DeleteOnClose);
+        tool->setWindowIcon(menu.windowIcon());
+        QObject::connect(tool, &QueryToolWindow::closed, &menu, &QWidget::show);
+        menu.hide();
+        tool->refreshTables();
+        tool->show();
     });
 }
 

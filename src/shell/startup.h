@@ -36,6 +36,10 @@ DeviceCommands &attachDevices(MainMenuWindow &menu, AppState &state, Prompts &pr
 // until the screen closes.
 void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, DeviceCommands &devices);
 
+// Main-menu command 2.11 opens the query tool on the shop database for the employees the
+// main menu lets in, hiding the main menu until the tool closes.
+void attachQueryTool(MainMenuWindow &menu, AppState &state, Prompts &prompts);
+
 // Runs the whole program; returns the process exit code.
 int run(const StartupOptions &options);
 

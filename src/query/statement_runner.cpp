@@ -1,0 +1,61 @@
+#include "statement_runner.h"
+
+#include "database.h"
+
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlRecord>
+
+using namespace Qt::StringLiterals;
+
+StatementRunner::StatementRunner(Database &db)
+    : m_db(db)
+    , m_target(JetTarget::forDatabase(db))
+    , m_translator(*m_target)
+{
+}
+
+bool StatementRunner::isSelect(const QString &statement)
+{
+    const QString start = statement.trimmed().left(6).toUpper();
+    return start == u"SELECT";
+}
+
+JetTranslation StatementRunner::translate(const QString &statement) const
+{
+    return m_translator.translate(statement);
+}
+
+std::optional<QueryResult> StatementRunner::select(const QString &statement, QString *error)
+{
+    QueryResult result;
+    result.translation = translate(statement);
+    QElapsedTimer timer;
+    timer.start();
+    auto query = m_db.runTyped(result.translation.sql);
+    if (!query) {
+        *error = m_db.lastError();
+        return std::nullopt;
+    }
+    const QSqlRecord record = query->record();
+    for (int column = 0; column < record.count(); ++column)
+        result.columns << record.fieldName(column);
+    while (query->next()) {
+        QVariantList row;
+        row.reserve(record.count());
+        for (int column = 0; column < record.count(); ++column)
+            row << query->value(column);
+        result.rows << row;
+    }
+    if (query->lastError().isValid()) {
+        *error = query->lastError().text();
+        return std::nullopt;
+    }
+    result.elapsedMs = timer.elapsed();
+    return result;
+}
+
+std::unique_ptr<PendingChange> StatementRunner::change(const QString &statement, QString *error)
+{
+    return PendingChange::run(m_db, translate(statement), error);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "jet_target.h"
+#include "jet_translator.h"
+#include "pending_change.h"
+#include "query_result.h"
+
+#include <memory>
+#include <optional>
+
+class Database;
+
+// Runs the statements a technician types, in the Jet dialect, on the shop database:
+// a SELECT is read into rows, any other statement waits in a transaction to be kept.
+class StatementRunner
+{
+public:
+    // db must outlive the runner.
+    explicit StatementRunner(Database &db);
+
+    // A statement whose first six characters, after leading blanks, read SELECT in any case.
+    static bool isSelect(const QString &statement);
+
+    JetTranslation translate(const QString &statement) const;
+    // nullopt with the engine's message in *error when the statement fails.
+    std::optional<QueryResult> select(const QString &statement, QString *error);
+    // nullptr with the engine's message in *error when the statement fails.
+    std::unique_ptr<PendingChange> change(const QString &statement, QString *error);
+
+private:
+    Database &m_db;
+    std::unique_ptr<JetTarget> m_target;
+    JetTranslator m_translator;
+};

@@ -1,0 +1,127 @@
+#include "small_shop.h"
+#include "statement_runner.h"
+#include "test_database.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestStatementRunner : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tellsSelectFromActions_data();
+    void tellsSelectFromActions();
+    void readsTheRowsOfASelect_data() { TestDatabase::addEngineRows(); }
+    void readsTheRowsOfASelect();
+    void keepsOrUndoesAnAction_data();
+    void keepsOrUndoesAnAction();
+    void changesTheTablesThemselves_data() { TestDatabase::addEngineRows(); }
+    void changesTheTablesThemselves();
+    void reportsTheEnginesMessage_data() { TestDatabase::addEngineRows(); }
+    void reportsTheEnginesMessage();
+};
+
+void TestStatementRunner::tellsSelectFromActions_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<bool>("select");
+    QTest::newRow("upper case") << u"SELECT * FROM Products"_s << true;
+    QTest::newRow("lower case") << u"select * from Products"_s << true;
+    QTest::newRow("mixed case after blanks") << u"  \r\n SeLeCt 1"_s << true;
+    QTest::newRow("update") << u"UPDATE Products SET UnitPrice = 1"_s << false;
+    QTest::newRow("delete") << u"Delete * From Products"_s << false;
+    QTest::newRow("too short") << u"SELEC"_s << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestStatementRunner::tellsSelectFromActions()
+{
+    QFETCH(QString, statement);
+    QFETCH(bool, select);
+    QCOMPARE(StatementRunner::isSelect(statement), select);
+}
+
+void TestStatementRunner::readsTheRowsOfASelect()
+{
+    QFETCH(QString, engine);
+    QString error;
+    const auto test = SmallShop::open(engine, &error);
+    QVERIFY2(test, qPrintable(error));
+    StatementRunner runner(test->db());
+    const auto result = runner.select(
+        u"select VatStatus, Count(*) AS [Products] from Products group by VatStatus order by VatStatus"_s, &error);
+    QVERIFY2(result, qPrintable(error));
+    QVERIFY(result->translation.translated);
+    QCOMPARE(result->columns.size(), 2);
+    QCOMPARE(result->rows.size(), 3);
+    QCOMPARE(result->rows.at(2).at(1).toInt(), 3);
+}
+
+void TestStatementRunner::keepsOrUndoesAnAction_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<double>("price");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s: undone", qPrintable(engine)) << engine << false << 7.0;
+        QTest::addRow("%s: kept", qPrintable(engine)) << engine << true << 8.5;
+    }
+}
+
+void TestStatementRunner::keepsOrUndoesAnAction()
+{
+    QFETCH(QString, engine);
+    QFETCH(bool, keep);
+    QFETCH(double, price);
+    QString error;
+    const auto test = SmallShop::open(engine, &error);
+    QVERIFY2(test, qPrintable(error));
+    Database &db = test->db();
+    StatementRunner runner(db);
+    auto change = runner.change(u"UPDATE Products SET UnitPrice = UnitPrice + 1.5 WHERE ProductName Like 'w*'"_s,
+                                &error);
+    QVERIFY2(change, qPrintable(error));
+    QCOMPARE(change->changedRows(), 1);
+    if (keep)
+        QVERIFY2(change->keep(&error), qPrintable(error));
+    else
+        change->undo();
+    QCOMPARE(db.scalar(u"SELECT UnitPrice FROM Products WHERE ProductCode = 'P1'"_s)->toDouble(), price);
+    QVERIFY(!db.inTransaction());
+}
+
+void TestStatementRunner::changesTheTablesThemselves()
+{
+    QFETCH(QString, engine);
+    QString error;
+    const auto test = SmallShop::open(engine, &error);
+    QVERIFY2(test, qPrintable(error));
+    Database &db = test->db();
+    StatementRunner runner(db);
+    auto change = runner.change(u"ALTER TABLE Products ADD COLUMN Colour VARCHAR(15)"_s, &error);
+    QVERIFY2(change, qPrintable(error));
+    QVERIFY2(change->keep(&error), qPrintable(error));
+    QVERIFY(db.hasField(u"Products"_s, u"Colour"_s));
+}
+
+void TestStatementRunner::reportsTheEnginesMessage()
+{
+    QFETCH(QString, engine);
+    QString error;
+    const auto test = SmallShop::open(engine, &error);
+    QVERIFY2(test, qPrintable(error));
+    Database &db = test->db();
+    StatementRunner runner(db);
+    QVERIFY(!runner.select(u"SELECT Code FROM Missing"_s, &error));
+    QVERIFY2(error.contains(u"missing"_s, Qt::CaseInsensitive), qPrintable(error));
+    error.clear();
+    QVERIFY(!runner.change(u"UPDATE Missing SET A = 1"_s, &error));
+    QVERIFY2(error.contains(u"missing"_s, Qt::CaseInsensitive), qPrintable(error));
+    QVERIFY(!db.inTransaction());
+    QVERIFY(db.exec(u"UPDATE Products SET UnitPrice = 1"_s));
+}
+
+QTEST_GUILESS_MAIN(TestStatementRunner)
+#include "tst_statement_runner.moc"
