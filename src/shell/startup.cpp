@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "admin_openers.h"
 #include "app_state.h"
 #include "data_paths.h"
 #include "device_commands.h"
@@ -71,6 +72,7 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     auto menu = std::make_unique<MainMenuWindow>(state, prompts);
     DeviceCommands &devices = attachDevices(*menu, state, prompts, PrinterDrawer::DefaultCommand);
     attachSalesScreen(*menu, state, prompts, devices);
+    AdminOpeners::attach(*menu, state, prompts);
     menu->setUp();
     menu->showMaximized();
     return menu;
