@@ -8,6 +8,7 @@
 #include "login.h"
 #include "main_menu_setup.h"
 #include "pdf_tools.h"
+#include "report_document.h"
 #include "report_output.h"
 #include "report_renderer.h"
 #include "sales_screen.h"
@@ -23,6 +24,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +59,7 @@ const QString TradeId = u"E051234567890"_s;
 const QString BillPrefix = u"BILL"_s;
 constexpr int PosRight1Box = 6;
 constexpr int BillRowIndex = 13; // DocCode 14 in a new shop's numbering
+const QSize LogoSize(40, 24);
 
 bool noApproval(QWidget *, qint64, int, Money)
 {
@@ -65,11 +70,11 @@ bool noApproval(QWidget *, qint64, int, Money)
 class Run
 {
 public:
-    Run(const TestDatabase &shop, const QString &folder)
+    Run(const TestDatabase &shop, const QString &folder, const QString &programFolder)
         : state(SettingsStore::atFile(folder + u"/settings.ini"_s))
     {
         state.dataFilePath = shop.connection();
-        state.appPath = QStringLiteral(OMBRA_TEMPLATE_DIR);
+        state.appPath = programFolder;
         state.shopDb = Database::open(shop.connection(), &error);
         state.workDb = WorkDatabase::rebuild(folder + u"/work.db"_s, u"Provinces"_s, &error);
     }
@@ -132,6 +137,37 @@ void typeShopDetails(StoreDetailsWindow &store)
     store.action(StoreDetailsCommand::Save)->trigger();
 }
 
+// A program folder with the default receipt templates, where the logo is copied to.
+bool makeProgramFolder(const QString &folder)
+{
+    const QDir templates(QStringLiteral(OMBRA_TEMPLATE_DIR));
+    if (!QDir().mkpath(folder))
+        return false;
+    for (const QString &name : templates.entryList({u"*.rpt"_s}, QDir::Files)) {
+        if (!QFile::copy(templates.filePath(name), QDir(folder).filePath(name)))
+            return false;
+    }
+    return true;
+}
+
+QString writeLogo(const QString &folder)
+{
+    QImage logo(LogoSize, QImage::Format_RGB32);
+    logo.fill(Qt::darkGreen);
+    const QString path = folder + u"/sukjai.png"_s;
+    return QDir().mkpath(folder) && logo.save(path) ? path : QString();
+}
+
+QList<QImage> imagesOn(const ReportDocument &document)
+{
+    QList<QImage> images;
+    for (const PlacedItem &item : document.pages.value(0).items) {
+        if (const auto *image = std::get_if<PlacedImage>(&item))
+            images << image->image;
+    }
+    return images;
+}
+
 } // namespace
 
 void TestNewShopSetup::administratorSetsUpShopAndCashierSells()
@@ -142,8 +178,10 @@ void TestNewShopSetup::administratorSetsUpShopAndCashierSells()
     QString error;
     QVERIFY2(ShopDatabase::create(shop.db(), {1, u"ผู้ดูแลระบบ"_s, AdminPassword}, &error), qPrintable(error));
     ScriptedPrompts prompts;
+    const QString program = shop.folder() + u"/program"_s;
+    QVERIFY(makeProgramFolder(program));
 
-    Run administrator(shop, shop.folder() + u"/admin"_s);
+    Run administrator(shop, shop.folder() + u"/admin"_s, program);
     QVERIFY2(administrator.logIn(1, AdminPassword), qPrintable(administrator.error));
     EmployeesWindow employees(administrator.state, prompts);
     QVERIFY(employees.load());
@@ -158,6 +196,9 @@ void TestNewShopSetup::administratorSetsUpShopAndCashierSells()
     QCOMPARE(store.form().findChild<QLabel *>(u"lblPrintedBranch"_s)->text(), u"สาขา / Branch "_s + BranchText);
     QCOMPARE(store.form().findChild<QLabel *>(u"lblTaxIdWarning"_s)->text(), QString());
     QCOMPARE(administrator.state.shop.name, ShopName);
+    prompts.answerFile(writeLogo(shop.folder() + u"/chosen"_s));
+    store.action(StoreDetailsCommand::Logo)->trigger();
+    QVERIFY(QFileInfo::exists(program + u"/sukjai.png"_s));
 
     SystemSetupWindow setup(administrator.state, prompts);
     setup.load();
@@ -169,7 +210,7 @@ void TestNewShopSetup::administratorSetsUpShopAndCashierSells()
     QCOMPARE(setup.result(), int(QDialog::Accepted));
     QVERIFY2(prompts.messageTexts().isEmpty(), qPrintable(prompts.messageTexts().join(u'\n')));
 
-    Run cashier(shop, shop.folder() + u"/cashier"_s);
+    Run cashier(shop, shop.folder() + u"/cashier"_s, program);
     QVERIFY2(cashier.logIn(cashierId, CashierPassword), qPrintable(cashier.error));
     QCOMPARE(cashier.state.employee.name, CashierName);
     QVERIFY(cashier.state.employee.rights.posRight1);
@@ -181,10 +222,13 @@ void TestNewShopSetup::administratorSetsUpShopAndCashierSells()
 
     QTemporaryDir printed;
     QStringList pdfs;
+    QList<QImage> logos;
     DeviceCommands devices(cashier.state, prompts, u"true"_s);
     SalesScreenWindow till(cashier.state, prompts, devices, noApproval);
     till.setReportRunner([&](const QString &templatePath, PrintRun::Target, const QString &, QString *runError) {
         auto document = ReportRenderer::render(templatePath, *cashier.state.workDb, runError);
+        if (document)
+            logos << imagesOn(*document);
         pdfs << printed.filePath(u"print%1.pdf"_s.arg(pdfs.size() + 1));
         return document && ReportOutput::writePdf(*document, pdfs.constLast(), runError);
     });
@@ -200,6 +244,8 @@ void TestNewShopSetup::administratorSetsUpShopAndCashierSells()
     till.command(u"mnuOperateChange"_s)->trigger();
 
     QCOMPARE(pdfs.size(), 1);
+    QCOMPARE(logos.size(), 1);
+    QCOMPARE(logos.constFirst().size(), LogoSize);
     const std::optional<QString> receipt = PdfTools::text(pdfs.constFirst(), &error);
     QVERIFY2(receipt, qPrintable(error));
     const QString comparable = PdfTools::comparable(*receipt);
