@@ -202,8 +202,7 @@ bool MainMenuWindow::setUp()
     showStatus();
     QString error;
     m_shopOpen = MainMenuSetup::run(m_state, &error);
-    setWindowTitle(m_state.appTitle + u" ["_s + m_state.shop.name + u']');
-    m_shopName->setText(m_state.shop.name);
+    showShopName();
     loadPictures();
     applyRights();
     if (!m_shopOpen) {
@@ -213,6 +212,12 @@ bool MainMenuWindow::setUp()
             m_bigButtons.at(index)->setEnabled(false);
     }
     return m_shopOpen;
+}
+
+void MainMenuWindow::showShopName()
+{
+    setWindowTitle(m_state.appTitle + u" ["_s + m_state.shop.name + u']');
+    m_shopName->setText(m_state.shop.name);
 }
 
 void MainMenuWindow::readUserSettings()

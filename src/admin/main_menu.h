@@ -36,6 +36,9 @@ public:
     QAction *action(MenuCommand command) const { return m_actions.value(command); }
     QList<QPushButton *> bigButtons() const { return m_bigButtons; }
 
+    // Shows the shop's name from the state in the heading and the title.
+    void showShopName();
+
     void compactShop();
     void backUpShop();
 

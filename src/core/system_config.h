@@ -30,6 +30,8 @@ struct SystemConfig
     int autoStockCut = 0;
     int showCustomerCredit = 0;
     int creditTwoSlips = 0;  // '2Slip': sales on credit print a second slip
+    int invoiceOnlyFromPos = 0;  // 'POSOnly': sales bills and tax invoices only from the till
+    int saleDetailEntry = 0;     // 'gSaleSpecial'
     int option28 = 0;
     int lockUnitPrice = 0;
     int computeBundles = 0;

@@ -52,6 +52,8 @@ const QList<OptionTarget> &optionTargets()
         {u"AutoStock"_s, 0, intoNumber(&SystemConfig::autoStockCut)},
         {u"CustCredit"_s, 0, intoNumber(&SystemConfig::showCustomerCredit)},
         {u"2Slip"_s, 0, intoNumber(&SystemConfig::creditTwoSlips)},
+        {u"POSOnly"_s, 0, intoNumber(&SystemConfig::invoiceOnlyFromPos)},
+        {u"gSaleSpecial"_s, 0, intoNumber(&SystemConfig::saleDetailEntry)},
         {{}, 28, intoNumber(&SystemConfig::option28)},
         {{}, 29, intoNumber(&SystemConfig::lockUnitPrice)},
         {{}, 30, intoNumber(&SystemConfig::computeBundles)},
@@ -83,8 +85,11 @@ std::optional<QList<ConfigRow>> readConfigRows(Database &db)
     return rows;
 }
 
-bool readDocNumbering(Database &db, SystemConfig &config)
+} // namespace
+
+bool loadDocNumbering(Database &db, SystemConfig &config)
 {
+    config.docRows.clear();
     auto query = db.query(u"SELECT DocCode, DocPreChar, DivChar, NumStart FROM DocNumber ORDER BY DocCode"_s);
     if (!query)
         return false;
@@ -109,8 +114,6 @@ bool readDocNumbering(Database &db, SystemConfig &config)
     return true;
 }
 
-} // namespace
-
 std::optional<SystemConfig> loadSystemConfig(Database &db)
 {
     const auto rows = readConfigRows(db);
@@ -123,7 +126,7 @@ std::optional<SystemConfig> loadSystemConfig(Database &db)
             target.apply(config, row->value);
     }
     config.dateStyleLoaded = config.dateStyle == 0 ? 1 : config.dateStyle;
-    if (!readDocNumbering(db, config))
+    if (!loadDocNumbering(db, config))
         return std::nullopt;
     return config;
 }

@@ -7,6 +7,8 @@
 #include "system_config_loader.h"
 #include "transaction.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -71,6 +73,9 @@ void loadShop(AppState &state)
     QString error;
     if (state.workDb && !MainMenuSetup::copyShopIntoWorkDb(*state.workDb, state.shop, &error))
         FailureLog::record(u"Copying the shop's details into the work database"_s, error);
+    const QString logo = state.shop.logoFile.isEmpty() ? QString() : QDir(state.appPath).filePath(state.shop.logoFile);
+    if (state.workDb && !logo.isEmpty() && !MainMenuSetup::copyLogoIntoWorkDb(*state.workDb, logo, &error))
+        FailureLog::record(u"Copying the shop's logo into the work database"_s, error);
 }
 
 bool reopenShop(AppState &state, QString *error)
@@ -116,6 +121,21 @@ bool copyShopIntoWorkDb(Database &work, const ShopDetails &shop, QString *error)
         return false;
     }
     return true;
+}
+
+bool copyLogoIntoWorkDb(Database &work, const QString &logoPath, QString *error)
+{
+    QFile file(logoPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = logoPath + u": "_s + file.errorString();
+        return false;
+    }
+    const QByteArray logo = file.readAll();
+    const std::optional<int> changed = work.execCounted(u"UPDATE Company SET Logo = ?"_s, {logo});
+    if (changed && (*changed > 0 || work.exec(u"INSERT INTO Company (CompanyNo, Logo) VALUES (0, ?)"_s, {logo})))
+        return true;
+    *error = work.lastError();
+    return false;
 }
 
 QString reopenFailedTitle()

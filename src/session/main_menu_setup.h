@@ -19,6 +19,10 @@ std::optional<ShopDetails> loadShopDetails(Database &shop);
 // Replaces the work database's Company row by the shop's heading for printed documents.
 bool copyShopIntoWorkDb(Database &work, const ShopDetails &shop, QString *error);
 
+// Stores the picture file's bytes as the work database's shop logo, which printed documents
+// show; false with *error when the file cannot be read or the row not written.
+bool copyLogoIntoWorkDb(Database &work, const QString &logoPath, QString *error);
+
 // The message shown when the shop cannot be opened again; `error` is the engine's text.
 QString reopenFailedTitle();
 QString reopenFailedText(const QString &dataFilePath, const QString &error);

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "admin_openers.h"
 #include "app_state.h"
 #include "data_paths.h"
 #include "device_commands.h"
@@ -74,6 +75,7 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     DeviceCommands &devices = attachDevices(*menu, state, prompts, PrinterDrawer::DefaultCommand);
     attachSalesScreen(*menu, state, prompts, devices);
     attachQueryTool(*menu, state, prompts);
+    AdminOpeners::attach(*menu, state, prompts);
     menu->setUp();
     menu->showMaximized();
     return menu;

@@ -1,0 +1,21 @@
+#include "employees_commands.h"
+
+#include "employee_level_rules.h"
+
+using C = EmployeesCommand;
+
+CommandStates<EmployeesCommand> employeesCommandStates(const EmployeesState &state)
+{
+    CommandStates<EmployeesCommand> states;
+    const bool panel = EmployeeLevelRules::showsRightsPanel(state.currentRight);
+    const bool hasRow = state.position >= 0 && state.position < state.rowCount;
+    const bool editable = hasRow && EmployeeLevelRules::mayEditRow(state.currentRight, state.rowRight);
+    states.enable({C::Search, C::Close, C::RightsPanel});
+    states.show(C::RightsPanel, panel);
+    states.enable(C::AddNew, panel);
+    states.enable({C::Save, C::Delete, C::Image, C::SetPassword}, editable);
+    states.enable(C::ChooseLevel, editable && EmployeeLevelRules::mayChangeLevels(state.currentRight, state.exclusiveExists));
+    states.enable({C::First, C::Previous}, hasRow && state.position > 0);
+    states.enable({C::Next, C::Last}, hasRow && state.position + 1 < state.rowCount);
+    return states;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "command_actions.h"
+#include "employee_record.h"
+#include "employee_register.h"
+#include "employees_commands.h"
+
+#include <QMainWindow>
+
+class EmployeesForm;
+class Prompts;
+struct AppState;
+
+// frmEmployees: the employee register with personal data, photograph, password, access
+// level and permission flags, for the administrators to keep.
+class EmployeesWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    EmployeesWindow(AppState &state, Prompts &prompts, QWidget *parent = nullptr);
+    ~EmployeesWindow() override;
+
+    // Reads the register and stands on the logged-in employee; false with a message shown
+    // when Employees cannot be read.
+    bool load();
+    QAction *action(EmployeesCommand command) const { return m_actions.action(command); }
+    EmployeesForm &form() { return *m_form; }
+    const QList<EmployeeRecord> &records() const { return m_records; }
+    int position() const { return m_position; }
+    void goTo(int position);
+
+private:
+    void buildActions();
+    EmployeesState windowState() const;
+    void refresh();
+    void showCurrent();
+    bool saveCurrent();
+    bool reload(qint64 standOn);
+    bool ownRow() const;
+    void addNew();
+    void save();
+    void deleteCurrent();
+    void search();
+    void importPhoto();
+    void setPassword();
+    void levelChosen(int level);
+    void reportFailure(const QString &error);
+
+    AppState &m_state;
+    Prompts &m_prompts;
+    EmployeeRegister m_register;
+    EmployeesForm *m_form = nullptr;
+    CommandActions<EmployeesCommand> m_actions;
+    QList<EmployeeRecord> m_records;
+    int m_position = -1;
+    bool m_exclusiveExists = false;
+};

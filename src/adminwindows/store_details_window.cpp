@@ -1,0 +1,215 @@
+#include "store_details_window.h"
+
+#include "app_state.h"
+#include "failure_log.h"
+#include "prompts.h"
+#include "shop_upgrades.h"
+#include "store_details_form.h"
+#include "store_rules.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString PictureFilter = u"Picture Files (*.bmp *.jpg *.gif *.wmf *.png)"_s;
+
+} // namespace
+
+StoreDetailsWindow::StoreDetailsWindow(AppState &state, Prompts &prompts, QWidget *parent)
+    : QMainWindow(parent)
+    , m_state(state)
+    , m_prompts(prompts)
+{
+    setObjectName(u"frmCompany17"_s);
+    setWindowTitle(u"ข้อมูลเกี่ยวกับบริษัท หรือ ร้านค้าของท่าน ["_s + QString::number(state.employee.id) + u"] : "_s
+                   + state.employee.name);
+    m_form = new StoreDetailsForm(this);
+    setCentralWidget(m_form);
+    buildActions();
+    for (QLabel *label : m_form->pathLabels)
+        label->installEventFilter(this);
+    statusBar()->addWidget(new QLabel(state.employee.name, this));
+    statusBar()->addWidget(new QLabel(u"ฐานข้อมูลชื่อ : "_s + state.dataFilePath, this), 1);
+}
+
+StoreDetailsWindow::~StoreDetailsWindow() = default;
+
+void StoreDetailsWindow::buildActions()
+{
+    using C = StoreDetailsCommand;
+    struct Item
+    {
+        C command;
+        QString key;
+        QString tip;
+        std::function<void()> run;
+    };
+    const QList<Item> tools = {
+        {C::AddNew, u"AddNew"_s, u"Add new record"_s, [this] { unlock(); }},
+        {C::Edit, u"Edit"_s, u"Edit this record"_s, [this] { unlock(); }},
+        {C::Save, u"Save"_s, u"Save data to databases"_s, [this] { save(); }},
+        {C::Prints, u"Prints"_s, u"Print Address to printer"_s, {}},
+        {C::Logo, u"Logo"_s, u"Insert Logo from an image file"_s, [this] { chooseLogo(); }},
+        {C::Close, u"Close"_s, u"Exit from this section."_s, [this] { close(); }},
+    };
+    for (const Item &item : tools) {
+        QAction *action = m_form->toolBar->addAction(item.key);
+        action->setObjectName(item.key);
+        action->setToolTip(item.tip);
+        if (item.run)
+            connect(action, &QAction::triggered, this, item.run);
+        m_actions.add(item.command, action);
+    }
+    QMenu *operation = menuBar()->addMenu(u"(1.) Operation"_s);
+    const QList<Item> paths = {
+        {C::SetMainDatabase, u"mnuMainDatabase"_s, u"1.1  Set Main Database #1 in Server  ระบุฐานข้อมูลหลัก  1"_s,
+         [this] { choosePath(StoreDetails::StorePath::MainDatabase); }},
+        {C::SetSecondDatabase, u"mnuMyDatabase"_s, u"1.2  Set  My Database #2  in Server  ระบุฐานข้อมูลของฉัน  2"_s,
+         [this] { choosePath(StoreDetails::StorePath::SecondDatabase); }},
+        {C::SetPictureFolder, u"mnuPicture"_s, u"1.3   Set  Location of Product's Picture"_s,
+         [this] { choosePath(StoreDetails::StorePath::PictureFolder); }},
+    };
+    for (const Item &item : paths) {
+        QAction *action = operation->addAction(item.tip);
+        action->setObjectName(item.key);
+        connect(action, &QAction::triggered, this, item.run);
+        m_actions.add(item.command, action);
+    }
+    operation->addSeparator();
+    QAction *exit = operation->addAction(u"X.  Exit / Close this Screen"_s);
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    m_actions.add(C::Close, exit);
+}
+
+void StoreDetailsWindow::load()
+{
+    if (m_state.shopDb) {
+        const QStringList added = ShopUpgrades::upgradeForStoreDetails(*m_state.shopDb);
+        if (!added.isEmpty())
+            m_prompts.message(Prompts::Icon::Information, u"ตรวจสอบระบบ เท่านั้น"_s, added.join(u'\n'));
+        if (const std::optional<ShopDetails> details = StoreDetails::load(*m_state.shopDb))
+            m_shown = *details;
+        else
+            FailureLog::record(u"Reading the shop's details"_s, m_state.shopDb->lastError());
+    }
+    m_loadedNo = m_shown.companyNo;
+    m_form->show(m_shown);
+    m_form->setLocked(true);
+    showLogo();
+    refresh();
+}
+
+void StoreDetailsWindow::refresh()
+{
+    m_actions.apply(storeDetailsCommandStates({m_locked, m_state.shopDb != nullptr}));
+}
+
+void StoreDetailsWindow::unlock()
+{
+    m_locked = false;
+    m_form->setLocked(false);
+    refresh();
+}
+
+void StoreDetailsWindow::save()
+{
+    const ShopDetails edited = m_form->edited(m_shown);
+    if (!StoreDetails::save(*m_state.shopDb, m_loadedNo, edited)) {
+        m_prompts.message(Prompts::Icon::Critical, windowTitle(), m_state.shopDb->lastError());
+        return;
+    }
+    m_shown = edited;
+    m_loadedNo = edited.companyNo;
+    m_locked = true;
+    m_form->show(m_shown);
+    m_form->setLocked(true);
+    QString error;
+    if (!StoreDetails::refresh(m_state, m_shown, &error))
+        m_prompts.message(Prompts::Icon::Warning, windowTitle(), error);
+    if (m_nameShown)
+        m_nameShown(m_state.shop.name);
+    refresh();
+}
+
+void StoreDetailsWindow::chooseLogo()
+{
+    const QString source = m_prompts.openFileName(windowTitle(), m_state.appPath, PictureFilter);
+    if (source.isEmpty())
+        return;
+    const PictureFile::Outcome outcome = StoreDetails::importLogo(m_state, m_loadedNo, source);
+    switch (outcome.check) {
+    case PictureFile::Check::TooLarge:
+        m_prompts.message(Prompts::Icon::Critical, PictureFile::tooLargeTitle(),
+                          PictureFile::tooLargeText(m_state.appTitle));
+        return;
+    case PictureFile::Check::BadName:
+        m_prompts.message(Prompts::Icon::Critical, windowTitle(), PictureFile::badNameText(outcome.name, 125));
+        return;
+    case PictureFile::Check::CopyFailed:
+        m_prompts.message(Prompts::Icon::Warning, windowTitle(), outcome.error);
+        return;
+    case PictureFile::Check::Accepted:
+        break;
+    }
+    m_shown.logoFile = outcome.name;
+    showLogo();
+}
+
+void StoreDetailsWindow::showLogo()
+{
+    const QString file = m_shown.logoFile.isEmpty() ? u"SchLogo.jpg"_s : m_shown.logoFile;
+    const QString path = QDir(m_state.appPath).filePath(file);
+    m_form->setLogo(QFileInfo(path).isFile() ? QPixmap(path) : QPixmap());
+}
+
+void StoreDetailsWindow::choosePath(StoreDetails::StorePath path)
+{
+    const bool folder = path == StoreDetails::StorePath::PictureFolder;
+    const QString title = folder ? u"Select Location of Products' Pictures..."_s : m_state.appTitle;
+    const QString filter = folder ? u"ไฟล์รูปภาพ (*.bmp *.jpg *.gif *.wmf *.tif *.png)"_s
+                                  : u"Database Files (*.db *.sqlite *.mdb)"_s;
+    const QString chosen = m_prompts.openFileName(title, m_state.appPath, filter).trimmed();
+    if (chosen.isEmpty())
+        return;
+    setPath(path, folder ? StoreRules::pictureFolderOf(chosen) : chosen);
+}
+
+void StoreDetailsWindow::setPath(StoreDetails::StorePath path, const QString &value)
+{
+    if (!StoreDetails::savePath(*m_state.shopDb, m_loadedNo, path, value)) {
+        m_prompts.message(Prompts::Icon::Critical, windowTitle(), m_state.shopDb->lastError());
+        return;
+    }
+    QString ShopDetails::*member = path == StoreDetails::StorePath::MainDatabase     ? &ShopDetails::myDatabase
+                                   : path == StoreDetails::StorePath::SecondDatabase ? &ShopDetails::database
+                                                                                     : &ShopDetails::picPath;
+    m_shown.*member = value;
+    m_state.shop.*member = value;
+    m_form->showPaths(m_shown);
+}
+
+bool StoreDetailsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const int index = m_form->pathLabels.indexOf(qobject_cast<QLabel *>(watched));
+    if (index >= 0 && event->type() == QEvent::MouseButtonDblClick && m_state.shopDb) {
+        setPath(static_cast<StoreDetails::StorePath>(index), QString());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void StoreDetailsWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Q_EMIT closed();
+}

@@ -1,0 +1,29 @@
+#include "admin_shop.h"
+
+#include "test_shop.h"
+#include "work_database.h"
+
+using namespace Qt::StringLiterals;
+
+AdminShop::AdminShop(const QString &engine)
+    : m_test(engine)
+{
+    if (!m_test.isOpen()) {
+        error = m_test.error();
+        return;
+    }
+    if (!TestShop::create(m_test.db(), &error))
+        return;
+    state = std::make_unique<AppState>(SettingsStore::atFile(m_test.folder() + u"/settings.ini"_s));
+    state->appPath = m_test.folder();
+    state->dataFilePath = m_test.connection();
+    state->shopDb = Database::open(m_test.connection(), &error);
+    state->workDb = WorkDatabase::rebuild(m_test.folder() + u"/work.db"_s, u"Provinces"_s, &error);
+    state->employee.id = TestShop::AdminId;
+    state->employee.right = SupervisorLevel;
+}
+
+QString AdminShop::rowName(const QString &engine, const char *caseName)
+{
+    return engine + u": "_s + QString::fromUtf8(caseName);
+}

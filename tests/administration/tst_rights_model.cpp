@@ -1,0 +1,93 @@
+#include "employee_level_rules.h"
+#include "logged_in_employee.h"
+#include "menu_rights.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Which access level and flag opens which main-menu command and which register rights.
+class TestRightsModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void menuAndRegisterByLevelAndFlag_data();
+    void menuAndRegisterByLevelAndFlag();
+};
+
+namespace {
+
+enum Flag { None = 0, Pos1 = 1, Pos2 = 2, Pos3 = 4 };
+
+const QList<MenuCommand> &checkedCommands()
+{
+    static const QList<MenuCommand> commands = {
+        MenuCommand::Sales,    MenuCommand::TaxInvoice,     MenuCommand::SalesReport, MenuCommand::ItemList,
+        MenuCommand::Employees, MenuCommand::Compact,       MenuCommand::BackUp,      MenuCommand::SystemDefaults,
+        MenuCommand::Background, MenuCommand::OpenDrawer,   MenuCommand::MyStore,     MenuCommand::SpecialMission};
+    return commands;
+}
+
+// The commands an employee can open: enabled at menu load and passing the check when chosen.
+QList<MenuCommand> opened(const LoggedInEmployee &employee)
+{
+    QList<MenuCommand> commands;
+    for (MenuCommand command : checkedCommands()) {
+        const MenuItemAccess access = MenuRights::access(command, employee);
+        if (access.visible && access.enabled && MenuRights::mayRun(command, employee))
+            commands << command;
+    }
+    return commands;
+}
+
+} // namespace
+
+void TestRightsModel::menuAndRegisterByLevelAndFlag_data()
+{
+    using M = MenuCommand;
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("maintenance");
+    QTest::addColumn<QList<MenuCommand>>("commands");
+    QTest::addColumn<bool>("rightsPanel");
+    const QList<M> administration = {M::ItemList, M::Employees, M::Compact, M::BackUp, M::SystemDefaults,
+                                     M::Background, M::OpenDrawer, M::MyStore};
+    QTest::newRow("no level, no flag") << 0 << int(None) << false << QList<M>() << false;
+    QTest::newRow("user with sales") << 2 << int(Pos1) << false << QList<M>{M::Sales} << false;
+    QTest::newRow("user with report") << 2 << int(Pos2) << false << QList<M>{M::SalesReport} << false;
+    QTest::newRow("user with invoices") << 2 << int(Pos3) << false << QList<M>{M::TaxInvoice} << false;
+    QTest::newRow("supervisor without flags") << 1 << int(None) << false << administration << true;
+    QTest::newRow("supervisor with sales")
+        << 1 << int(Pos1 | Pos2 | Pos3) << false
+        << QList<M>{M::Sales, M::TaxInvoice, M::SalesReport} + administration << true;
+    QTest::newRow("exclusive without report flag")
+        << 3 << int(None) << false << QList<M>{M::SalesReport} + administration << true;
+    QTest::newRow("maintenance code")
+        << 3 << int(Pos1) << true
+        << QList<M>{M::Sales, M::SalesReport} + administration + QList<M>{M::SpecialMission} << true;
+}
+
+void TestRightsModel::menuAndRegisterByLevelAndFlag()
+{
+    QFETCH(int, right);
+    QFETCH(int, flags);
+    QFETCH(bool, maintenance);
+    QFETCH(QList<MenuCommand>, commands);
+    QFETCH(bool, rightsPanel);
+    LoggedInEmployee employee;
+    employee.right = right;
+    employee.rights.posRight1 = flags & Pos1;
+    employee.rights.posRight2 = flags & Pos2;
+    employee.rights.posRight3 = flags & Pos3;
+    employee.usedMaintenanceCode = maintenance;
+    QList<MenuCommand> expected = commands;
+    std::sort(expected.begin(), expected.end());
+    QList<MenuCommand> actual = opened(employee);
+    std::sort(actual.begin(), actual.end());
+    QCOMPARE(actual, expected);
+    QCOMPARE(EmployeeLevelRules::showsRightsPanel(right), rightsPanel);
+}
+
+QTEST_GUILESS_MAIN(TestRightsModel)
+#include "tst_rights_model.moc"

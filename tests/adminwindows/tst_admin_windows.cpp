@@ -1,0 +1,172 @@
+#include "admin_shop.h"
+#include "employee_level_rules.h"
+#include "employees_form.h"
+#include "employees_window.h"
+#include "picture_file.h"
+#include "scripted_prompts.h"
+#include "store_details_form.h"
+#include "store_details_window.h"
+#include "store_fields.h"
+#include "system_config_loader.h"
+#include "system_setup_form.h"
+#include "system_setup_window.h"
+#include "test_shop.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The administration windows' own answers to what an administrator does in them.
+class TestAdminWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void supervisorCannotLowerHimself_data() { TestDatabase::addEngineRows(); }
+    void supervisorCannotLowerHimself();
+    void exclusiveEmployeeClosesLevelsToSupervisor_data() { TestDatabase::addEngineRows(); }
+    void exclusiveEmployeeClosesLevelsToSupervisor();
+    void nobodyDeletesHimself_data() { TestDatabase::addEngineRows(); }
+    void nobodyDeletesHimself();
+    void tooLargePhotographIsRefused_data() { TestDatabase::addEngineRows(); }
+    void tooLargePhotographIsRefused();
+    void nameEnterSetsHeadOfficeOnlyWhileEditing_data() { TestDatabase::addEngineRows(); }
+    void nameEnterSetsHeadOfficeOnlyWhileEditing();
+    void wrongTaxIdWarnsButSaves_data() { TestDatabase::addEngineRows(); }
+    void wrongTaxIdWarnsButSaves();
+    void cancelAfterTickingKeepsRunButWritesNothing_data() { TestDatabase::addEngineRows(); }
+    void cancelAfterTickingKeepsRunButWritesNothing();
+};
+
+void TestAdminWindows::supervisorCannotLowerHimself()
+{
+    QFETCH(QString, engine);
+    AdminShop shop(engine);
+    QVERIFY2(shop.isReady(), qPrintable(shop.error));
+    ScriptedPrompts prompts;
+    EmployeesWindow window(*shop.state, prompts);
+    QVERIFY(window.load());
+    QCOMPARE(window.records().value(window.position()).id, TestShop::AdminId);
+    QComboBox *levels = window.form().levelList;
+    QVERIFY(levels->isEnabled());
+    levels->setCurrentIndex(UserLevel);
+    Q_EMIT levels->activated(UserLevel);
+    QCOMPARE(levels->currentIndex(), int(SupervisorLevel));
+    QCOMPARE(prompts.messageTexts(), QStringList{EmployeeLevelRules::selfDemotionText()});
+}
+
+void TestAdminWindows::exclusiveEmployeeClosesLevelsToSupervisor()
+{
+    QFETCH(QString, engine);
+    AdminShop shop(engine);
+    QVERIFY2(shop.isReady(), qPrintable(shop.error));
+    QVERIFY(TestShop::addEmployee(shop.shop(), {2, u"พนักงาน"_s, QString(), UserLevel}));
+    QVERIFY(TestShop::addEmployee(shop.shop(), {3, u"เจ้าของ"_s, u"x"_s, ExclusiveLevel}));
+    ScriptedPrompts prompts;
+    EmployeesWindow window(*shop.state, prompts);
+    QVERIFY(window.load());
+    window.goTo(1);
+    QVERIFY(!window.form().levelList->isEnabled());
+    QVERIFY(window.action(EmployeesCommand::SetPassword)->isEnabled());
+    window.goTo(2);
+    QVERIFY(!window.action(EmployeesCommand::SetPassword)->isEnabled());
+    QCOMPARE(window.form().passwordState->text(), EmployeeLevelRules::passwordState(true));
+}
+
+void TestAdminWindows::nobodyDeletesHimself()
+{
+    QFETCH(QString, engine);
+    AdminShop shop(engine);
+    QVERIFY2(shop.isReady(), qPrintable(shop.error));
+    QVERIFY(TestShop::addEmployee(shop.shop(), {2, u"พนักงาน"_s, QString(), UserLevel}));
+    QVERIFY(TestShop::addEmployee(shop.shop(), {3, u"พนักงานสาม"_s, QString(), UserLevel}));
+    ScriptedPrompts prompts;
+    EmployeesWindow window(*shop.state, prompts);
+    QVERIFY(window.load());
+    window.action(EmployeesCommand::Delete)->trigger();
+    QCOMPARE(prompts.messageTexts(), QStringList{EmployeeLevelRules::deleteSelfText()});
+    window.goTo(1);
+    prompts.answerConfirm(true);
+    window.action(EmployeesCommand::Delete)->trigger();
+    QCOMPARE(window.records().size(), 2);
+    QCOMPARE(window.records().value(window.position()).id, 3);
+}
+
+void TestAdminWindows::tooLargePhotographIsRefused()
+{
+    QFETCH(QString, engine);
+    AdminShop shop(engine);
+    QVERIFY2(shop.isReady(), qPrintable(shop.error));
+    QFile picture(shop.folder() + u"/big.jpg"_s);
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.write(QByteArray(PictureFile::MaxBytes + 1, 'p'));
+    picture.close();
+    ScriptedPrompts prompts;
+    EmployeesWindow window(*shop.state, prompts);
+    QVERIFY(window.load());
+    prompts.answerFile(picture.fileName());
+    window.action(EmployeesCommand::Image)->trigger();
+    QCOMPARE(prompts.shown().constLast().title, PictureFile::tooLargeTitle());
+    QCOMPARE(window.form().findChild<QLineEdit *>(u"Photo"_s)->text(), QString());
+}
+
+void TestAdminWindows::nameEnterSetsHeadOfficeOnlyWhileEditing()
+{
+    QFETCH(QString, engine);
+    AdminShop shop(engine);
+    QVERIFY2(shop.isReady(), qPrintable(shop.error));
+    ScriptedPrompts prompts;
+    StoreDetailsWindow window(*shop.state, prompts);
+    window.load();
+    QLineEdit *name = window.form().box(StoreFields::CompanyName);
+    QLineEdit *branchText = window.form().box(StoreFields::BranchText);
+    branchText->setText(u"Branch 3"_s);
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(branchText->text(), u"Branch 3"_s);
+    window.action(StoreDetailsCommand::Edit)->trigger();
+    QVERIFY(!window.action(StoreDetailsCommand::Edit)->isEnabled());
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(branchText->text(), u"สำนักงานใหญ่"_s);
+}
+
+void TestAdminWindows::wrongTaxIdWarnsButSaves()
+{
+    QFETCH(QString, engine);
+    AdminShop shop(engine);
+    QVERIFY2(shop.isReady(), qPrintable(shop.error));
+    ScriptedPrompts prompts;
+    StoreDetailsWindow window(*shop.state, prompts);
+    window.load();
+    window.action(StoreDetailsCommand::Edit)->trigger();
+    window.form().box(StoreFields::TaxId)->setText(u"0107544000109"_s);
+    QVERIFY(!window.form().findChild<QLabel *>(u"lblTaxIdWarning"_s)->text().isEmpty());
+    window.action(StoreDetailsCommand::Save)->trigger();
+    QCOMPARE(shop.shop().scalar(u"SELECT TaxId FROM Company"_s).value_or(QVariant()).toString(), u"0107544000109"_s);
+    QVERIFY(window.action(StoreDetailsCommand::Edit)->isEnabled());
+    QVERIFY(window.form().box(StoreFields::TaxId)->isReadOnly());
+}
+
+void TestAdminWindows::cancelAfterTickingKeepsRunButWritesNothing()
+{
+    QFETCH(QString, engine);
+    AdminShop shop(engine);
+    QVERIFY2(shop.isReady(), qPrintable(shop.error));
+    ScriptedPrompts prompts;
+    SystemSetupWindow window(*shop.state, prompts);
+    window.load();
+    window.form().optionBox(13)->setChecked(true);
+    window.action(SystemSetupCommand::Cancel)->trigger();
+    QCOMPARE(window.result(), int(QDialog::Rejected));
+    QCOMPARE(shop.state->config.lockUnitPrice, 1);
+    QCOMPARE(loadSystemConfig(shop.shop())->lockUnitPrice, 0);
+}
+
+QTEST_MAIN(TestAdminWindows)
+#include "tst_admin_windows.moc"
