@@ -1,3 +1,4 @@
+#include "import_command.h"
 #include "render_command.h"
 #include "shop_connection.h"
 #include "shop_tools.h"
@@ -18,7 +19,8 @@ bool runsWindows(int argc, char *argv[])
 {
     for (int index = 1; index < argc; ++index) {
         const QByteArray option(argv[index]);
-        if (option == "--create-shop" || option == "--create-demo" || option == "--help" || option == "-h")
+        if (option == "--create-shop" || option == "--create-demo" || option == "--import-products" || option == "--help"
+            || option == "-h")
             return false;
     }
     return true;
@@ -53,7 +55,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption createDemo(u"create-demo"_s, u"Create the demo shop file unless it exists."_s);
     const QCommandLineOption quitWhenShown(u"quit-when-shown"_s,
                                            u"End as soon as the login window is on screen (start-up timing)."_s);
-    parser.addOptions({database, createShop, adminId, adminName, createDemo, quitWhenShown});
+    const QCommandLineOption importProducts(u"import-products"_s,
+                                            u"Import a product list (CSV) into the shop; prints what was added, "
+                                            "updated and refused."_s,
+                                            u"file"_s);
+    const QCommandLineOption dryRun(u"dry-run"_s, u"With --import-products: check the file, write nothing."_s);
+    const QCommandLineOption update(u"update"_s,
+                                    u"With --import-products: what an existing product may change, prices or all."_s,
+                                    u"prices|all"_s, u"prices"_s);
+    parser.addOptions({database, createShop, adminId, adminName, createDemo, quitWhenShown, importProducts, dryRun,
+                       update});
     parser.process(*app);
 
     QTextStream out(stdout);
@@ -61,6 +72,14 @@ int main(int argc, char *argv[])
     if (parser.isSet(createShop)) {
         QTextStream in(stdin);
         return ShopTools::createShop(toolShop, parser.value(adminId).toLongLong(), parser.value(adminName), in, out);
+    }
+    if (parser.isSet(importProducts)) {
+        const std::optional<UpdateScope> scope = ImportCommand::scopeFromText(parser.value(update));
+        if (!scope) {
+            out << u"--update takes prices or all\n"_s;
+            return ImportCommand::Failed;
+        }
+        return ImportCommand::run({parser.value(importProducts), toolShop, parser.isSet(dryRun), *scope}, out);
     }
     if (parser.isSet(createDemo))
         return ShopTools::createDemo(toolShop, out);
