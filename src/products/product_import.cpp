@@ -12,7 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int RowsPerInsert = 100;
+// few rows per statement: SQLite binds values by position, slowly for thousands of them
+constexpr int RowsPerInsert = 20;
 
 QString missingCodeReason()
 {
@@ -129,12 +130,20 @@ bool insertRows(Database &db, const QList<ImportRow> &rows, const QList<ProductF
 {
     const QString oneRow = u'(' + QStringList(fields.size(), u"?"_s).join(u", "_s) + u')';
     const QString head = u"INSERT INTO Products (%1) VALUES "_s.arg(columnList(db, fields));
+    std::optional<QSqlQuery> fullBatch = db.prepare(head + QStringList(RowsPerInsert, oneRow).join(u", "_s));
+    if (!fullBatch) {
+        *error = db.lastError();
+        return false;
+    }
     for (qsizetype start = 0; start < rows.size(); start += RowsPerInsert) {
         const QList<ImportRow> batch = rows.mid(start, RowsPerInsert);
         QVariantList values;
         for (const ImportRow &row : batch)
             values += boundValues(row.record, fields);
-        if (!db.exec(head + QStringList(batch.size(), oneRow).join(u", "_s), values)) {
+        const bool written = batch.size() == RowsPerInsert
+                                 ? db.execPrepared(*fullBatch, values)
+                                 : db.exec(head + QStringList(batch.size(), oneRow).join(u", "_s), values);
+        if (!written) {
             *error = linesText(batch) + u": "_s + db.lastError();
             return false;
         }
