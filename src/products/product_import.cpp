@@ -2,6 +2,7 @@
 
 #include "barcode_check.h"
 #include "database.h"
+#include "product_sql.h"
 #include "product_values.h"
 #include "transaction.h"
 
@@ -52,18 +53,10 @@ QList<ProductField> updatedFields(const QList<ProductField> &fields, UpdateScope
     return updated;
 }
 
-QString columnList(Database &db, const QList<ProductField> &fields)
-{
-    QStringList names;
-    for (ProductField field : fields)
-        names << db.dialect().quoteName(ProductFields::info(field).column);
-    return names.join(u", "_s);
-}
-
 // The register's current values of the file's fields, by product code.
 std::optional<QHash<QString, ProductRecord>> existingProducts(Database &db, const QList<ProductField> &fields)
 {
-    auto rows = db.query(u"SELECT %1 FROM Products"_s.arg(columnList(db, fields)));
+    auto rows = db.query(u"SELECT %1 FROM Products"_s.arg(ProductSql::columnList(db, fields)));
     if (!rows)
         return std::nullopt;
     QHash<QString, ProductRecord> products;
@@ -111,14 +104,6 @@ bool readRecord(const CsvRow &row, const ColumnMapping &mapping, ProductRecord &
     return true;
 }
 
-QVariantList boundValues(const ProductRecord &record, const QList<ProductField> &fields)
-{
-    QVariantList values;
-    for (ProductField field : fields)
-        values << ProductValues::toDatabase(ProductFields::info(field), record.value(field));
-    return values;
-}
-
 QString linesText(const QList<ImportRow> &rows)
 {
     if (rows.size() == 1)
@@ -129,7 +114,7 @@ QString linesText(const QList<ImportRow> &rows)
 bool insertRows(Database &db, const QList<ImportRow> &rows, const QList<ProductField> &fields, QString *error)
 {
     const QString oneRow = u'(' + QStringList(fields.size(), u"?"_s).join(u", "_s) + u')';
-    const QString head = u"INSERT INTO Products (%1) VALUES "_s.arg(columnList(db, fields));
+    const QString head = u"INSERT INTO Products (%1) VALUES "_s.arg(ProductSql::columnList(db, fields));
     std::optional<QSqlQuery> fullBatch = db.prepare(head + QStringList(RowsPerInsert, oneRow).join(u", "_s));
     if (!fullBatch) {
         *error = db.lastError();
@@ -139,7 +124,7 @@ bool insertRows(Database &db, const QList<ImportRow> &rows, const QList<ProductF
         const QList<ImportRow> batch = rows.mid(start, RowsPerInsert);
         QVariantList values;
         for (const ImportRow &row : batch)
-            values += boundValues(row.record, fields);
+            values += ProductSql::boundValues(row.record, fields);
         const bool written = batch.size() == RowsPerInsert
                                  ? db.execPrepared(*fullBatch, values)
                                  : db.exec(head + QStringList(batch.size(), oneRow).join(u", "_s), values);
@@ -155,17 +140,14 @@ bool updateRows(Database &db, const QList<ImportRow> &rows, const QList<ProductF
 {
     if (rows.isEmpty())
         return true;
-    QStringList assignments;
-    for (ProductField field : fields)
-        assignments << db.dialect().quoteName(ProductFields::info(field).column) + u" = ?"_s;
     std::optional<QSqlQuery> update =
-        db.prepare(u"UPDATE Products SET %1 WHERE ProductCode = ?"_s.arg(assignments.join(u", "_s)));
+        db.prepare(u"UPDATE Products SET %1 WHERE ProductCode = ?"_s.arg(ProductSql::columnList(db, fields, u" = ?"_s)));
     if (!update) {
         *error = db.lastError();
         return false;
     }
     for (const ImportRow &row : rows) {
-        if (!db.execPrepared(*update, boundValues(row.record, fields) << row.record.code())) {
+        if (!db.execPrepared(*update, ProductSql::boundValues(row.record, fields) << row.record.code())) {
             *error = linesText({row}) + u": "_s + db.lastError();
             return false;
         }

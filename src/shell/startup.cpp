@@ -6,6 +6,7 @@
 #include "failure_log.h"
 #include "login_window.h"
 #include "main_menu.h"
+#include "product_register_window.h"
 #include "qt_prompts.h"
 #include "sales_screen.h"
 #include "single_instance.h"
@@ -71,6 +72,7 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     auto menu = std::make_unique<MainMenuWindow>(state, prompts);
     DeviceCommands &devices = attachDevices(*menu, state, prompts, PrinterDrawer::DefaultCommand);
     attachSalesScreen(*menu, state, prompts, devices);
+    attachProductRegister(*menu, state, prompts);
     menu->setUp();
     menu->showMaximized();
     return menu;
@@ -99,6 +101,19 @@ void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, 
             return;
         }
         screen->showMaximized();
+    });
+}
+
+void attachProductRegister(MainMenuWindow &menu, AppState &state, Prompts &prompts)
+{
+    menu.setOpener(MenuCommand::Products, [&menu, &state, &prompts] {
+        if (!state.shopDb)
+            return;
+        auto *window = new ProductRegisterWindow(*state.shopDb, state.employee.id, prompts, &menu);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowFlag(Qt::Window);
+        window->setWindowModality(Qt::ApplicationModal);
+        window->showMaximized();
     });
 }
 
