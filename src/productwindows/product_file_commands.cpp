@@ -98,11 +98,14 @@ bool ProductFileCommands::importList()
 
 bool ProductFileCommands::exportList(const QStringList &codes)
 {
-    const QString path = m_prompts.saveFileName(u"ส่งออกรายชื่อสินค้า"_s, {}, CsvFilter);
+    const QString path = m_prompts.saveFileName(u"ส่งออกรายชื่อสินค้า"_s, {},
+                                                u"CSV (*.csv);;Excel (*.xlsx)"_s);
     if (path.isEmpty())
         return false;
     QString error;
-    if (!ProductExport::writeCsv(m_shop, codes, path, &error)) {
+    const bool workbook = path.endsWith(u".xlsx"_s, Qt::CaseInsensitive);
+    if (!(workbook ? ProductExport::writeXlsx(m_shop, codes, path, &error)
+                   : ProductExport::writeCsv(m_shop, codes, path, &error))) {
         m_prompts.message(Prompts::Icon::Critical, Title, error);
         return false;
     }

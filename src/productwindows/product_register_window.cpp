@@ -98,7 +98,7 @@ void ProductRegisterWindow::buildActions()
     work->addSeparator();
     addCommand(work, C::ReceiveStock, u"1.7 รับสินค้าเข้าคลัง"_s, QKeySequence(Qt::Key_F7));
     addCommand(work, C::Import, u"1.8 นำเข้ารายชื่อสินค้า (CSV)"_s);
-    addCommand(work, C::Export, u"1.9 ส่งออกรายชื่อสินค้า (CSV)"_s);
+    addCommand(work, C::Export, u"1.9 ส่งออกรายชื่อสินค้า (CSV / Excel)"_s);
     work->addSeparator();
     addCommand(work, C::Close, u"X. เลิกงาน/ยกเลิก"_s, QKeySequence(Qt::CTRL | Qt::Key_F4));
     QMenu *parts = menuBar()->addMenu(u"(2.) สินค้าชุดและเลขประจำสินค้า"_s);

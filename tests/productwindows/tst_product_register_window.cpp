@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTableView>
@@ -25,6 +27,8 @@ private Q_SLOTS:
     void addSellRefuseDelete();
     void setComponentsAndSerials_data() { TestDatabase::addEngineRows(); }
     void setComponentsAndSerials();
+    void importsAndExportsList_data() { TestDatabase::addEngineRows(); }
+    void importsAndExportsList();
 };
 
 namespace {
@@ -149,6 +153,43 @@ void TestProductRegisterWindow::setComponentsAndSerials()
     window.action(ProductRegisterCommand::Delete)->trigger();
     QVERIFY(prompts.messageTexts().last().contains(u"ส่วนประกอบของสินค้าชุด"_s));
     QCOMPARE(fixture.shop().rowCount(u"Products"_s), std::optional<qint64>(2));
+}
+
+void TestProductRegisterWindow::importsAndExportsList()
+{
+    QFETCH(QString, engine);
+    SalesFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
+    ScriptedPrompts prompts;
+    ProductRegisterWindow window(fixture.shop(), 7, prompts);
+    const QDir fixtures(QStringLiteral(OMBRA_PRODUCTS_FIXTURES));
+
+    prompts.answerFile(fixtures.filePath(u"refusals.csv"_s));
+    prompts.answerAsk(Prompts::Answer::No);
+    window.action(ProductRegisterCommand::Import)->trigger();
+    QCOMPARE(prompts.messageTexts().size(), 1);
+    QVERIFY(prompts.messageTexts().first().contains(u"บรรทัด 5 [A2]"_s));
+    QCOMPARE(fixture.shop().rowCount(u"Products"_s), std::optional<qint64>(0));
+
+    prompts.answerFile(fixtures.filePath(u"thai_header_windows874.csv"_s));
+    prompts.answerAsk(Prompts::Answer::Yes);
+    prompts.answerConfirm(true);
+    window.action(ProductRegisterCommand::Import)->trigger();
+    QCOMPARE(fixture.shop().rowCount(u"Products"_s), std::optional<qint64>(2));
+    QCOMPARE(window.form().list()->model()->rowCount(), 2);
+
+    const QDir out(fixture.folder());
+    prompts.answerFile(out.filePath(u"list.xlsx"_s));
+    window.action(ProductRegisterCommand::Export)->trigger();
+    prompts.answerFile(out.filePath(u"list.csv"_s));
+    window.action(ProductRegisterCommand::Export)->trigger();
+    QFile workbook(out.filePath(u"list.xlsx"_s));
+    QVERIFY(workbook.open(QIODevice::ReadOnly));
+    QCOMPARE(workbook.read(2), "PK"_ba);
+    QFile csv(out.filePath(u"list.csv"_s));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QVERIFY(csv.readAll().startsWith("\xEF\xBB\xBFProductCode,"));
+    QCOMPARE(prompts.messageTexts().size(), 2);
 }
 
 QTEST_MAIN(TestProductRegisterWindow)
