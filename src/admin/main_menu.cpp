@@ -112,6 +112,7 @@ void MainMenuWindow::buildMenus()
     addCommand(sales, MenuCommand::SalesReport, u"1.3 รายงานการขายประจำวัน"_s);
     addCommand(sales, MenuCommand::ItemList, u"1.4 Item List ทะเบียนหัวข้อรายการ"_s);
     addCommand(sales, MenuCommand::PosOriginal, u"1.5 POS (Original) ปฏิบัติการขายหน้าร้าน"_s);
+    addCommand(sales, MenuCommand::Products, u"1.6 ทะเบียนสินค้า Products"_s);
     sales->addSeparator();
     addCommand(sales, MenuCommand::Exit, u"X. เลิกทำงาน / Exit"_s, QKeySequence(Qt::CTRL | Qt::Key_F4));
 

@@ -1,4 +1,5 @@
 #include "query_command.h"
+#include "import_command.h"
 #include "render_command.h"
 #include "shop_connection.h"
 #include "shop_tools.h"
@@ -19,7 +20,7 @@ bool runsWindows(int argc, char *argv[])
 {
     for (int index = 1; index < argc; ++index) {
         const QByteArray option(argv[index]);
-        if (option == "--create-shop" || option == "--create-demo" || option.startsWith("--query") || option == "--help"
+        if (option == "--create-shop" || option == "--create-demo" || option.startsWith("--query") || option == "--import-products" || option == "--help"
             || option == "-h")
             return false;
     }
@@ -59,7 +60,16 @@ int main(int argc, char *argv[])
                                    u"Run one statement, in the Jet dialect, on the shop: a SELECT prints its rows as "
                                    "CSV, another statement prints the rows it changed."_s,
                                    u"statement"_s);
-    parser.addOptions({database, createShop, adminId, adminName, createDemo, quitWhenShown, query});
+    const QCommandLineOption importProducts(u"import-products"_s,
+                                            u"Import a product list (CSV) into the shop; prints what was added, "
+                                            "updated and refused."_s,
+                                            u"file"_s);
+    const QCommandLineOption dryRun(u"dry-run"_s, u"With --import-products: check the file, write nothing."_s);
+    const QCommandLineOption update(u"update"_s,
+                                    u"With --import-products: what an existing product may change, prices or all."_s,
+                                    u"prices|all"_s, u"prices"_s);
+    parser.addOptions({database, createShop, adminId, adminName, createDemo, quitWhenShown, query, importProducts,
+                       dryRun, update});
     parser.process(*app);
 
     QTextStream out(stdout);
@@ -71,6 +81,14 @@ int main(int argc, char *argv[])
     if (parser.isSet(query)) {
         QTextStream err(stderr);
         return QueryCommand::run(parser.value(query), toolShop, out, err);
+    }
+    if (parser.isSet(importProducts)) {
+        const std::optional<UpdateScope> scope = ImportCommand::scopeFromText(parser.value(update));
+        if (!scope) {
+            out << u"--update takes prices or all\n"_s;
+            return ImportCommand::Failed;
+        }
+        return ImportCommand::run({parser.value(importProducts), toolShop, parser.isSet(dryRun), *scope}, out);
     }
     if (parser.isSet(createDemo))
         return ShopTools::createDemo(toolShop, out);

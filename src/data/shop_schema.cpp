@@ -131,7 +131,7 @@ const QList<TableText> &tableTexts()
     {u"LogFile"_s,
      u"JobCode Integer default 0, OnDate Text(10), Serial Long default 0, RefferenceId Text(20), "
       "EmployeeId Long default 0, Approver Long default 0, Quantity Double default 0, Amount Double default 0, "
-      "OnTime Text(5), QuantityB Double default 0, AmountB Double default 0"_s,
+      "OnTime Text(5), QuantityB Double default 0, AmountB Double default 0, ProductCode Text(35)"_s,
      {}, u"ByDate (OnDate, JobCode)"_s},
     {u"Members"_s, u"CustomerId Text(13), MemberName Text(125), Phone Text(50), Remarks Text(125)"_s,
      {}, u"ByCustomer (CustomerId)"_s},

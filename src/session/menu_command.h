@@ -18,4 +18,5 @@ enum class MenuCommand {
     OpenDrawer,      // 2.9
     MyStore,         // 2.10
     SpecialMission,  // 2.11
+    Products,        // 1.6
 };

@@ -18,6 +18,7 @@ MenuItemAccess access(MenuCommand command, const LoggedInEmployee &employee)
     case MenuCommand::Compact:
     case MenuCommand::BackUp:
     case MenuCommand::SystemDefaults:
+    case MenuCommand::Products:
         return {true, admin};
     case MenuCommand::MyStore:
     case MenuCommand::ItemList:

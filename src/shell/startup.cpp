@@ -8,6 +8,7 @@
 #include "login_window.h"
 #include "main_menu.h"
 #include "menu_rights.h"
+#include "product_register_window.h"
 #include "qt_prompts.h"
 #include "query_tool_window.h"
 #include "sales_screen.h"
@@ -76,6 +77,7 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     attachSalesScreen(*menu, state, prompts, devices);
     attachQueryTool(*menu, state, prompts);
     AdminOpeners::attach(*menu, state, prompts);
+    attachProductRegister(*menu, state, prompts);
     menu->setUp();
     menu->showMaximized();
     return menu;
@@ -119,6 +121,19 @@ void attachQueryTool(MainMenuWindow &menu, AppState &state, Prompts &prompts)
         menu.hide();
         tool->refreshTables();
         tool->show();
+    });
+}
+
+void attachProductRegister(MainMenuWindow &menu, AppState &state, Prompts &prompts)
+{
+    menu.setOpener(MenuCommand::Products, [&menu, &state, &prompts] {
+        if (!state.shopDb)
+            return;
+        auto *window = new ProductRegisterWindow(*state.shopDb, state.employee.id, prompts, &menu);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowFlag(Qt::Window);
+        window->setWindowModality(Qt::ApplicationModal);
+        window->showMaximized();
     });
 }
 

@@ -40,6 +40,9 @@ void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, 
 // main menu lets in, hiding the main menu until the tool closes.
 void attachQueryTool(MainMenuWindow &menu, AppState &state, Prompts &prompts);
 
+// Main-menu command 1.6 opens the product register over the main menu.
+void attachProductRegister(MainMenuWindow &menu, AppState &state, Prompts &prompts);
+
 // Runs the whole program; returns the process exit code.
 int run(const StartupOptions &options);
 

@@ -42,7 +42,8 @@ const QList<MenuCommand> &allCommands()
         MenuCommand::Sales,        MenuCommand::TaxInvoice,     MenuCommand::SalesReport, MenuCommand::ItemList,
         MenuCommand::PosOriginal,  MenuCommand::Exit,           MenuCommand::Employees,   MenuCommand::Compact,
         MenuCommand::BackUp,       MenuCommand::SystemDefaults, MenuCommand::DefaultFont, MenuCommand::AutoBill,
-        MenuCommand::Background,   MenuCommand::OpenDrawer,     MenuCommand::MyStore,     MenuCommand::SpecialMission};
+        MenuCommand::Background,   MenuCommand::OpenDrawer,     MenuCommand::MyStore,     MenuCommand::SpecialMission,
+        MenuCommand::Products};
     return commands;
 }
 
@@ -85,10 +86,10 @@ void TestMainMenu::menusFollowRights_data()
     QTest::addColumn<bool>("maintenanceCode");
     QTest::addColumn<QString>("expected");
     // 1.1 1.2 1.3 1.4 1.5 X 2.2 2.3 2.4 2.5 2.6 2.7 2.8 2.9 2.10 2.11
-    QTest::newRow("right 1") << 1 << false << u"vvvvvvvvvvvvvvvd"_s;
-    QTest::newRow("right 2") << 2 << false << u"vvvdvvddddvvhhdd"_s;
-    QTest::newRow("right 3") << 3 << false << u"vvvvvvvvvvvvvvvd"_s;
-    QTest::newRow("maintenance code") << 3 << true << u"vvvvhvvvvvvvvvvv"_s;
+    QTest::newRow("right 1") << 1 << false << u"vvvvvvvvvvvvvvvdv"_s;
+    QTest::newRow("right 2") << 2 << false << u"vvvdvvddddvvhhddd"_s;
+    QTest::newRow("right 3") << 3 << false << u"vvvvvvvvvvvvvvvdv"_s;
+    QTest::newRow("maintenance code") << 3 << true << u"vvvvhvvvvvvvvvvvv"_s;
 }
 
 void TestMainMenu::menusFollowRights()
@@ -114,7 +115,7 @@ void TestMainMenu::laterWindowsStayDisabled()
     ScriptedPrompts prompts;
     MainMenuWindow menu(*state, prompts);
     QVERIFY(menu.setUp());
-    QCOMPARE(menuPicture(menu), u"ddddvvdvvdvvvddd"_s);
+    QCOMPARE(menuPicture(menu), u"ddddvvdvvdvvvdddd"_s);
     QCOMPARE(menu.bigButtons().size(), 4);
     QVERIFY(!menu.bigButtons().first()->isEnabled());
     QVERIFY(menu.bigButtons().last()->isEnabled());

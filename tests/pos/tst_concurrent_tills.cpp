@@ -1,9 +1,6 @@
-#include "bill_lines.h"
-#include "bill_numbering.h"
-#include "bill_store.h"
 #include "database.h"
 #include "sales_fixture.h"
-#include "work_database.h"
+#include "till_runner.h"
 
 #include <QDir>
 #include <QSet>
@@ -30,59 +27,6 @@ namespace {
 constexpr int Tills = 2;
 constexpr int BillsPerTill = 15;
 
-// What one till did, on its own thread and its own connections.
-struct TillRun
-{
-    QList<qint64> bills;
-    QString error;
-};
-
-NewBillRequest requestOf(qint64 employeeId)
-{
-    NewBillRequest request;
-    request.employeeId = employeeId;
-    request.right = 2;
-    request.posRight1 = 1;
-    request.now = SalesFixture::saleTime();
-    request.choice = EmptyBillChoice::OpenNew;
-    return request;
-}
-
-// Opens bills for employee 7 as fast as it can once every till is ready; when
-// sellQuantity is above 0 each bill sells that much of product A, saved twice.
-void runTill(const QString &shopConnection, const QString &workPath, std::latch &start, double sellQuantity,
-             TillRun &run)
-{
-    auto shop = Database::open(shopConnection, &run.error);
-    auto work = shop ? WorkDatabase::rebuild(workPath, u"Provinces"_s, &run.error) : nullptr;
-    start.arrive_and_wait();
-    if (!work)
-        return;
-    BillLines lines(*work);
-    BillStore store(*shop);
-    for (int i = 0; i < BillsPerTill; ++i) {
-        const NewBillOutcome outcome = BillNumbering::openNewBill(*shop, requestOf(7));
-        if (outcome.status != NewBillOutcome::Status::Opened) {
-            run.error = outcome.message ? outcome.message->text : u"not opened"_s;
-            return;
-        }
-        run.bills << outcome.billNumber;
-        if (sellQuantity <= 0)
-            continue;
-        BillLine line;
-        line.refferenceId = outcome.billNumber;
-        line.productCode = u"A"_s;
-        line.quantity = 1;
-        BillHeader header;
-        header.refferenceId = outcome.billNumber;
-        if (!lines.clear() || !lines.append(line) || !store.saveBill(lines, header, &run.error))
-            return;
-        line.quantity = sellQuantity;
-        if (!lines.update(line) || !store.saveBill(lines, header, &run.error))
-            return;
-    }
-}
-
 QList<TillRun> runTills(SalesFixture &fixture, double sellQuantity)
 {
     QList<TillRun> runs(Tills);
@@ -90,8 +34,8 @@ QList<TillRun> runTills(SalesFixture &fixture, double sellQuantity)
     std::vector<std::thread> threads;
     for (int till = 0; till < Tills; ++till) {
         const QString workPath = QDir(fixture.folder()).filePath(u"till%1.db"_s.arg(till));
-        threads.emplace_back(runTill, fixture.shopConnection(), workPath, std::ref(start), sellQuantity,
-                             std::ref(runs[till]));
+        threads.emplace_back(TillRunner::run, fixture.shopConnection(), workPath, std::ref(start), BillsPerTill,
+                             sellQuantity, std::ref(runs[till]));
     }
     for (std::thread &thread : threads)
         thread.join();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "product_field.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// Converting one product value between a file's text, the register's columns and the
+// form a ProductRecord holds it in.
+namespace ProductValues {
+
+// The value of a cell; an empty cell is empty text or 0. nullopt with the reason in *reason
+// when the text does not fit the field (not a number, an unknown VAT kind, too long).
+std::optional<QVariant> fromText(const ProductFieldInfo &field, const QString &text, QString *reason);
+// A value read from the register; null reads as empty text or 0.
+QVariant fromDatabase(const ProductFieldInfo &field, const QVariant &value);
+// The value to bind when writing the field.
+QVariant toDatabase(const ProductFieldInfo &field, const QVariant &value);
+// The text an export writes, read back by fromText() as the same value.
+QString toText(const ProductFieldInfo &field, const QVariant &value);
+
+} // namespace ProductValues
