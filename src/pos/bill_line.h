@@ -31,4 +31,6 @@ struct BillLine
 
     bool isFreeGift() const { return model == FreeGiftModel; }
     bool isSetComponent() const { return proStatus >= 1; }
+
+    friend bool operator==(const BillLine &, const BillLine &) = default;
 };

@@ -92,8 +92,7 @@ SalesScreenWindow::SalesScreenWindow(AppState &state, Prompts &prompts, DeviceCo
     connect(m_keypad, &NumberKeypad::keyPressed, this, &SalesScreenWindow::keypadKey);
     m_notice = new StockNoticeWindow(state.settings(), this);
     m_banks = std::make_unique<ShopBankDirectory>(*state.shopDb, state, prompts, this);
-    m_paymentFlow = std::make_unique<PaymentFlow>(m_session, m_context, m_payment, prompts, *m_banks,
-                                                  state.settings(), this);
+    m_paymentFlow = std::make_unique<PaymentFlow>(m_session, m_context, prompts, *m_banks, state.settings(), this);
     m_pickHeldBill = HeldBillCommands::pickerInTableSearch(this, state, prompts, m_context);
     m_finding = std::make_unique<BillFinding>(m_session, m_context, prompts,
                                               BillListPick::inTableSearch(this, state, prompts, *state.shopDb),
@@ -536,19 +535,19 @@ void SalesScreenWindow::payInCash()
     m_devices.display().showTotal(money(m_session.header().netAmount));
     // the change window stands above the totals panel
     m_paymentFlow->setTotalsHeight(m_form->totalsPanel->height());
-    finishPayment(m_paymentFlow->payCash(m_customer.credit));
+    finishPayment(m_paymentFlow->payCash(m_payment, m_customer.credit));
 }
 
 void SalesScreenWindow::payByCard()
 {
     m_devices.display().showCardWait(money(m_session.header().netAmount));
-    finishPayment(m_paymentFlow->payByCard());
+    finishPayment(m_paymentFlow->payByCard(m_payment));
 }
 
 void SalesScreenWindow::payByTransfer()
 {
     m_devices.display().showCardWait(money(m_session.header().netAmount));
-    finishPayment(m_paymentFlow->payByTransfer());
+    finishPayment(m_paymentFlow->payByTransfer(m_payment));
 }
 
 void SalesScreenWindow::finishPayment(const PaymentResult &result)
@@ -558,6 +557,7 @@ void SalesScreenWindow::finishPayment(const PaymentResult &result)
         backToCodeBox();
         return;
     }
+    m_payment = result.payment;
     m_paidOnScreen = true;
     m_nextBillAllowed = true;
     if (result.credit) {
