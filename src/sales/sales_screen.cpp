@@ -839,6 +839,7 @@ void SalesScreenWindow::showBill()
 {
     const BillHeader &header = m_session.header();
     m_employeeNote.clear();
+    m_lastEmployeeName = {};
     m_payment = PaymentState::forShownBill(header);
     m_paidOnScreen = false;
     m_nextBillAllowed = false;
@@ -853,7 +854,7 @@ void SalesScreenWindow::showBill()
             number += u"  [of "_s + QString::number(*m_billCount) + u"]"_s;
         m_form->invNo->setText(number);
         m_employeeNote = u" [ผู้ทำรายการ : "_s + QString::number(header.employeeId) + u" : "_s
-                         + ShopLookups::employeeNameOf(m_context.shopDb, header.employeeId) + u"]"_s;
+                         + employeeName(header.employeeId) + u"]"_s;
         if (header.saleman != 0)
             showSalesman(header.saleman);
     }
@@ -867,8 +868,18 @@ void SalesScreenWindow::showBill()
 
 void SalesScreenWindow::showSalesman(qint64 employeeId)
 {
-    m_form->car->setText(QString::number(employeeId) + u" : "_s
-                         + ShopLookups::employeeNameOf(m_context.shopDb, employeeId));
+    m_form->car->setText(QString::number(employeeId) + u" : "_s + employeeName(employeeId));
+}
+
+// The cashier's own name is known from the login; another employee's is looked up once a
+// bill (a bill's cashier and its salesman are mostly the same).
+QString SalesScreenWindow::employeeName(qint64 employeeId)
+{
+    if (employeeId == m_state.employee.id)
+        return m_state.employee.name;
+    if (m_lastEmployeeName.first != employeeId)
+        m_lastEmployeeName = {employeeId, ShopLookups::employeeNameOf(m_context.shopDb, employeeId)};
+    return m_lastEmployeeName.second;
 }
 
 void SalesScreenWindow::loadShownCustomer()

@@ -142,6 +142,7 @@ private:
     // showing
     void showBill();
     void showSalesman(qint64 employeeId);
+    QString employeeName(qint64 employeeId);
     void showTotals();
     void loadShownCustomer();
     void showCustomer(const CustomerRecord &customer);
@@ -188,4 +189,6 @@ private:
     std::optional<qint64> m_billCount;
     int m_savedDateStyle = 0;
     QString m_employeeNote;
+    // The employee name looked up for the bill on screen, by employee id.
+    std::pair<qint64, QString> m_lastEmployeeName;
 };
