@@ -1,6 +1,7 @@
 #include "sales_screen.h"
 
 #include "app_state.h"
+#include "bill_entry.h"
 #include "bill_finding.h"
 #include "bill_grid_columns.h"
 #include "bill_grid_model.h"
@@ -8,10 +9,8 @@
 #include "cash_drawer.h"
 #include "change_window.h"
 #include "customer_choice.h"
-#include "customer_credit.h"
 #include "customer_display.h"
 #include "device_commands.h"
-#include "display_messages.h"
 #include "doc_number.h"
 #include "failure_log.h"
 #include "number_format.h"
@@ -19,7 +18,6 @@
 #include "payment_flow.h"
 #include "price_pick.h"
 #include "product_catalog.h"
-#include "product_search.h"
 #include "prompts.h"
 #include "purchase_history_window.h"
 #include "sales_command_items.h"
@@ -81,7 +79,9 @@ SalesScreenWindow::SalesScreenWindow(AppState &state, Prompts &prompts, DeviceCo
     setWindowTitle(u"ขายหน้าร้าน "_s + state.appTitle);
     m_model = new BillGridModel(
         m_session.lines(),
-        [this](int serialNo, LineField lineField, const QString &text) { return editLine(serialNo, lineField, text); },
+        [this](int serialNo, LineField lineField, const QString &text) {
+            return m_entry->editLine(serialNo, lineField, text);
+        },
         this);
     m_printing = std::make_unique<BillPrinting>(*state.workDb, *state.shopDb, state.settings(), state.appPath,
                                                 prompts, this);
@@ -91,6 +91,12 @@ SalesScreenWindow::SalesScreenWindow(AppState &state, Prompts &prompts, DeviceCo
     m_keypad->hide();
     connect(m_keypad, &NumberKeypad::keyPressed, this, &SalesScreenWindow::keypadKey);
     m_notice = new StockNoticeWindow(state.settings(), this);
+    m_entry = new BillEntry(m_session, m_context, state, prompts, devices, *m_notice, this);
+    connect(m_entry, &BillEntry::linesChanged, this, [this](int serialNo) { refreshLines(serialNo); });
+    connect(m_entry, &BillEntry::totalsChanged, this, [this] {
+        showTotals();
+        refreshCommands();
+    });
     m_banks = std::make_unique<ShopBankDirectory>(*state.shopDb, state, prompts, this);
     m_paymentFlow = std::make_unique<PaymentFlow>(m_session, m_context, prompts, *m_banks, state.settings(), this);
     m_pickHeldBill = HeldBillCommands::pickerInTableSearch(this, state, prompts, m_context);
@@ -419,7 +425,7 @@ void SalesScreenWindow::choosePrice()
         return;
     }
     refreshLines(serialNo);
-    showLineOnDisplay(serialNo);
+    m_entry->showLineOnDisplay(serialNo);
     m_form->code->setFocus();
 }
 
@@ -690,111 +696,10 @@ void SalesScreenWindow::codeEntered()
         return;
     m_notice->close();
     m_paymentFlow->changeWindow().close();
-    handleEntry(m_session.enterCode(code->text(), QTime::currentTime()));
-}
-
-void SalesScreenWindow::handleEntry(const EntryOutcome &outcome)
-{
-    switch (outcome.action) {
-    case EntryOutcome::Action::LineAdded:
-    case EntryOutcome::Action::LineMerged:
-        lineEntered(outcome);
-        break;
-    case EntryOutcome::Action::AskUnknownCode:
-        addUnknownCode(outcome);
-        break;
-    case EntryOutcome::Action::ShowProductList:
-        pickFromList(outcome);
-        break;
-    case EntryOutcome::Action::AskImportPriceList:
-        if (m_prompts.confirm(Prompts::Icon::Question, outcome.question->title, outcome.question->text)) {
-            QString error;
-            if (!m_session.importPriceList(&error))
-                fail(error);
-            refreshLines();
-        }
-        break;
-    case EntryOutcome::Action::CreditExceeded:
-        showRefusal(creditRefusal(m_context.employeeName, m_session.header().customerId,
-                                  m_session.terms().customerName));
-        break;
-    case EntryOutcome::Action::Failed:
-        fail(outcome.error);
-        break;
-    case EntryOutcome::Action::None:
-    case EntryOutcome::Action::QuantitySet:
-    case EntryOutcome::Action::FreeGiftSet:
-        break;
-    }
+    m_entry->enterCode(code->text());
     m_form->qty->setText(m_session.entry().quantityHint());
-    m_form->code->clear();
-    m_form->code->setFocus();
-}
-
-// Yes puts the unknown code on the bill, No drops it; Cancel means "still deciding" and
-// the question comes again.
-void SalesScreenWindow::addUnknownCode(const EntryOutcome &outcome)
-{
-    Prompts::Answer answer = Prompts::Answer::Cancel;
-    while (answer == Prompts::Answer::Cancel)
-        answer = m_prompts.ask(Prompts::Icon::Warning, outcome.question->title, outcome.question->text);
-    if (answer == Prompts::Answer::Yes)
-        handleEntry(m_session.addUnregistered(outcome.code, outcome.quantity, QTime::currentTime()));
-}
-
-void SalesScreenWindow::pickFromList(const EntryOutcome &outcome)
-{
-    const QString caption = u"รายชื่อสินค้า List of Products"_s;
-    QString code;
-    if (outcome.listSource == EntrySource::AllProductsList) {
-        code = ProductSearch::pick(this, m_state, m_prompts, m_context.shopDb, caption);
-    } else {
-        ProductSearchWindow columns(m_state, m_prompts, m_context.shopDb, caption);
-        const TableSearchRequest request{8, caption, columns.fullListColumns()};
-        code = TableSearch::pick(this, m_state, m_prompts, m_context.shopDb, outcome.list.sql, outcome.list.values,
-                                 request)
-                   .text;
-    }
-    if (!code.isEmpty())
-        handleEntry(m_session.addPicked(code, outcome.listSource, QTime::currentTime()));
-}
-
-void SalesScreenWindow::lineEntered(const EntryOutcome &outcome)
-{
-    refreshLines(outcome.serialNo);
-    showShortage(outcome.shortage);
-    showLineOnDisplay(outcome.serialNo);
-}
-
-// The line over the bill total, labelled by product name or code as the display is set.
-void SalesScreenWindow::showLineOnDisplay(int serialNo)
-{
-    const std::optional<BillLine> line = m_session.lines().line(serialNo);
-    if (!line)
-        return;
-    const bool byName = m_devices.display().settings().itemField == DisplayItemField::ProductName;
-    m_devices.display().showItem(byName ? line->productName : line->productCode,
-                                 DisplayMessages::itemText(line->quantity, money(line->unitPrice.times(line->quantity))),
-                                 money(m_session.header().netAmount));
-}
-
-bool SalesScreenWindow::editLine(int serialNo, LineField lineField, const QString &text)
-{
-    const LineEditOutcome outcome = m_session.editLine(serialNo, lineField, text);
-    if (outcome.message) {
-        Refusal message = *outcome.message;
-        if (message.title.isEmpty())
-            message.title = windowTitle();
-        showRefusal(message);
-    }
-    if (outcome.status == LineEditOutcome::Status::Failed)
-        fail(outcome.error);
-    showShortage(outcome.shortage);
-    if (outcome.status != LineEditOutcome::Status::Changed)
-        return false;
-    showTotals();
-    refreshCommands();
-    return true;
+    code->clear();
+    code->setFocus();
 }
 
 void SalesScreenWindow::keypadKey(const QString &key)
@@ -805,12 +710,6 @@ void SalesScreenWindow::keypadKey(const QString &key)
     m_keypad->hide();
     codeEntered();
     m_form->code->setFocus();
-}
-
-void SalesScreenWindow::showShortage(const std::optional<StockShortage> &shortage)
-{
-    if (shortage)
-        m_notice->showShortage(*shortage);
 }
 
 void SalesScreenWindow::discountRateEntered()

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class BillEntry;
 class BillFinding;
 class BillGridModel;
 class CustomerChoice;
@@ -34,7 +35,6 @@ class StockNoticeWindow;
 class TillSettingsMenu;
 class QLineEdit;
 struct AppState;
-struct EntryOutcome;
 struct PaymentResult;
 
 // frmRIDEvi23T: the sales screen, the cashier's window. It wires its commands, its form and
@@ -128,14 +128,7 @@ private:
 
     // entry
     void codeEntered();
-    void handleEntry(const EntryOutcome &outcome);
-    void addUnknownCode(const EntryOutcome &outcome);
-    void pickFromList(const EntryOutcome &outcome);
-    void lineEntered(const EntryOutcome &outcome);
-    bool editLine(int serialNo, LineField field, const QString &text);
     void keypadKey(const QString &key);
-    void showShortage(const std::optional<StockShortage> &shortage);
-    void showLineOnDisplay(int serialNo);
     void discountRateEntered();
     void discountAmountEntered();
 
@@ -169,6 +162,7 @@ private:
     SerialNumberPanel *m_serialPanel = nullptr;
     NumberKeypad *m_keypad = nullptr;
     StockNoticeWindow *m_notice = nullptr;
+    BillEntry *m_entry = nullptr;
     CustomerRecord m_customer;
     PaymentState m_payment;
     std::unique_ptr<ShopBankDirectory> m_banks;
