@@ -210,11 +210,11 @@ void SalesScreenWindow::run(SalesCommand command)
     case SaveAndLeave:
         return saveAndLeave();
     case FindAll:
-        return showFoundBill(m_finding->findAll(m_form->saleDate->date()));
+        return findAndShow([this] { return m_finding->findAll(m_form->saleDate->date()); });
     case FindBill:
-        return showFoundBill(m_finding->findByNumber());
+        return findAndShow([this] { return m_finding->findByNumber(); });
     case SearchRecentBills:
-        return showFoundBill(m_finding->searchRecent(m_form->saleDate->date()));
+        return findAndShow([this] { return m_finding->searchRecent(m_form->saleDate->date()); });
     case Exit:
         close();
         return;
@@ -645,13 +645,23 @@ void SalesScreenWindow::recallBill()
     backToCodeBox();
 }
 
-// A found bill is shown read-only until a supervisor unlocks it; 0 shows nothing new.
-void SalesScreenWindow::showFoundBill(qint64 billNumber)
+// A found bill is shown read-only until a supervisor unlocks it. Finding saves a changed
+// bill first, which ends a supervisor's correction as any save does.
+void SalesScreenWindow::findAndShow(const std::function<qint64()> &find)
 {
+    const bool changed = m_session.isDirty() && m_session.hasBill();
+    const qint64 billNumber = find();
+    if (changed && !m_session.isDirty())
+        m_supervisorEdit = false;
     if (billNumber == 0) {
         refreshLines();
         return;
     }
+    showFoundBill(billNumber);
+}
+
+void SalesScreenWindow::showFoundBill(qint64 billNumber)
+{
     QString error;
     if (!m_session.showBill(billNumber, &error)) {
         fail(error);

@@ -120,6 +120,7 @@ private:
     // held and found bills
     void holdBill();
     void recallBill();
+    void findAndShow(const std::function<qint64()> &find);
     void showFoundBill(qint64 billNumber);
 
     // customer and serial numbers
