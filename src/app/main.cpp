@@ -27,15 +27,23 @@ bool runsWindows(int argc, char *argv[])
     return true;
 }
 
+// A report to PDF draws text and opens no window: it needs the GUI application only.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
+{
+    if (RenderCommand::requested(argc, argv))
+        return std::make_unique<QGuiApplication>(argc, argv);
+    if (runsWindows(argc, argv))
+        return std::make_unique<QApplication>(argc, argv);
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     // ombrapos --render TEMPLATE --work-db FILE --pdf OUT: a report to PDF, no window
     RenderCommand::prepareEnvironment(argc, argv);
-    const std::unique_ptr<QCoreApplication> app = runsWindows(argc, argv)
-                                                      ? std::make_unique<QApplication>(argc, argv)
-                                                      : std::make_unique<QCoreApplication>(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(u"ombrapos"_s);
     if (RenderCommand::requested(app->arguments()))
         return RenderCommand::run(app->arguments());

@@ -37,4 +37,6 @@ struct BillLine
         return unitPrice.overflowed() || discount.overflowed() || discSum.overflowed() || totalAmount.overflowed()
                || vatAmount.overflowed();
     }
+
+    friend bool operator==(const BillLine &, const BillLine &) = default;
 };

@@ -19,6 +19,7 @@ BillSession::BillSession(SalesContext &context)
 SaleTerms BillSession::terms() const
 {
     SaleTerms terms;
+    terms.billNumber = m_header.refferenceId;
     terms.customerId = m_header.customerId;
     terms.customerName = m_customerName;
     terms.priceLevel = m_priceLevel;
@@ -194,7 +195,7 @@ EntryOutcome BillSession::afterEntry(EntryOutcome outcome, const QTime &now)
 
 bool BillSession::importPriceList(QString *error)
 {
-    if (!m_entry.importPriceList(m_header.customerId, m_header.vatRate, error))
+    if (!m_entry.importPriceList(terms(), error))
         return false;
     return recomputeTotals(error);
 }

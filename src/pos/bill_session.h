@@ -7,6 +7,7 @@
 #include "bill_totals.h"
 #include "item_entry.h"
 #include "line_editor.h"
+#include "thai_dates.h"
 
 #include <QDateTime>
 #include <QString>
@@ -27,6 +28,15 @@ public:
     // For the header boxes the window binds (dates, salesman, remarks, payment fields);
     // the totals fields are overwritten by the next recomputation.
     BillHeader &editableHeader() { return m_header; }
+    // What the cashier sets on the header from the screen; saved with the bill.
+    void setSaleDate(QDate date) { m_header.saleDate = ThaiDates::dateKey(date); }
+    void setDueDate(QDate date) { m_header.dueDate = ThaiDates::dateKey(date); }
+    void setRemarks(const QString &remarks) { m_header.remarks = remarks; }
+    void setSaleman(qint64 employeeId) { m_header.saleman = employeeId; }
+    // The card panel: card number, card name and expiry (Spare1 to Spare3).
+    void setCardNumber(const QString &number) { m_header.spare1 = number; }
+    void setCardName(const QString &name) { m_header.spare2 = name; }
+    void setCardExpiry(const QString &expiry) { m_header.spare3 = expiry; }
     const BillTotals &totals() const { return m_totals; }
     BillLines &lines() { return m_lines; }
     const ItemEntry &entry() const { return m_entry; }

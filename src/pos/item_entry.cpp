@@ -211,6 +211,7 @@ EntryOutcome ItemEntry::addOrMerge(BillLine line, const SaleProduct &product, do
     }
 
     line.quantity = quantity;
+    line.refferenceId = terms.billNumber;
     LineArithmetic::applyDiscountRate(line, terms.vatRate);
     const auto components = m_catalog.setComponents(line.productCode);
     if (!components)
@@ -253,12 +254,12 @@ bool ItemEntry::appendSet(BillLine &setLine, const QList<SetComponent> &componen
     return false;
 }
 
-bool ItemEntry::importPriceList(const QString &customerId, double vatRate, QString *error)
+bool ItemEntry::importPriceList(const SaleTerms &terms, QString *error)
 {
     auto rows = m_context.shopDb.query(
         u"SELECT s.ProductCode, s.UnitPrice, p.ProductName, p.Units, p.CategoryId FROM SalePromotion s "
         "LEFT JOIN Products p ON p.ProductCode = s.ProductCode WHERE s.CustomerId = ? ORDER BY s.ProductCode"_s,
-        {customerId});
+        {terms.customerId});
     if (!rows) {
         *error = m_context.shopDb.lastError();
         return false;
@@ -274,12 +275,13 @@ bool ItemEntry::importPriceList(const QString &customerId, double vatRate, QStri
     }
     while (rows->next()) {
         BillLine line;
+        line.refferenceId = terms.billNumber;
         line.productCode = rows->value(0).toString();
         line.unitPrice = Money::fromVariant(rows->value(1));
         line.productName = rows->value(2).toString().trimmed();
         line.units = rows->value(3).toString();
         line.categoryId = rows->value(4).toInt();
-        LineArithmetic::applyDiscountRate(line, vatRate);
+        LineArithmetic::applyDiscountRate(line, terms.vatRate);
         if (!m_lines.append(line)) {
             *error = m_lines.lastError();
             return false;

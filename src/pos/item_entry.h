@@ -38,7 +38,7 @@ public:
     // A product chosen from a product list.
     EntryOutcome addPicked(const QString &code, EntrySource source, const SaleTerms &terms);
     // Replaces the lines by the customer's price list, quantities 0, for the cashier to fill in.
-    bool importPriceList(const QString &customerId, double vatRate, QString *error);
+    bool importPriceList(const SaleTerms &terms, QString *error);
 
 private:
     EntryOutcome sell(const QString &code, double quantity, EntrySource source, const SaleTerms &terms);

@@ -7,6 +7,7 @@
 // How the bill on screen sells: its customer, price level, VAT rate and credit.
 struct SaleTerms
 {
+    qint64 billNumber = 0;    // the bill on screen, written on each new line
     QString customerId;
     QString customerName;
     int priceLevel = 0;       // the customer's UsePrice

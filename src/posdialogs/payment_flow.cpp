@@ -26,21 +26,21 @@ BankPayment storedPayment(const BillHeader &header, PaymentWay way)
 }
 
 // A payment that ended before anything was settled.
-PaymentResult ended(PaymentResult::Status status, PaymentWay way)
+PaymentResult ended(PaymentResult::Status status, PaymentWay way, const PaymentState &payment)
 {
     PaymentResult result;
     result.status = status;
     result.way = way;
+    result.payment = payment;
     return result;
 }
 
 } // namespace
 
-PaymentFlow::PaymentFlow(BillSession &session, SalesContext &context, PaymentState &payment, Prompts &prompts,
-                         BankDirectory &banks, SettingsStore &settings, QWidget *parent)
+PaymentFlow::PaymentFlow(BillSession &session, SalesContext &context, Prompts &prompts, BankDirectory &banks,
+                         SettingsStore &settings, QWidget *parent)
     : m_session(session)
     , m_context(context)
-    , m_payment(payment)
     , m_prompts(prompts)
     , m_banks(banks)
     , m_parent(parent)
@@ -50,39 +50,41 @@ PaymentFlow::PaymentFlow(BillSession &session, SalesContext &context, PaymentSta
 
 PaymentFlow::~PaymentFlow() = default;
 
-PaymentResult PaymentFlow::payCash(const CustomerCredit &credit)
+PaymentResult PaymentFlow::payCash(const PaymentState &payment, const CustomerCredit &credit)
 {
     if (m_session.isDirty() && !saveBill())
-        return ended(PaymentResult::Status::Failed, PaymentWay::Cash);
+        return ended(PaymentResult::Status::Failed, PaymentWay::Cash, payment);
     CashBox box(m_session.header().netAmount, m_parent);
     if (!m_runDialog(box))
-        return ended(PaymentResult::Status::Cancelled, PaymentWay::Cash);
+        return ended(PaymentResult::Status::Cancelled, PaymentWay::Cash, payment);
+    PaymentState settled = payment;
     const SettlementOutcome outcome = Settlement(m_context.shopDb).settleCash(
-        m_session.editableHeader(), m_payment, box.received(), credit, m_context.employeeName);
-    return finish(outcome);
+        m_session.editableHeader(), settled, box.received(), credit, m_context.employeeName);
+    return finish(outcome, outcome.status == SettlementOutcome::Status::Settled ? settled : payment);
 }
 
-PaymentResult PaymentFlow::payByCard()
+PaymentResult PaymentFlow::payByCard(const PaymentState &payment)
 {
-    return payByBank(PaymentWay::Card);
+    return payByBank(PaymentWay::Card, payment);
 }
 
-PaymentResult PaymentFlow::payByTransfer()
+PaymentResult PaymentFlow::payByTransfer(const PaymentState &payment)
 {
-    return payByBank(PaymentWay::Transfer);
+    return payByBank(PaymentWay::Transfer, payment);
 }
 
-PaymentResult PaymentFlow::payByBank(PaymentWay way)
+PaymentResult PaymentFlow::payByBank(PaymentWay way, const PaymentState &payment)
 {
     if (!saveBill())
-        return ended(PaymentResult::Status::Failed, way);
+        return ended(PaymentResult::Status::Failed, way, payment);
     const BillHeader &header = m_session.header();
     BankPaymentDialog dialog(way, header.netAmount, storedPayment(header, way), m_banks, m_parent);
     if (!m_runDialog(dialog) || !dialog.payment())
-        return ended(PaymentResult::Status::Cancelled, way);
+        return ended(PaymentResult::Status::Cancelled, way, payment);
+    PaymentState settled = payment;
     const SettlementOutcome outcome =
-        Settlement(m_context.shopDb).settleByBank(m_session.editableHeader(), m_payment, *dialog.payment());
-    return finish(outcome);
+        Settlement(m_context.shopDb).settleByBank(m_session.editableHeader(), settled, *dialog.payment());
+    return finish(outcome, outcome.status == SettlementOutcome::Status::Settled ? settled : payment);
 }
 
 bool PaymentFlow::saveBill()
@@ -94,10 +96,11 @@ bool PaymentFlow::saveBill()
     return false;
 }
 
-PaymentResult PaymentFlow::finish(const SettlementOutcome &outcome)
+PaymentResult PaymentFlow::finish(const SettlementOutcome &outcome, const PaymentState &payment)
 {
     PaymentResult result;
     result.way = outcome.way;
+    result.payment = payment;
     switch (outcome.status) {
     case SettlementOutcome::Status::Refused:
         m_prompts.message(Prompts::Icon::Warning, outcome.refusal->title, outcome.refusal->text);

@@ -35,6 +35,8 @@ struct PaymentResult
     ChangeNotice notice;
     // The member's credit after a sale on credit (also set into the session).
     std::optional<CustomerCredit> credit;
+    // The bill's payment after settling (amount received, change, note); the one handed in otherwise.
+    PaymentState payment;
 
     bool settled() const { return status == Status::Settled; }
 };
@@ -44,10 +46,10 @@ struct PaymentResult
 class PaymentFlow
 {
 public:
-    // Everything is borrowed; `payment` is the screen's payment state of the bill on screen.
-    // parent (the sales screen) holds the change window and must outlive the flow.
-    PaymentFlow(BillSession &session, SalesContext &context, PaymentState &payment, Prompts &prompts,
-                BankDirectory &banks, SettingsStore &settings, QWidget *parent);
+    // Everything is borrowed; parent (the sales screen) holds the change window and must
+    // outlive the flow.
+    PaymentFlow(BillSession &session, SalesContext &context, Prompts &prompts, BankDirectory &banks,
+                SettingsStore &settings, QWidget *parent);
     ~PaymentFlow();
 
     // Tests put in a runner that works the dialogs; windows keep the modal one.
@@ -58,21 +60,20 @@ public:
     ChangeWindow &changeWindow() { return *m_changeWindow; }
 
     // Command 2.1 (F5): cash with change, or the member's credit with nothing received.
-    // credit: the customer's account as the screen shows it.
-    PaymentResult payCash(const CustomerCredit &credit);
+    // payment: the bill's payment as the screen holds it; credit: the customer's account as shown.
+    PaymentResult payCash(const PaymentState &payment, const CustomerCredit &credit);
     // Command 2.2 (F6): by credit card.
-    PaymentResult payByCard();
+    PaymentResult payByCard(const PaymentState &payment);
     // Command 2.3 (F7): by bank transfer.
-    PaymentResult payByTransfer();
+    PaymentResult payByTransfer(const PaymentState &payment);
 
 private:
-    PaymentResult payByBank(PaymentWay way);
+    PaymentResult payByBank(PaymentWay way, const PaymentState &payment);
     bool saveBill();
-    PaymentResult finish(const SettlementOutcome &outcome);
+    PaymentResult finish(const SettlementOutcome &outcome, const PaymentState &payment);
 
     BillSession &m_session;
     SalesContext &m_context;
-    PaymentState &m_payment;
     Prompts &m_prompts;
     BankDirectory &m_banks;
     QWidget *m_parent;

@@ -70,7 +70,7 @@ int run(const QStringList &arguments)
         return 2;
     }
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        printError(u"ombrapos --render needs the program's QApplication; it was started without one"_s);
+        printError(u"ombrapos --render needs a GUI application for its fonts; it was started without one"_s);
         return 1;
     }
     QString error;

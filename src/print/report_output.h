@@ -5,26 +5,14 @@
 #include <QString>
 
 class QPagedPaintDevice;
-class QPrinter;
-class QPrinterInfo;
 
-// Sends a laid-out report to a destination, each page in its own size (a roll's page is
-// as long as its content). Every function returns false with the reason in *error.
+// Draws a laid-out report into a PDF file or on a paged device, each page in its own size (a
+// roll's page is as long as its content); ReportPrinting sends it to a printer. Every function
+// returns false with the reason in *error.
 namespace ReportOutput {
 
 // Writes the file only when every page was drawn; an old file of that name stays until then.
 bool writePdf(const ReportDocument &document, const QString &path, QString *error);
-
-// The printer by the device name the user chose, the system's default printer for an empty
-// name; a null info when it is not installed.
-QPrinterInfo printerInfo(const QString &printerName);
-
-// printerName: the device name the user chose; empty for the system's default printer.
-// Nothing is sent when the printer is not installed.
-bool print(const ReportDocument &document, const QString &printerName, QString *error);
-
-// Draws on a printer set up by the caller (a print dialog's choice, or the preview's printer).
-bool printOn(const ReportDocument &document, QPrinter &printer, QString *error);
 
 // Draws every page on a device that has not begun painting yet.
 bool paintPages(const ReportDocument &document, QPagedPaintDevice &device, QString *error);

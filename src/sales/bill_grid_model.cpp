@@ -47,17 +47,58 @@ bool BillGridModel::reload(QString *error)
     const std::optional<QList<BillLine>> rows = m_lines.all();
     if (!rows && error)
         *error = m_lines.lastError();
-    QList<BillLine> fresh = rows.value_or(QList<BillLine>());
-    if (fresh.size() == m_rows.size() && !fresh.isEmpty()) {
-        // same rows: an editor open on them stays open
-        m_rows = std::move(fresh);
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, Count - 1));
-    } else {
+    const QList<BillLine> fresh = rows.value_or(QList<BillLine>());
+    removeRowsNotIn(fresh);
+    if (!keepsOrder(fresh)) {
         beginResetModel();
-        m_rows = std::move(fresh);
+        m_rows = fresh;
         endResetModel();
+        return rows.has_value();
+    }
+    // the lines left are the first of the fresh ones: an editor open on them stays open
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row) == fresh.at(row))
+            continue;
+        m_rows[row] = fresh.at(row);
+        Q_EMIT dataChanged(index(row, 0), index(row, Count - 1));
+    }
+    if (fresh.size() > m_rows.size()) {
+        beginInsertRows({}, int(m_rows.size()), int(fresh.size()) - 1);
+        m_rows.append(fresh.mid(m_rows.size()));
+        endInsertRows();
     }
     return rows.has_value();
+}
+
+// Removes the rows whose line number is gone, one run of neighbouring rows at a time.
+void BillGridModel::removeRowsNotIn(const QList<BillLine> &fresh)
+{
+    QSet<int> kept;
+    for (const BillLine &line : fresh)
+        kept.insert(line.serialNo);
+    for (int last = int(m_rows.size()) - 1; last >= 0; --last) {
+        if (kept.contains(m_rows.at(last).serialNo))
+            continue;
+        int first = last;
+        while (first > 0 && !kept.contains(m_rows.at(first - 1).serialNo))
+            --first;
+        beginRemoveRows({}, first, last);
+        m_rows.remove(first, last - first + 1);
+        endRemoveRows();
+        last = first;
+    }
+}
+
+// True when the rows shown are, line number for line number, the first of the fresh lines.
+bool BillGridModel::keepsOrder(const QList<BillLine> &fresh) const
+{
+    if (fresh.size() < m_rows.size())
+        return false;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).serialNo != fresh.at(row).serialNo)
+            return false;
+    }
+    return true;
 }
 
 void BillGridModel::setDecimals(int qtyDecimals, int priceDecimals)

@@ -24,7 +24,8 @@ public:
 
     BillGridModel(BillLines &lines, Editor editor, QObject *parent = nullptr);
 
-    // Reads the lines again; false with *error when they cannot be read (the grid is then empty).
+    // Reads the lines again and signals the rows removed, changed and added; false with *error
+    // when they cannot be read (the grid is then empty).
     bool reload(QString *error);
     void setDecimals(int qtyDecimals, int priceDecimals);
     // The columns the cashier may type into; none while the bill is closed.
@@ -42,6 +43,8 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 private:
+    void removeRowsNotIn(const QList<BillLine> &fresh);
+    bool keepsOrder(const QList<BillLine> &fresh) const;
     QString text(const BillLine &line, int column) const;
     QString editText(const BillLine &line, int column) const;
 

@@ -36,6 +36,8 @@ struct AppState
 
     LoggedInEmployee employee;
     ShopDetails shop;
+    // The shop (dataFilePath) whose Company row is in `shop`; empty until one was read.
+    QString shopReadFrom;
     SystemConfig config;
     DisplayFont displayFont;
 

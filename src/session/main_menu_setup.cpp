@@ -62,14 +62,8 @@ void loadConfiguration(AppState &state)
         FailureLog::record(u"Loading the system configuration"_s, state.shopDb->lastError());
 }
 
-void loadShop(AppState &state)
+void copyHeadingIntoWorkDb(AppState &state)
 {
-    if (const std::optional<ShopDetails> shop = MainMenuSetup::loadShopDetails(*state.shopDb)) {
-        state.shop = *shop;
-    } else {
-        FailureLog::record(u"Reading the shop's details"_s, state.shopDb->lastError());
-        return;
-    }
     QString error;
     if (state.workDb && !MainMenuSetup::copyShopIntoWorkDb(*state.workDb, state.shop, &error))
         FailureLog::record(u"Copying the shop's details into the work database"_s, error);
@@ -153,10 +147,24 @@ QString reopenFailedText(const QString &dataFilePath, const QString &error)
     return lines.join(u'\n');
 }
 
+void loadShop(AppState &state)
+{
+    if (!state.shopDb || state.shopReadFrom == state.dataFilePath)
+        return;
+    const std::optional<ShopDetails> shop = loadShopDetails(*state.shopDb);
+    if (!shop) {
+        FailureLog::record(u"Reading the shop's details"_s, state.shopDb->lastError());
+        return;
+    }
+    state.shop = *shop;
+    state.shopReadFrom = state.dataFilePath;
+}
+
 bool run(AppState &state, QString *error)
 {
     if (state.shopDb) {
         loadShop(state);
+        copyHeadingIntoWorkDb(state);
         loadConfiguration(state);
     }
     if (!reopenShop(state, error))

@@ -16,6 +16,10 @@ namespace MainMenuSetup {
 // nullopt when Company cannot be read.
 std::optional<ShopDetails> loadShopDetails(Database &shop);
 
+// Reads the shop's details into state.shop unless they were read from this shop already
+// (at login); a failure is logged and the details stay as they were.
+void loadShop(AppState &state);
+
 // Replaces the work database's Company row by the shop's heading for printed documents.
 bool copyShopIntoWorkDb(Database &work, const ShopDetails &shop, QString *error);
 

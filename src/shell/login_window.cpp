@@ -5,6 +5,7 @@
 #include "data_paths.h"
 #include "fonts.h"
 #include "login.h"
+#include "main_menu_setup.h"
 #include "prompts.h"
 #include "shop_choice_dialog.h"
 #include "shop_connection.h"
@@ -244,12 +245,7 @@ bool LoginWindow::openShop(const QString &connection)
 
 void LoginWindow::showShopCaption()
 {
-    auto company = m_state.shopDb->query(u"SELECT CompanyNo, CompanyName, Branch FROM Company ORDER BY CompanyNo DESC"_s);
-    if (company && company->next()) {
-        m_state.shop.companyNo = company->value(0).toInt();
-        m_state.shop.name = company->value(1).toString();
-        m_state.shop.branch = company->value(2).toInt();
-    }
+    MainMenuSetup::loadShop(m_state);
     const QString branch = QString::number(m_state.shop.branch);
     setWindowTitle(m_state.appTitle + u"  ["_s + m_state.shop.name + u"  Brach : "_s + branch + u']');
     m_title->setText(m_state.appTitle.trimmed() + u" ( "_s + branch + u" )"_s);

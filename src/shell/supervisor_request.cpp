@@ -12,13 +12,13 @@ using namespace Qt::StringLiterals;
 namespace SupervisorRequest {
 
 bool requestSupervisorApproval(QWidget *parent, AppState &state, Prompts &prompts, qint64 documentNo, int jobCode,
-                               double quantity, Money amount)
+                               double quantity, Money amount, const DialogRunner &showDialog)
 {
     if (!state.shopDb)
         return decide(state, prompts, std::nullopt, documentNo, jobCode, quantity, amount);
     SupervisorDialog dialog(*state.shopDb, parent);
     std::optional<ApproverEntry> entry;
-    if (dialog.exec() == QDialog::Accepted)
+    if (showDialog(dialog))
         entry = ApproverEntry{dialog.approver(), dialog.password()};
     return decide(state, prompts, entry, documentNo, jobCode, quantity, amount);
 }

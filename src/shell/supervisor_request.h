@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog_runner.h"
 #include "money.h"
 #include "supervisor_approval.h"
 
@@ -21,10 +22,11 @@ struct ApproverEntry
 // RequestSupervisorApproval: asks a supervisor at the till to approve a step.
 namespace SupervisorRequest {
 
-// Shows frmAllowMe and decides. `documentNo` is the bill or invoice being changed (0 for none);
-// job code 0 is taken as 3; quantity and amount are recorded with the approval.
+// Shows frmAllowMe through showDialog and decides. `documentNo` is the bill or invoice being
+// changed (0 for none); job code 0 is taken as 3; quantity and amount are recorded with the approval.
 bool requestSupervisorApproval(QWidget *parent, AppState &state, Prompts &prompts, qint64 documentNo, int jobCode,
-                               double quantity, Money amount);
+                               double quantity, Money amount,
+                               const DialogRunner &showDialog = DialogRunners::modal());
 
 // The decision on what was typed: a refusal is shown, an approval recorded in LogFile.
 bool decide(AppState &state, Prompts &prompts, const std::optional<ApproverEntry> &entry, qint64 documentNo,

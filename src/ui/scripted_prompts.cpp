@@ -41,7 +41,15 @@ bool ScriptedPrompts::confirm(Icon icon, const QString &title, const QString &te
 Prompts::Answer ScriptedPrompts::ask(Icon icon, const QString &title, const QString &text)
 {
     note(ShownPrompt::Kind::Ask, icon, title, text);
-    return nextOr(m_answers, Answer::Cancel);
+    if (!m_answers.isEmpty()) {
+        m_unansweredAsks = 0;
+        return m_answers.dequeue();
+    }
+    // a window that asks again while Cancel is chosen would otherwise wait here for ever
+    if (++m_unansweredAsks > MaxUnansweredAsks)
+        qFatal("ScriptedPrompts: \"%s\" was asked %d times without a scripted answer", qPrintable(title),
+               MaxUnansweredAsks);
+    return Answer::Cancel;
 }
 
 std::optional<QString> ScriptedPrompts::inputText(const QString &title, const QString &label, const QString &,

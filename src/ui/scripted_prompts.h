@@ -17,7 +17,8 @@ struct ShownPrompt
 };
 
 // Prompts answered from a script, for tests: each answer is queued before the window asks.
-// A prompt without a queued answer gets the cautious one: No, Cancel, no file.
+// A prompt without a queued answer gets the cautious one: No, Cancel, no file; a Yes/No/Cancel
+// question asked over and over without an answer stops the test.
 class ScriptedPrompts : public Prompts
 {
 public:
@@ -49,6 +50,8 @@ private:
     QList<ShownPrompt> m_shown;
     QQueue<bool> m_confirms;
     QQueue<Answer> m_answers;
+    static constexpr int MaxUnansweredAsks = 100;
+    int m_unansweredAsks = 0;
     QQueue<std::optional<QString>> m_inputs;
     QQueue<QString> m_files;
     QQueue<std::optional<QString>> m_printers;

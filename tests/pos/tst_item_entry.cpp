@@ -342,7 +342,10 @@ void TestItemEntry::importsCustomerPriceList()
 
     entry.enter(u"A"_s, terms);
     QString error;
-    QVERIFY2(entry.importPriceList(u"C1"_s, 7, &error), qPrintable(error));
+    SaleTerms priceListTerms;
+    priceListTerms.customerId = u"C1"_s;
+    priceListTerms.vatRate = 7;
+    QVERIFY2(entry.importPriceList(priceListTerms, &error), qPrintable(error));
     const auto all = lines.all();
     QVERIFY(all);
     QCOMPARE(all->size(), 2);

@@ -53,7 +53,7 @@ struct FlowUnderTest
 {
     explicit FlowUnderTest(PaymentFixture &fixture)
         : settings(SettingsStore::atFile(fixture.sales().folder() + u"/pos.ini"_s))
-        , flow(fixture.session(), fixture.context(), payment, prompts, banks, *settings, nullptr)
+        , flow(fixture.session(), fixture.context(), prompts, banks, *settings, nullptr)
     {
         payment = PaymentState::forShownBill(fixture.session().header());
     }
@@ -113,11 +113,12 @@ void TestPaymentFlow::cashSaleShowsChange()
     FlowUnderTest test(fixture);
     test.cashKeys(u"200"_s);
 
-    const PaymentResult result = test.flow.payCash(CustomerCredit());
+    const PaymentResult result = test.flow.payCash(test.payment, CustomerCredit());
     QCOMPARE(result.status, PaymentResult::Status::Settled);
     QCOMPARE(result.way, PaymentWay::Cash);
     QCOMPARE(billRow(fixture), (StoredPayment{0, 2, baht(107)}));
-    QCOMPARE(test.payment.change, baht(93));
+    QCOMPARE(result.payment.change, baht(93));
+    QCOMPARE(test.payment.change, Money()); // the caller takes the result
     QVERIFY(!fixture.session().isBillOpen());
     QVERIFY(test.prompts.shown().isEmpty());
     ChangeWindow &window = test.flow.changeWindow();
@@ -155,7 +156,7 @@ void TestPaymentFlow::invalidAmountIsRefused()
     FlowUnderTest test(fixture);
     test.cashKeys(keys);
 
-    const PaymentResult result = test.flow.payCash(member ? shownCredit(poor) : CustomerCredit());
+    const PaymentResult result = test.flow.payCash(test.payment, member ? shownCredit(poor) : CustomerCredit());
     QCOMPARE(result.status, PaymentResult::Status::Refused);
     const Refusal expected = Settlement::invalidAmountRefusal(fixture.context().employeeName);
     QCOMPARE(test.prompts.shown().size(), 1);
@@ -176,7 +177,7 @@ void TestPaymentFlow::creditSaleForMember()
     FlowUnderTest test(fixture);
     test.cashKeys(QString());
 
-    const PaymentResult result = test.flow.payCash(shownCredit(Member));
+    const PaymentResult result = test.flow.payCash(test.payment, shownCredit(Member));
     QCOMPARE(result.status, PaymentResult::Status::Settled);
     QCOMPARE(result.way, PaymentWay::Credit);
     QVERIFY(result.credit);
@@ -197,7 +198,7 @@ void TestPaymentFlow::cancelledDialogWritesNothing()
     FlowUnderTest test(fixture);
     test.cashKeys(u"200"_s, false);
 
-    const PaymentResult result = test.flow.payCash(CustomerCredit());
+    const PaymentResult result = test.flow.payCash(test.payment, CustomerCredit());
     QCOMPARE(result.status, PaymentResult::Status::Cancelled);
     QCOMPARE(billRow(fixture), (StoredPayment{0, 0, Money()}));
     QVERIFY(!test.flow.changeWindow().isVisible());
@@ -217,13 +218,13 @@ void TestPaymentFlow::cardPaymentIsWritten()
         return dialog.result() == QDialog::Accepted;
     });
 
-    const PaymentResult result = test.flow.payByCard();
+    const PaymentResult result = test.flow.payByCard(test.payment);
     QCOMPARE(result.status, PaymentResult::Status::Settled);
     QCOMPARE(result.way, PaymentWay::Card);
     QCOMPARE(billRow(fixture), (StoredPayment{1, 2, baht(107)}));
     QCOMPARE(fixture.value(u"SELECT Spare1 FROM SaleOrder WHERE RefferenceId = ?"_s, {fixture.billNumber()}),
              QVariant(u"4111"_s));
-    QCOMPARE(test.payment.paymentNote, u"Card's Name : VISA No. : 4111"_s);
+    QCOMPARE(result.payment.paymentNote, u"Card's Name : VISA No. : 4111"_s);
     QCOMPARE(test.flow.changeWindow().windowTitle(), u"ชำระโดย : VISA"_s);
 }
 

@@ -1,64 +1,34 @@
 #include "pdf_tools.h"
 #include "report_output.h"
 #include "report_page_painter.h"
-#include "report_preview.h"
+#include "sample_document.h"
 
 #include <QFile>
 #include <QPainter>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-// Sending laid-out pages to a PDF file, a printer, the preview window and an image.
+// Sending laid-out pages to a PDF file and drawing them on an image.
 class TestReportOutput : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void writesEachPageInItsOwnSize();
-    void printsOnPrinterInItsPageSizes();
     void keepsOldFileWhenNothingCanBeWritten_data();
     void keepsOldFileWhenNothingCanBeWritten();
-    void refusesPrinterThatIsNotInstalled();
     void drawsAtTheDeviceResolution_data();
     void drawsAtTheDeviceResolution();
-    void previewOpensMaximisedAndSavesPdf();
 };
 
 namespace {
 
-const QList<QSizeF> PageSizes{{80, 120}, {80, 412.5}, {210, 297}, {297, 210}};
-
-// One page of each size, with its number written on it.
-ReportDocument sampleDocument(const QList<QSizeF> &sizes = PageSizes)
+void comparePageSizes(const QString &pdf)
 {
-    ReportDocument document{u"ทดสอบ"_s, {}};
-    for (qsizetype i = 0; i < sizes.size(); ++i) {
-        const QFont font(u"Loma"_s, 10);
-        document.pages << ReportPage{sizes.at(i), {PlacedText{QRectF(5, 5, 60, 6), u"หน้า %1"_s.arg(i + 1), font, Qt::AlignLeft},
-                                                        PlacedBox{QRectF(5, 20, 60, 10), 0.3, Qt::SolidLine, QColor(Qt::gray)}}};
-    }
-    return document;
-}
-
-void comparePageSizes(const QString &pdf, const QList<QSizeF> &expected = PageSizes)
-{
-    QString error;
-    const auto sizes = PdfTools::pageSizesMm(pdf, &error);
-    QVERIFY2(sizes, qPrintable(error));
-    QCOMPARE(sizes->size(), expected.size());
-    for (qsizetype i = 0; i < expected.size(); ++i) {
-        // the PDF holds sizes in whole points
-        QVERIFY2(qAbs(sizes->at(i).width() - expected.at(i).width()) < 0.4
-                     && qAbs(sizes->at(i).height() - expected.at(i).height()) < 0.4,
-                 qPrintable(u"page %1 is %2 x %3 mm"_s.arg(i + 1).arg(sizes->at(i).width()).arg(sizes->at(i).height())));
-    }
-    const auto text = PdfTools::text(pdf, &error);
-    QVERIFY2(text, qPrintable(error));
-    for (qsizetype i = 0; i < expected.size(); ++i)
-        QVERIFY(PdfTools::comparable(text->section(u'\f', int(i), int(i))).contains(PdfTools::comparable(u"หน้า %1"_s.arg(i + 1))));
+    const QString mismatch = SampleDocument::pdfMismatch(pdf);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 } // namespace
@@ -68,19 +38,8 @@ void TestReportOutput::writesEachPageInItsOwnSize()
     QTemporaryDir folder;
     const QString pdf = folder.filePath(u"report.pdf"_s);
     QString error;
-    QVERIFY2(ReportOutput::writePdf(sampleDocument(), pdf, &error), qPrintable(error));
+    QVERIFY2(ReportOutput::writePdf(SampleDocument::pages(), pdf, &error), qPrintable(error));
     comparePageSizes(pdf);
-}
-
-void TestReportOutput::printsOnPrinterInItsPageSizes()
-{
-    QTemporaryDir folder;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.filePath(u"printed.pdf"_s));
-    QString error;
-    QVERIFY2(ReportOutput::printOn(sampleDocument(), printer, &error), qPrintable(error));
-    comparePageSizes(printer.outputFileName());
 }
 
 void TestReportOutput::keepsOldFileWhenNothingCanBeWritten_data()
@@ -105,7 +64,7 @@ void TestReportOutput::keepsOldFileWhenNothingCanBeWritten()
         old.write("old");
     }
     QString error;
-    QVERIFY(!ReportOutput::writePdf(emptyDocument ? ReportDocument() : sampleDocument(), pdf, &error));
+    QVERIFY(!ReportOutput::writePdf(emptyDocument ? ReportDocument() : SampleDocument::pages(), pdf, &error));
     QVERIFY2(error.contains(problem), qPrintable(error));
     QFile file(pdf);
     QCOMPARE(file.exists(), emptyDocument);
@@ -113,13 +72,6 @@ void TestReportOutput::keepsOldFileWhenNothingCanBeWritten()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("old"));
     }
-}
-
-void TestReportOutput::refusesPrinterThatIsNotInstalled()
-{
-    QString error;
-    QVERIFY(!ReportOutput::print(sampleDocument(), u"No Such Printer 9"_s, &error));
-    QCOMPARE(error, u"The printer \"No Such Printer 9\" is not installed on this computer."_s);
 }
 
 void TestReportOutput::drawsAtTheDeviceResolution_data()
@@ -135,7 +87,7 @@ void TestReportOutput::drawsAtTheDeviceResolution()
 {
     QFETCH(int, dpi);
 
-    const ReportPage page = sampleDocument().pages.first();
+    const ReportPage page = SampleDocument::pages().pages.first();
     QImage image((page.sizeMm * dpi / 25.4).toSize(), QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));
@@ -154,22 +106,6 @@ void TestReportOutput::drawsAtTheDeviceResolution()
             inked = qGray(image.pixel(x, y)) < 128;
     }
     QVERIFY(inked);     // the page number was written
-}
-
-void TestReportOutput::previewOpensMaximisedAndSavesPdf()
-{
-    const QList<QSizeF> a4Pages(3, QSizeF(210, 297));
-    ReportPreview preview(sampleDocument(a4Pages));
-    preview.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&preview));
-    QVERIFY(preview.windowState().testFlag(Qt::WindowMaximized));
-    QCOMPARE(preview.windowTitle(), u"ทดสอบ"_s);
-    QCOMPARE(preview.pageCount(), a4Pages.size());
-
-    QTemporaryDir folder;
-    QString error;
-    QVERIFY2(preview.saveAsPdf(folder.filePath(u"saved.pdf"_s), &error), qPrintable(error));
-    comparePageSizes(folder.filePath(u"saved.pdf"_s), a4Pages);
 }
 
 QTEST_MAIN(TestReportOutput)

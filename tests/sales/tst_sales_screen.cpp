@@ -85,6 +85,10 @@ private Q_SLOTS:
     void emptyBillQuestionHasThreeAnswers();
     void customerAndTotalsBoxesTakeTheirFonts_data();
     void customerAndTotalsBoxesTakeTheirFonts();
+    void unknownCodeIsAskedUntilDecided_data();
+    void unknownCodeIsAskedUntilDecided();
+    void newLinesShowTheBillNumber_data() { TestDatabase::addEngineRows(); }
+    void newLinesShowTheBillNumber();
 };
 
 namespace {
@@ -122,7 +126,7 @@ void TestSalesScreen::cashierSellsSavesAndFindsTheBill()
     {
         SalesScreenWindow window(till.state, prompts, devices, noApproval);
         QVERIFY(window.start());
-        QAction *newBill = window.command(u"mnuFileNew"_s);
+        QAction *newBill = window.command(SalesCommand::NewBill);
         QCOMPARE(newBill->text(), u"1.1 เปิดบิลใหม่ Add New"_s);
         QCOMPARE(newBill->shortcut(), QKeySequence(Qt::Key_F1));
         newBill->trigger();
@@ -146,11 +150,11 @@ void TestSalesScreen::cashierSellsSavesAndFindsTheBill()
 
         grid->setCurrentIndex(lines->index(2, BillGridColumns::SerialNo));
         prompts.answerConfirm(true);
-        window.findChild<QAction *>(u"Delete"_s)->trigger();
+        window.command(SalesCommand::DeleteLine)->trigger();
         QCOMPARE(lines->rowCount(), 2);
 
         prompts.answerConfirm(true);
-        window.command(u"mnuOperateSave"_s)->trigger();
+        window.command(SalesCommand::Save)->trigger();
         QVERIFY(!window.session().isDirty());
         netAmount = window.session().header().netAmount;
         QVERIFY(netAmount > Money());
@@ -198,9 +202,9 @@ void TestSalesScreen::perPageIsAtLeastFive()
     auto &[till, prompts, devices, window] = open;
 
     prompts.answerInput(answer);
-    window->command(u"mnuPerPage"_s)->trigger();
+    window->command(SalesCommand::LinesPerPage)->trigger();
     QCOMPARE(till.state.settings().number(SettingsStore::SettingsSection, u"PerPage"_s), stored);
-    QVERIFY(window->command(u"mnuPerPage"_s)->text().endsWith(u"  "_s + QString::number(stored)));
+    QVERIFY(window->command(SalesCommand::LinesPerPage)->text().endsWith(u"  "_s + QString::number(stored)));
 }
 
 void TestSalesScreen::rowHeightTakesLargeAnswersOnly_data()
@@ -225,7 +229,7 @@ void TestSalesScreen::rowHeightTakesLargeAnswersOnly()
 
     for (const QString &answer : answers) {
         prompts.answerInput(answer.isNull() ? std::nullopt : std::optional<QString>(answer));
-        window->command(u"mnuRowHeigh"_s)->trigger();
+        window->command(SalesCommand::RowHeight)->trigger();
     }
     QCOMPARE(window->rowHeightTwips(), height);
 }
@@ -241,7 +245,7 @@ void TestSalesScreen::closingWithUnsavedChangesAsks()
     OpenTill open(engine);
     QVERIFY2(open.start(), qPrintable(open.error()));
     auto &[till, prompts, devices, window] = open;
-    window->command(u"mnuFileNew"_s)->trigger();
+    window->command(SalesCommand::NewBill)->trigger();
     typeCode(*window, till.demoCodes().constFirst());
     QVERIFY(window->session().isDirty());
     const qint64 billNumber = window->session().header().refferenceId;
@@ -296,7 +300,7 @@ void TestSalesScreen::creditPanelsFollowTheBillsCustomer()
     auto &[till, prompts, devices, window] = open;
     QVERIFY(till.shop().exec(u"UPDATE Customers SET AmtDebit = ?, AmtBalance = ? WHERE CustomerId = ?"_s,
                              {u"1500"_s, u"18500"_s, u"C001"_s}));
-    window->command(u"mnuFileNew"_s)->trigger();
+    window->command(SalesCommand::NewBill)->trigger();
     QString error;
     const std::optional<CustomerRecord> customer = CustomerLists::find(till.shop(), u"C001"_s, &error);
     QVERIFY2(customer, qPrintable(error));
@@ -312,8 +316,8 @@ void TestSalesScreen::creditPanelsFollowTheBillsCustomer()
     QCOMPARE(prompts.shown().constFirst().title, u"ห้ามเปลี่ยนลูกค้า / สมาชิก"_s);
 
     prompts.answerConfirm(true);
-    window->findChild<QAction *>(u"Save"_s)->trigger();
-    window->command(u"mnuFileNew"_s)->trigger();
+    window->command(SalesCommand::SaveAndLeave)->trigger();
+    window->command(SalesCommand::NewBill)->trigger();
     QCOMPARE(window->session().header().customerId.trimmed(), u"000"_s);
     QCOMPARE(creditPanels(*window), (QStringList{u"0.00"_s, u"0.00"_s, u"0.00"_s}));
 }
@@ -339,11 +343,11 @@ void TestSalesScreen::cardPanelOnlyAfterSupervisorUnlock()
     OpenTill open(engine);
     QVERIFY2(open.start(approve), qPrintable(open.error()));
     auto &[till, prompts, devices, window] = open;
-    window->command(u"mnuFileNew"_s)->trigger();
+    window->command(SalesCommand::NewBill)->trigger();
     auto *cardPanel = window->findChild<QWidget *>(u"PicCredit"_s);
     QVERIFY(cardPanel->isHidden());
 
-    window->command(u"mnuSupervisor"_s)->trigger();
+    window->command(SalesCommand::SupervisorUnlock)->trigger();
     QCOMPARE(jobs, QList<int>{7});
     QCOMPARE(cardPanel->isHidden(), !granted);
     if (!granted)
@@ -351,7 +355,7 @@ void TestSalesScreen::cardPanelOnlyAfterSupervisorUnlock()
     QTest::keyClicks(window->findChild<QLineEdit *>(u"txtFields13"_s), u"4111222233334444"_s);
     QCOMPARE(window->session().header().spare1, u"4111222233334444"_s);
     prompts.answerAsk(Prompts::Answer::No); // the unlocked bill is still empty
-    window->command(u"mnuFileNew"_s)->trigger();
+    window->command(SalesCommand::NewBill)->trigger();
     QVERIFY(cardPanel->isHidden());
 }
 
@@ -403,14 +407,14 @@ void TestSalesScreen::emptyBillQuestionHasThreeAnswers()
     OpenTill open(engine);
     QVERIFY2(open.start(), qPrintable(open.error()));
     auto &[till, prompts, devices, window] = open;
-    window->command(u"mnuFileNew"_s)->trigger();
+    window->command(SalesCommand::NewBill)->trigger();
     const qint64 empty = window->session().header().refferenceId;
     const auto billCount = [&till] { return till.shop().scalar(u"SELECT COUNT(*) FROM SaleOrder"_s)->toInt(); };
     const int before = billCount();
 
     prompts.clear();
     prompts.answerAsk(answer);
-    window->command(u"mnuFileNew"_s)->trigger();
+    window->command(SalesCommand::NewBill)->trigger();
     QCOMPARE(prompts.shown().size(), 1);
     QCOMPARE(prompts.shown().constFirst().kind, ShownPrompt::Kind::Ask);
     QCOMPARE(prompts.shown().constFirst().title, u"มีบิลเปล่า..ถูกเปิดทิ้งไว้"_s);
@@ -423,24 +427,28 @@ void TestSalesScreen::emptyBillQuestionHasThreeAnswers()
 void TestSalesScreen::customerComesFromEveryList_data()
 {
     QTest::addColumn<QString>("engine");
-    QTest::addColumn<QString>("way");
+    QTest::addColumn<SalesCommand>("command");
+    QTest::addColumn<bool>("inBuyerBox");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("withLine");
     QTest::addColumn<QString>("customer");
     const QString engine = TestDatabase::engines().constFirst();
-    QTest::newRow("toolbar Member") << engine << u"Member"_s << QString() << false << u"C003"_s;
-    QTest::newRow("1.7 part of a code") << engine << u"mnuFileCustomer1"_s << u"00"_s << false << u"C003"_s;
-    QTest::newRow("1.8 a name") << engine << u"mnuFileCustomer2"_s << u"ทองดี"_s << false << u"C003"_s;
-    QTest::newRow("buyer name '.'") << engine << u"txtCustomer0"_s << u"."_s << false << u"C003"_s;
-    QTest::newRow("buyer name '/' and a name") << engine << u"txtCustomer0"_s << u"/ทองดี"_s << false << u"C003"_s;
-    QTest::newRow("refused with a line on the bill") << engine << u"Member"_s << QString() << true << u"000"_s;
+    const SalesCommand fromAll = SalesCommand::ChooseFromCustomers;
+    QTest::newRow("toolbar Member") << engine << fromAll << false << QString() << false << u"C003"_s;
+    QTest::newRow("1.7 part of a code")
+        << engine << SalesCommand::CustomerByCode << false << u"00"_s << false << u"C003"_s;
+    QTest::newRow("1.8 a name") << engine << SalesCommand::CustomerByName << false << u"ทองดี"_s << false << u"C003"_s;
+    QTest::newRow("buyer name '.'") << engine << fromAll << true << u"."_s << false << u"C003"_s;
+    QTest::newRow("buyer name '/' and a name") << engine << fromAll << true << u"/ทองดี"_s << false << u"C003"_s;
+    QTest::newRow("refused with a line on the bill") << engine << fromAll << false << QString() << true << u"000"_s;
 }
 
 // C003 is "บริษัท ทองดี ก่อสร้าง จำกัด" with a payment term of "45 วัน".
 void TestSalesScreen::customerComesFromEveryList()
 {
     QFETCH(QString, engine);
-    QFETCH(QString, way);
+    QFETCH(SalesCommand, command);
+    QFETCH(bool, inBuyerBox);
     QFETCH(QString, typed);
     QFETCH(bool, withLine);
     QFETCH(QString, customer);
@@ -452,18 +460,18 @@ void TestSalesScreen::customerComesFromEveryList()
         ++lists;
         return u"C003"_s;
     });
-    window->command(u"mnuFileNew"_s)->trigger();
+    window->command(SalesCommand::NewBill)->trigger();
     if (withLine)
         typeCode(*window, till.demoCodes().constFirst());
     prompts.clear();
 
     auto *buyer = window->findChild<QLineEdit *>(u"txtCustomer0"_s);
-    if (way == u"txtCustomer0"_s) {
+    if (inBuyerBox) {
         buyer->setText(typed);
         QTest::keyClick(buyer, Qt::Key_Return);
     } else {
         prompts.answerInput(typed);
-        window->findChild<QAction *>(way)->trigger();
+        window->command(command)->trigger();
     }
     QCOMPARE(window->session().header().customerId, customer);
     QCOMPARE(lists, withLine ? 0 : 1);
@@ -475,6 +483,61 @@ void TestSalesScreen::customerComesFromEveryList()
     QCOMPARE(window->findChild<QLineEdit *>(u"txtCustomer1"_s)->text(), u"88 ถนนรังสิต-นครนายก"_s.left(15));
     QCOMPARE(window->session().header().dueDate,
              ThaiDates::dateKey(till.state.workingDate().addDays(45)));
+}
+
+void TestSalesScreen::unknownCodeIsAskedUntilDecided_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QList<Prompts::Answer>>("answers");
+    QTest::addColumn<int>("lines");
+    using Answer = Prompts::Answer;
+    const QString engine = TestDatabase::engines().constFirst();
+    QTest::newRow("Yes puts it on the bill") << engine << QList<Answer>{Answer::Yes} << 1;
+    QTest::newRow("No drops it") << engine << QList<Answer>{Answer::No} << 0;
+    QTest::newRow("Cancel asks again until Yes") << engine << QList<Answer>{Answer::Cancel, Answer::Cancel, Answer::Yes}
+                                                 << 1;
+    QTest::newRow("Cancel asks again until No") << engine << QList<Answer>{Answer::Cancel, Answer::No} << 0;
+}
+
+void TestSalesScreen::unknownCodeIsAskedUntilDecided()
+{
+    QFETCH(QString, engine);
+    QFETCH(QList<Prompts::Answer>, answers);
+    QFETCH(int, lines);
+    OpenTill open(engine);
+    QVERIFY2(open.start(), qPrintable(open.error()));
+    auto &[till, prompts, devices, window] = open;
+    window->command(SalesCommand::NewBill)->trigger();
+
+    prompts.clear();
+    for (Prompts::Answer answer : answers)
+        prompts.answerAsk(answer);
+    typeCode(*window, u"NO-SUCH-CODE"_s);
+    QCOMPARE(prompts.shown().size(), answers.size());
+    for (const ShownPrompt &shown : prompts.shown()) {
+        QCOMPARE(shown.kind, ShownPrompt::Kind::Ask);
+        QCOMPARE(shown.icon, Prompts::Icon::Warning);
+        QCOMPARE(shown.title, u"No Product Found"_s);
+    }
+    QCOMPARE(window->findChild<QTableView *>(u"grdDataGrid"_s)->model()->rowCount(), lines);
+}
+
+void TestSalesScreen::newLinesShowTheBillNumber()
+{
+    QFETCH(QString, engine);
+    OpenTill open(engine);
+    QVERIFY2(open.start(), qPrintable(open.error()));
+    auto &[till, prompts, devices, window] = open;
+    window->command(SalesCommand::NewBill)->trigger();
+    const qint64 billNumber = window->session().header().refferenceId;
+
+    typeCode(*window, till.demoCodes().constFirst());
+    prompts.answerAsk(Prompts::Answer::Yes);
+    typeCode(*window, u"NO-SUCH-CODE"_s);
+    const QAbstractItemModel *lines = window->findChild<QTableView *>(u"grdDataGrid"_s)->model();
+    QCOMPARE(lines->rowCount(), 2);
+    for (int row = 0; row < lines->rowCount(); ++row)
+        QCOMPARE(lines->index(row, BillGridColumns::RefferenceId).data().toString(), QString::number(billNumber));
 }
 
 QTEST_MAIN(TestSalesScreen)

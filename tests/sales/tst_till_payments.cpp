@@ -83,7 +83,7 @@ public:
 
     void sellTwoFishSauces()
     {
-        window->command(u"mnuFileNew"_s)->trigger();
+        window->command(SalesCommand::NewBill)->trigger();
         typeCode(FishSauce);
         typeCode(FishSauce);
     }
@@ -103,7 +103,7 @@ public:
             click(dialog, u"cmdOK"_s);
             return dialog.result() == QDialog::Accepted;
         });
-        window->command(u"mnuOperateChange"_s)->trigger();
+        window->command(SalesCommand::PayCash)->trigger();
     }
 
     QVariantList billRow(qint64 billNumber)
@@ -210,9 +210,10 @@ void TestTillPayments::cashSaleDrivesDisplayDrawerAndReceipt()
         QVERIFY2(comparable.contains(amount), qPrintable(amount));
 
     // A cashier cannot take the same bill's money twice; the next customer gets a new bill.
-    QVERIFY(!till.window->command(u"mnuOperateChange"_s)->isEnabled());
-    QVERIFY(!till.window->findChild<QAction *>(u"Cash"_s)->isEnabled());
-    QVERIFY(till.window->findChild<QAction *>(u"AddNew"_s)->isEnabled());
+    QVERIFY(!till.window->command(SalesCommand::PayCash)->isEnabled());
+    for (QAction *cashButton : till.window->commandActions(SalesCommand::PayCash))
+        QVERIFY(!cashButton->isEnabled());
+    QVERIFY(till.window->command(SalesCommand::NewBill)->isEnabled());
     QVERIFY(till.prompts.shown().isEmpty());
 }
 
@@ -225,8 +226,8 @@ void TestTillPayments::creditSaleShowsNewRemainingCredit()
     QVERIFY(till.fixture.shop().exec(u"UPDATE Customers SET AmtCredit = 1000, AmtDebit = 300, AmtBalance = 700, "
                                      "DiscountRate = 0, UsePrice = 0 WHERE CustomerId = ?"_s,
                                      {Member}));
-    till.window->command(u"mnuFileNew"_s)->trigger();
-    till.window->command(u"mnuMember"_s)->trigger();
+    till.window->command(SalesCommand::NewBill)->trigger();
+    till.window->command(SalesCommand::MemberCode)->trigger();
     auto *memberCode = till.window->findChild<QLineEdit *>(u"txtCustId"_s);
     QVERIFY(!memberCode->isHidden());
     QTest::keyClicks(memberCode, Member);
@@ -259,13 +260,13 @@ void TestTillPayments::heldBillIsRecalledAndPaidByCard()
     QString error;
     QVERIFY2(till.start(&error), qPrintable(error));
     till.fixture.state.settings().setNumber(Settings, u"PrintTime"_s, 0);
-    till.window->command(u"mnuSytemPrintChange"_s)->setChecked(false);
+    till.window->command(SalesCommand::PrintWhenPaid)->setChecked(false);
     till.sellTwoFishSauces();
     const qint64 held = till.window->session().header().refferenceId;
-    till.window->command(u"mnuOperatePause"_s)->trigger();
-    QVERIFY(till.window->command(u"mnuFileNew"_s)->isEnabled());
+    till.window->command(SalesCommand::HoldBill)->trigger();
+    QVERIFY(till.window->command(SalesCommand::NewBill)->isEnabled());
 
-    till.window->command(u"mnuFileNew"_s)->trigger();
+    till.window->command(SalesCommand::NewBill)->trigger();
     const qint64 served = till.window->session().header().refferenceId;
     QVERIFY(served != held);
     till.typeCode(FishSauce);
@@ -279,7 +280,7 @@ void TestTillPayments::heldBillIsRecalledAndPaidByCard()
             offered << rows->value(0).toLongLong();
         return held;
     });
-    till.window->command(u"mnuOperateReBill"_s)->trigger();
+    till.window->command(SalesCommand::RecallBill)->trigger();
     QCOMPARE(offered, QList<qint64>{held});
     QCOMPARE(till.window->session().header().refferenceId, held);
     QVERIFY(till.window->session().isBillOpen());
@@ -293,7 +294,7 @@ void TestTillPayments::heldBillIsRecalledAndPaidByCard()
         click(dialog, u"cmdOK"_s);
         return dialog.result() == QDialog::Accepted;
     });
-    till.window->command(u"mnuOperateCredit"_s)->trigger();
+    till.window->command(SalesCommand::PayByCard)->trigger();
     QCOMPARE(till.billRow(held), (QVariantList{1, 2, u"107.00"_s, u"4111"_s}));
     QVERIFY(till.window->session().header().refferenceId != held);
     QVERIFY(till.window->session().isBillOpen());
@@ -339,12 +340,12 @@ void TestTillPayments::findsBillByNumber()
     SalesScreenWindow other(till.fixture.state, till.prompts, *till.devices,
                             [](QWidget *, qint64, int job, Money) { return job == 9; });
     QVERIFY(other.start());
-    QCOMPARE(other.command(u"mnuOperateFind"_s)->isEnabled(), right == 1);
-    other.command(u"mnuSupervisor"_s)->trigger();
-    QVERIFY(other.command(u"mnuOperateFind"_s)->isEnabled());
+    QCOMPARE(other.command(SalesCommand::FindBill)->isEnabled(), right == 1);
+    other.command(SalesCommand::SupervisorUnlock)->trigger();
+    QVERIFY(other.command(SalesCommand::FindBill)->isEnabled());
     till.prompts.clear();
     till.prompts.answerInput(typedNumber ? QString::number(sold) : u"บิล"_s);
-    other.command(u"mnuOperateFind"_s)->trigger();
+    other.command(SalesCommand::FindBill)->trigger();
     QCOMPARE(other.session().header().refferenceId, shown ? sold : 0);
     QVERIFY(!other.session().isBillOpen());
     QCOMPARE(other.findChild<QLineEdit *>(u"txtGrand"_s)->text(), shown ? u"107.00"_s : u"0.00"_s);
@@ -361,11 +362,11 @@ void TestTillPayments::serialNumberIsSoldAndPrinted()
     QVERIFY(till.fixture.shop().exec(u"INSERT INTO ProductSerial (ProductCode, SerialNo, Purchase, Sale, Status, "
                                      "UnitPrice) VALUES (?, 'SN-0001', 11, 0, 0, 0)"_s,
                                      {FishSauce}));
-    till.window->command(u"mnuFileNew"_s)->trigger();
+    till.window->command(SalesCommand::NewBill)->trigger();
     till.typeCode(FishSauce);
     const qint64 billNumber = till.window->session().header().refferenceId;
 
-    till.window->command(u"mnuFileSerial"_s)->trigger();
+    till.window->command(SalesCommand::SerialNumbers)->trigger();
     auto *panel = till.window->findChild<QWidget *>(u"PicSerial"_s);
     QVERIFY(!panel->isHidden());
     typeAndEnter(*panel, u"txtSN"_s, u"SN-0001"_s);

@@ -15,6 +15,8 @@ class TestMainMenuSetup : public QObject
 private Q_SLOTS:
     void takesShopFromHighestCompanyRow_data() { TestDatabase::addEngineRows(); }
     void takesShopFromHighestCompanyRow();
+    void readsCompanyOncePerShop_data();
+    void readsCompanyOncePerShop();
     void writesHeadingIntoWorkDatabase_data();
     void writesHeadingIntoWorkDatabase();
     void reopensShopAndGrantsSupervisorFlags_data();
@@ -56,6 +58,36 @@ void TestMainMenuSetup::takesShopFromHighestCompanyRow()
     QCOMPARE(shop->provinceE, u" "_s);
     QCOMPARE(shop->owner, u"-"_s);
     QCOMPARE(shop->database, u"         "_s);
+}
+
+void TestMainMenuSetup::readsCompanyOncePerShop_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<bool>("readAtLogin");
+    const QString engine = TestDatabase::engines().constFirst();
+    QTest::newRow("read at login: kept") << engine << true;
+    QTest::newRow("another shop read before: read again") << engine << false;
+}
+
+// The login reads the Company row for its caption; the main menu's set-up does not read it again.
+void TestMainMenuSetup::readsCompanyOncePerShop()
+{
+    QFETCH(QString, engine);
+    QFETCH(bool, readAtLogin);
+    TestDatabase test(engine);
+    QVERIFY2(test.isOpen(), qPrintable(test.error()));
+    QString error;
+    QVERIFY2(TestShop::create(test.db(), &error), qPrintable(error));
+    auto state = stateOn(test);
+    MainMenuSetup::loadShop(*state);
+    QCOMPARE(state->shopReadFrom, state->dataFilePath);
+    const QString nameAtLogin = state->shop.name;
+    QVERIFY(test.db().exec(u"UPDATE Company SET CompanyName = ?"_s, {u"ชื่อใหม่"_s}));
+    if (!readAtLogin)
+        state->shopReadFrom = test.folder() + u"/other.db"_s;
+
+    QVERIFY2(MainMenuSetup::run(*state, &error), qPrintable(error));
+    QCOMPARE(state->shop.name, readAtLogin ? nameAtLogin : u"ชื่อใหม่"_s);
 }
 
 void TestMainMenuSetup::writesHeadingIntoWorkDatabase_data()

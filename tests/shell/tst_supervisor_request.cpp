@@ -5,12 +5,10 @@
 #include "supervisor_request.h"
 #include "test_shop.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -33,19 +31,18 @@ private:
 
 namespace {
 
-// Types into frmAllowMe once it is shown modally, then presses Enter in its password box.
-void answerDialog(const QString &number, const QString &password)
+// Types into frmAllowMe, then presses Enter in its password box.
+DialogRunner answerDialog(const QString &number, const QString &password)
 {
-    QTimer::singleShot(0, [number, password] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog);
-        auto *user = dialog->findChild<QLineEdit *>(u"txtUser"_s);
+    return [number, password](QDialog &dialog) {
+        auto *user = dialog.findChild<QLineEdit *>(u"txtUser"_s);
         QTest::keyClicks(user, number);
         QTest::keyClick(user, Qt::Key_Return);
-        auto *secret = dialog->findChild<QLineEdit *>(u"txtPWD"_s);
+        auto *secret = dialog.findChild<QLineEdit *>(u"txtPWD"_s);
         QTest::keyClicks(secret, password);
         QTest::keyClick(secret, Qt::Key_Return);
-    });
+        return dialog.result() == QDialog::Accepted;
+    };
 }
 
 } // namespace
@@ -114,8 +111,8 @@ void TestSupervisorRequest::decidesAndRecords()
 void TestSupervisorRequest::dialogHandsBackTypedApprover()
 {
     ScriptedPrompts prompts;
-    answerDialog(u"3"_s, u"3333"_s);
-    QVERIFY(SupervisorRequest::requestSupervisorApproval(nullptr, *m_state, prompts, 0, 0, 0, Money()));
+    QVERIFY(SupervisorRequest::requestSupervisorApproval(nullptr, *m_state, prompts, 0, 0, 0, Money(),
+                                                         answerDialog(u"3"_s, u"3333"_s)));
     QVERIFY(prompts.shown().isEmpty());
     QCOMPARE(m_state->shopDb->scalar(u"SELECT JobCode FROM LogFile"_s)->toInt(), 3);
 }
@@ -123,8 +120,11 @@ void TestSupervisorRequest::dialogHandsBackTypedApprover()
 void TestSupervisorRequest::dialogCancelIsRefused()
 {
     ScriptedPrompts prompts;
-    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-    QVERIFY(!SupervisorRequest::requestSupervisorApproval(nullptr, *m_state, prompts, 0, 9, 0, Money()));
+    const DialogRunner cancel = [](QDialog &dialog) {
+        dialog.reject();
+        return false;
+    };
+    QVERIFY(!SupervisorRequest::requestSupervisorApproval(nullptr, *m_state, prompts, 0, 9, 0, Money(), cancel));
     QCOMPARE(prompts.shown().size(), 1);
     QCOMPARE(prompts.shown().first().title, u"No Complete...!"_s);
 

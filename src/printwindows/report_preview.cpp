@@ -1,6 +1,7 @@
 #include "report_preview.h"
 
 #include "report_output.h"
+#include "report_printing.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -17,7 +18,7 @@ using namespace Qt::StringLiterals;
 ReportPreview::ReportPreview(ReportDocument document, const QString &printerName, QWidget *parent)
     : QDialog(parent), m_document(std::move(document))
 {
-    const QPrinterInfo info = ReportOutput::printerInfo(printerName);
+    const QPrinterInfo info = ReportPrinting::printerInfo(printerName);
     m_printer = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
                               : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     setWindowTitle(m_document.title.isEmpty() ? u"ตัวอย่างก่อนพิมพ์ / Print preview"_s : m_document.title);
@@ -70,7 +71,7 @@ bool ReportPreview::saveAsPdf(const QString &path, QString *error) const
 void ReportPreview::paintOn(QPrinter *printer)
 {
     QString error;
-    if (!ReportOutput::printOn(m_document, *printer, &error))
+    if (!ReportPrinting::printOn(m_document, *printer, &error))
         QMessageBox::warning(this, windowTitle(), error);
 }
 
@@ -80,7 +81,7 @@ void ReportPreview::printWithDialog()
     if (dialog.exec() != QDialog::Accepted)
         return;
     QString error;
-    if (!ReportOutput::printOn(m_document, *m_printer, &error))
+    if (!ReportPrinting::printOn(m_document, *m_printer, &error))
         QMessageBox::warning(this, windowTitle(), error);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database.h"
+#include "dialog_runner.h"
 
 #include <QString>
 
@@ -14,10 +15,10 @@ namespace ReportJob {
 enum class Destination { Preview = 0, Printer = 1 };
 
 // printerName: the device name chosen for this document; empty for the default printer.
-// The preview is shown modally, maximised, over parent. False with a message naming the
-// template and the problem when the template, its data or the printer fail; then nothing
-// has been printed.
+// The preview is shown maximised over parent by showPreview (modally unless a test works it).
+// False with a message naming the template and the problem when the template, its data or
+// the printer fail; then nothing has been printed.
 bool run(const QString &templatePath, Database &workDb, Destination destination, const QString &printerName,
-         QWidget *parent, QString *error);
+         QWidget *parent, QString *error, const DialogRunner &showPreview = DialogRunners::modal());
 
 } // namespace ReportJob

@@ -2,11 +2,9 @@
 #include "report_preview.h"
 #include "sample_work_database.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -45,16 +43,21 @@ void TestReportJob::initTestCase()
 void TestReportJob::showsPreviewMaximised()
 {
     bool maximised = false;
-    int pages = 0;
-    QTimer::singleShot(0, this, [&] {
-        auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget());
-        QVERIFY(preview);
+    int pages = -1;
+    const auto lookAtPreview = [&](QDialog &dialog) {
+        auto *preview = qobject_cast<ReportPreview *>(&dialog);
+        if (!preview)
+            return false;
+        // the preview lays out its pages when it is shown, as exec() would show it
+        preview->show();
+        if (!QTest::qWaitForWindowExposed(preview))
+            return false;
         maximised = preview->windowState().testFlag(Qt::WindowMaximized);
         pages = preview->pageCount();
-        preview->close();
-    });
+        return true;
+    };
     QString error;
-    QVERIFY2(ReportJob::run(receipt(), *m_db, ReportJob::Destination::Preview, {}, nullptr, &error),
+    QVERIFY2(ReportJob::run(receipt(), *m_db, ReportJob::Destination::Preview, {}, nullptr, &error, lookAtPreview),
              qPrintable(error));
     QVERIFY(maximised);
     QCOMPARE(pages, 1);

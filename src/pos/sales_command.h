@@ -1,0 +1,53 @@
+#pragma once
+
+// The commands of the sales screen: its menu items by their numbers in the captions, and the
+// toolbar buttons that are not also a menu item. A toolbar button that runs a menu command
+// (AddNew 1.1, Cash and Invoice 2.1, Credit 2.2, TF 2.3, Receipt 2.4, Close X) shares its value.
+enum class SalesCommand {
+    NewBill,             // 1.1 F1, toolbar AddNew
+    BackToCodeBox,       // 1.2 F2
+    ChoosePrice,         // 1.3 F3
+    SerialNumbers,       // 1.4 F4
+    MemberCode,          // 1.5 F8
+    NewCustomer,         // 1.6
+    CustomerByCode,      // 1.7
+    CustomerByName,      // 1.8
+    Save,                // 1.9 Ctrl+S
+    FindAll,             // 1.10 Ctrl+A
+    FindBill,            // 1.11 Ctrl+F
+    SpecialMission,      // 1.12
+    Exit,                // X. Ctrl+F4, toolbar Close
+    PayCash,             // 2.1 F5, toolbar Cash and Invoice
+    PayByCard,           // 2.2 F6, toolbar Credit
+    PayByTransfer,       // 2.3 F7, toolbar TF
+    PrintReceipt,        // 2.4 Ctrl+P, toolbar Receipt
+    HoldBill,            // 2.5 F11
+    RecallBill,          // 2.6 F12
+    ThankMessage,        // 2.7 Ctrl+F11
+    StandbyMessage,      // 2.8 Ctrl+F12
+    PreviewInvoice,      // 2.9 Ctrl+I
+    PreviewReceipt,      // 2.10 Ctrl+R
+    CopyPrinter,         // 2.11
+    SupervisorUnlock,    // 2.12 Ctrl+Z
+    DefaultDiscount,     // 3.0
+    DrawerPort,          // 3.1
+    DrawerMode1,         // 3.2
+    DrawerMode2,         // 3.3
+    DrawerMode3,         // 3.4
+    DrawerMode4,         // 3.5
+    OpenDrawer,          // 3.6 Ctrl+O
+    ReceiptPrinter,      // 3.7
+    PrintWhenPaid,       // 3.8
+    PrintTwoCopies,      // 3.9
+    DisplayPort,         // 3.10
+    DisplayOn,           // 3.11
+    PriceEditing,        // 3.12
+    ShowToolbar,         // 3.13
+    DueDate,             // 3.14 Shift+F11
+    LinesPerPage,        // 3.15
+    RowHeight,           // 3.16
+    ChooseFromCustomers, // toolbar Member
+    SearchRecentBills,   // toolbar Search
+    DeleteLine,          // toolbar Delete
+    SaveAndLeave,        // toolbar Save
+};

@@ -1,0 +1,54 @@
+#include "sales_command_rules.h"
+
+namespace SalesCommandRules {
+
+namespace {
+
+using enum SalesCommand;
+
+// Commands that do not depend on the bill: going back to the code box, display messages,
+// held bills, supervisor unlock and the till's settings.
+constexpr std::initializer_list<SalesCommand> AlwaysEnabled = {
+    BackToCodeBox,  Exit,          RecallBill,     ThankMessage,   StandbyMessage, CopyPrinter,
+    SupervisorUnlock, DefaultDiscount, DrawerPort, DrawerMode1,  DrawerMode2,    DrawerMode3,
+    DrawerMode4,    ReceiptPrinter, PrintWhenPaid, PrintTwoCopies, DisplayPort,    DisplayOn,
+    ShowToolbar,    DueDate,       LinesPerPage,   RowHeight,
+};
+
+void enableBillCommands(CommandStates<SalesCommand> &commands, const SalesScreenState &state)
+{
+    const bool linesToWorkOn = state.hasLines && state.mayWork();
+    commands.enable({ChoosePrice, DeleteLine}, linesToWorkOn);
+    // a supervisor may pay and print a bill again after it was paid
+    commands.enable({PayCash, PayByCard, PayByTransfer, PrintReceipt},
+                    state.hasLines && (state.mayWork() || (state.paidOnScreen && state.supervisor)));
+    commands.enable(SerialNumbers, linesToWorkOn && !state.paidOnScreen);
+    commands.enable({MemberCode, CustomerByCode, CustomerByName, ChooseFromCustomers},
+                    state.mayWork() && state.billShown && !state.paidOnScreen);
+    commands.enable(HoldBill, state.billShown && state.balanceDue);
+    commands.enable({PreviewInvoice, PreviewReceipt}, state.billShown);
+    commands.enable({Save, SaveAndLeave}, state.billShown && state.unsavedChanges);
+    // a bill with work on it is paid, held, printed or saved with Save before the next one opens
+    commands.enable(NewBill, !(state.billOpen && state.hasLines) || state.nextBillAllowed);
+}
+
+} // namespace
+
+CommandStates<SalesCommand> states(const SalesScreenState &state)
+{
+    CommandStates<SalesCommand> commands;
+    commands.enable(AlwaysEnabled);
+    enableBillCommands(commands, state);
+    const bool maySearch = state.supervisor || state.maintenanceLogin || state.supervisorEdit || state.searchUnlocked;
+    commands.enable({FindAll, FindBill, SearchRecentBills}, maySearch);
+    commands.enable(PriceEditing, state.supervisor || state.maintenanceLogin);
+    commands.enable(OpenDrawer, state.drawerOpenAnyTime);
+    commands.show({PreviewInvoice, PreviewReceipt},
+                  state.supervisor || state.maintenanceLogin || state.supervisorEdit);
+    commands.show(CopyPrinter, state.maintenanceLogin);
+    // set with a hidden command only
+    commands.show(DefaultDiscount, false);
+    return commands;
+}
+
+} // namespace SalesCommandRules

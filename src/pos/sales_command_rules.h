@@ -1,0 +1,12 @@
+#pragma once
+
+#include "command_states.h"
+#include "sales_command.h"
+#include "sales_screen_state.h"
+
+// The sales screen's enabling rules: which commands are enabled and shown in a state.
+namespace SalesCommandRules {
+
+CommandStates<SalesCommand> states(const SalesScreenState &state);
+
+} // namespace SalesCommandRules

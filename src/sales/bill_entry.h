@@ -1,0 +1,61 @@
+#pragma once
+
+#include "line_edit_outcome.h"
+#include "stock_shortage.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class BillSession;
+class DeviceCommands;
+class Prompts;
+class StockNoticeWindow;
+class QWidget;
+struct AppState;
+struct EntryOutcome;
+struct SalesContext;
+
+// What the cashier types into the bill: codes in the code box (with the questions and
+// product lists they lead to) and edits in the grid's cells. It shows the shortage notice
+// and the line on the customer display; the window redraws on linesChanged/totalsChanged.
+class BillEntry : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Everything is borrowed and must outlive the entry; window parents the lists and titles
+    // the failure messages.
+    BillEntry(BillSession &session, SalesContext &context, AppState &state, Prompts &prompts,
+              DeviceCommands &devices, StockNoticeWindow &notice, QWidget *window);
+
+    // Enter in the code box with its text.
+    void enterCode(const QString &text);
+    // A grid cell typed into; true when the line changed.
+    bool editLine(int serialNo, LineField field, const QString &text);
+    // The line over the bill total on the customer display, labelled as the display is set.
+    void showLineOnDisplay(int serialNo);
+
+Q_SIGNALS:
+    // Lines were added, merged or replaced; serialNo is the line to stand on (0: the last).
+    void linesChanged(int serialNo);
+    // A line changed in place: the totals and commands are out of date.
+    void totalsChanged();
+
+private:
+    void handle(const EntryOutcome &outcome);
+    void addUnknownCode(const EntryOutcome &outcome);
+    void pickFromList(const EntryOutcome &outcome);
+    void importPriceList(const EntryOutcome &outcome);
+    void showShortage(const std::optional<StockShortage> &shortage);
+    void fail(const QString &error);
+
+    BillSession &m_session;
+    SalesContext &m_context;
+    AppState &m_state;
+    Prompts &m_prompts;
+    DeviceCommands &m_devices;
+    StockNoticeWindow &m_notice;
+    QWidget *m_window;
+};

@@ -1,0 +1,297 @@
+#include "sales_screen_form.h"
+
+#include "bill_header.h"
+#include "bill_totals.h"
+#include "customer_record.h"
+#include "display_font.h"
+#include "number_format.h"
+#include "sales_screen_state.h"
+#include "thai_date_edit.h"
+#include "thai_dates.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString money(Money value)
+{
+    return NumberFormat::withPattern(value, u"##,##0.00"_s);
+}
+
+} // namespace
+
+SalesScreenForm::SalesScreenForm(QMainWindow *window, QToolBar *toolbar, QToolBar *toolbar2,
+                                 QAbstractItemModel *model)
+    : toolbar(toolbar)
+{
+    invNo = new QLineEdit(toolbar);
+    invNo->setObjectName(u"txtInvNo"_s);
+    invNo->setReadOnly(true);
+    toolbar->addWidget(invNo);
+    buildToolbarBoxes(toolbar2);
+
+    auto *central = new QWidget(window);
+    auto *layout = new QVBoxLayout(central);
+    auto *header = new QWidget(central);
+    header->setObjectName(u"PictSection1"_s);
+    buildHeader(header);
+    layout->addWidget(header);
+    auto *detail = new QWidget(central);
+    detail->setObjectName(u"PicDetail"_s);
+    buildGrid(detail, model);
+    layout->addWidget(detail, 1);
+    totalsPanel = new QWidget(central);
+    totalsPanel->setObjectName(u"PicChild"_s);
+    buildTotals(totalsPanel);
+    layout->addWidget(totalsPanel);
+    window->setCentralWidget(central);
+    buildStatusBar(window);
+}
+
+void SalesScreenForm::buildToolbarBoxes(QToolBar *toolbar2)
+{
+    code = new QLineEdit(toolbar2);
+    code->setObjectName(u"txtCode"_s);
+    code->setMaxLength(20);
+    toolbar2->addWidget(code);
+    auto *hint = new QLineEdit(u"<= ป้อนรหัสสินค้า"_s, toolbar2);
+    hint->setObjectName(u"txtStaff"_s);
+    hint->setReadOnly(true);
+    toolbar2->addWidget(hint);
+    qty = new QLineEdit(u"* 1"_s, toolbar2);
+    qty->setObjectName(u"txtQty"_s);
+    qty->setReadOnly(true);
+    toolbar2->addWidget(qty);
+    salesman = new QPushButton(u"พนักงาน"_s, toolbar2);
+    salesman->setObjectName(u"CmdCar"_s);
+    salesman->setToolTip(u"คลิก เพื่อเลือกพนักงานขาย"_s);
+    toolbar2->addWidget(salesman);
+    car = new QLineEdit(toolbar2);
+    car->setObjectName(u"txtCar"_s);
+    car->setReadOnly(true);
+    toolbar2->addWidget(car);
+}
+
+void SalesScreenForm::buildHeader(QWidget *area)
+{
+    for (int index = 0; index <= 24; ++index) {
+        auto *box = new QLineEdit(area);
+        box->setObjectName(u"txtFields%1"_s.arg(index));
+        box->setVisible(false);
+        m_fields.insert(index, box);
+    }
+    auto *grid = new QGridLayout(area);
+    grid->addWidget(new QLabel(u"เลขที่บิล"_s, area), 0, 0);
+    grid->addWidget(field(0), 0, 1);
+    saleDate = new ThaiDateEdit(area);
+    saleDate->setObjectName(u"DateIssue"_s);
+    saleDate->setCalendarPopup(true);
+    grid->addWidget(saleDate, 0, 2);
+    customerName = new QLineEdit(area);
+    customerName->setObjectName(u"txtCustomer0"_s);
+    customerName->setMaxLength(50);
+    grid->addWidget(customerName, 1, 1, 1, 2);
+    customerAddress = new QLineEdit(area);
+    customerAddress->setObjectName(u"txtCustomer1"_s);
+    grid->addWidget(customerAddress, 2, 1, 1, 2);
+    int column = 3;
+    for (const QString &caption : {u"วงเงินเครดิต"_s, u"ใช้ไป"_s, u"วงเงินคงเหลือ"_s}) {
+        auto *box = new QLineEdit(u"0.00"_s, area);
+        box->setObjectName(u"txtCredit%1"_s.arg(m_creditBoxes.size()));
+        box->setReadOnly(true);
+        box->setAlignment(Qt::AlignRight);
+        grid->addWidget(new QLabel(caption, area), 1, column + 1);
+        grid->addWidget(box, 2, column + 1);
+        m_creditBoxes.append(box);
+        ++column;
+    }
+    field(1)->setToolTip(u" 999 = ลูกค้าทั่วไป"_s);
+    grid->addWidget(field(1), 1, 0);
+    m_dueLabel = new QLabel(u"กำหนดชำระเงิน >"_s, area);
+    dueDate = new ThaiDateEdit(area);
+    dueDate->setObjectName(u"DateRequire"_s);
+    dueDate->setCalendarPopup(true);
+    grid->addWidget(m_dueLabel, 0, 3);
+    grid->addWidget(dueDate, 0, 4);
+    m_dueLabel->hide();
+    dueDate->hide();
+    grid->addWidget(field(17), 1, 3);
+    for (int index : {0, 1, 17}) {
+        field(index)->setVisible(true);
+        field(index)->setReadOnly(true);
+    }
+}
+
+void SalesScreenForm::buildGrid(QWidget *area, QAbstractItemModel *model)
+{
+    auto *layout = new QVBoxLayout(area);
+    m_gridCaption = new QLabel(u"จำนวนรายการ"_s, area);
+    layout->addWidget(m_gridCaption);
+    grid = new QTableView(area);
+    grid->setObjectName(u"grdDataGrid"_s);
+    grid->setModel(model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                          | QAbstractItemView::AnyKeyPressed);
+    grid->verticalHeader()->hide();
+    layout->addWidget(grid);
+}
+
+void SalesScreenForm::buildTotals(QWidget *area)
+{
+    auto *grid = new QGridLayout(area);
+    const QList<std::pair<int, QString>> boxes = {
+        {8, u"ราคาก่อนหักส่วนลด"_s}, {6, u"ส่วนลด (%)"_s}, {9, QString()}, {2, u"ราคาหลังหักส่วนลด"_s},
+        {7, u"อัตราภาษี... [%]"_s},   {3, u"ภาษี"_s},       {20, u"หมายเหตุ "_s},
+    };
+    int column = 0;
+    for (const auto &[index, caption] : boxes) {
+        grid->addWidget(new QLabel(caption, area), 0, column);
+        grid->addWidget(field(index), 1, column);
+        field(index)->setVisible(true);
+        ++column;
+    }
+    field(7)->setToolTip(u"อัตราภาษีมูลค่าเพิ่ม [%]"_s);
+    for (int index : {2, 3, 7, 8})
+        field(index)->setReadOnly(true);
+    field(20)->setMaxLength(60);
+    grand = new QLineEdit(u"0.00"_s, area);
+    grand->setObjectName(u"txtGrand"_s);
+    grand->setReadOnly(true);
+    grand->setAlignment(Qt::AlignRight);
+    QFont big = grand->font();
+    big.setPointSize(28);
+    grand->setFont(big);
+    grid->addWidget(grand, 0, column, 2, 1);
+    cardPanel = new QWidget(area);
+    cardPanel->setObjectName(u"PicCredit"_s);
+    buildCardPanel(cardPanel);
+    grid->addWidget(cardPanel, 2, 0, 1, column);
+}
+
+void SalesScreenForm::buildCardPanel(QWidget *area)
+{
+    auto *grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const QList<std::pair<int, QString>> boxes = {
+        {13, u"Card No. :"_s}, {14, u"Card Name :"_s}, {15, u"Expiry :"_s}};
+    int column = 0;
+    for (const auto &[index, caption] : boxes) {
+        grid->addWidget(new QLabel(caption, area), 0, column++);
+        field(index)->setVisible(true);
+        grid->addWidget(field(index), 0, column++);
+    }
+    area->hide();
+}
+
+void SalesScreenForm::buildStatusBar(QMainWindow *window)
+{
+    QStatusBar *bar = window->statusBar();
+    bar->setObjectName(u"sbBar"_s);
+    // panels 2, 3 and 4: credit limit, credit used and credit remaining
+    for (const QString &tip : {u"วงเงินเครดิต"_s, u"ใช้ไป"_s, u"วงเงินคงเหลือ"_s}) {
+        auto *panel = new QLabel(u"0.00"_s, bar);
+        panel->setObjectName(u"sbBarPanel%1"_s.arg(m_creditPanels.size() + 2));
+        panel->setToolTip(tip);
+        panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        bar->addPermanentWidget(panel);
+        m_creditPanels.append(panel);
+    }
+    bar->hide();
+}
+
+void SalesScreenForm::applyFonts(const DisplayFont &font)
+{
+    QFont customerFont = customerName->font();
+    customerFont.setFamily(font.name);
+    customerFont.setBold(font.bold);
+    customerFont.setPointSize(16);
+    customerName->setFont(customerFont);
+    field(1)->setFont(customerFont);
+    for (int index : {2, 3, 4, 6, 8, 9}) {
+        QFont totalsFont = field(index)->font();
+        totalsFont.setPointSize(14);
+        field(index)->setFont(totalsFont);
+    }
+}
+
+void SalesScreenForm::showHeader(const BillHeader &header, bool billShown)
+{
+    field(0)->setText(billShown ? QString::number(header.refferenceId) : QString());
+    field(1)->setText(header.customerId);
+    field(17)->setText(header.atTime);
+    field(20)->setText(header.remarks);
+    field(13)->setText(header.spare1);
+    field(14)->setText(header.spare2);
+    field(15)->setText(header.spare3);
+    if (const std::optional<QDate> date = ThaiDates::fromDateKey(header.saleDate); billShown && date) {
+        const QSignalBlocker blocker(saleDate);
+        saleDate->setDate(*date);
+    }
+}
+
+void SalesScreenForm::showTotals(const BillHeader &header, const BillTotals &totals)
+{
+    field(8)->setText(money(header.sumTotal));
+    field(23)->setText(totals.lineDiscounts.toString());
+    field(9)->setText(money(header.discount));
+    field(6)->setText(header.discountRate.toString());
+    field(2)->setText(money(totals.afterDiscount));
+    field(3)->setText(money(header.vatTotal));
+    field(24)->setText(header.vatable.toString());
+    field(12)->setText(header.netAmount.toString());
+    field(4)->setText(money(totals.beforeVat));
+    field(7)->setText(QString::number(header.vatRate));
+    field(17)->setText(header.atTime);
+    grand->setText(money(header.netAmount));
+}
+
+void SalesScreenForm::showCustomer(const CustomerRecord &customer)
+{
+    customerName->setText(customer.customerName);
+    customerAddress->setText(customer.shortAddress());
+    showCredit(customer.credit);
+}
+
+void SalesScreenForm::showCredit(const CustomerCredit &credit)
+{
+    const QStringList texts = {credit.limitText(), credit.usedText(), credit.remainingText()};
+    for (int index = 0; index < texts.size(); ++index) {
+        m_creditPanels.at(index)->setText(texts.at(index));
+        m_creditBoxes.at(index)->setText(texts.at(index));
+    }
+}
+
+void SalesScreenForm::showLineCount(int lines, const QString &employeeNote)
+{
+    m_gridCaption->setText(QString::number(lines) + u" Items "_s + employeeNote);
+}
+
+void SalesScreenForm::applyAccess(const SalesScreenState &state)
+{
+    code->setReadOnly(!state.mayWork());
+    saleDate->setEnabled(state.supervisorEdit || state.supervisor);
+    field(7)->setReadOnly(!state.supervisorEdit);
+    for (int index : {6, 9})
+        field(index)->setReadOnly(!state.mayWork());
+    customerName->setReadOnly(!state.mayWork());
+    cardPanel->setVisible(state.supervisorEdit);
+}
+
+void SalesScreenForm::toggleDueDate()
+{
+    const bool show = dueDate->isHidden();
+    dueDate->setVisible(show);
+    m_dueLabel->setVisible(show);
+}

@@ -1,0 +1,233 @@
+#include "till_settings_menu.h"
+
+#include "bill_printing.h"
+#include "cash_drawer.h"
+#include "customer_display.h"
+#include "device_commands.h"
+#include "prompts.h"
+#include "settings_store.h"
+#include "twips.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+using enum SalesCommand;
+
+namespace {
+
+const QString Settings = SettingsStore::SettingsSection;
+constexpr int MinimumRowHeight = 340;
+constexpr int SmallestRowHeightAnswer = 100;
+constexpr int FewestLinesPerPage = 5;
+
+} // namespace
+
+TillSettingsMenu::TillSettingsMenu(SettingsStore &settings, DeviceCommands &devices, Prompts &prompts,
+                                   BillPrinting &printing, const CommandActions<SalesCommand> &actions,
+                                   QToolBar *toolbar, QTableView *grid, QWidget *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_devices(devices)
+    , m_prompts(prompts)
+    , m_printing(printing)
+    , m_actions(actions)
+    , m_toolbar(toolbar)
+    , m_grid(grid)
+    , m_parent(parent)
+{
+}
+
+void TillSettingsMenu::start()
+{
+    showPerPage(m_settings.number(Settings, u"PerPage"_s, 15));
+    setChecked(ShowToolbar, m_settings.number(Settings, u"FToolbar"_s, 1) == 1);
+    m_toolbar->setVisible(isChecked(ShowToolbar));
+    setChecked(PrintTwoCopies, m_settings.flag(Settings, u"Bill2C"_s, false));
+    setChecked(PriceEditing, m_settings.number(Settings, u"FrontEdit"_s, 1) == 1);
+    setChecked(PrintWhenPaid, m_settings.number(Settings, u"PrintTime"_s, 1) == 1);
+    setChecked(DisplayOn, m_devices.display().isOn());
+    showDrawerChecks();
+    m_rowHeightTwips = std::max(23 * m_grid->font().pointSize(), MinimumRowHeight);
+    applyRowHeight();
+}
+
+bool TillSettingsMenu::runs(SalesCommand command)
+{
+    switch (command) {
+    case CopyPrinter:
+    case DefaultDiscount:
+    case DrawerPort:
+    case DrawerMode1:
+    case DrawerMode2:
+    case DrawerMode3:
+    case DrawerMode4:
+    case OpenDrawer:
+    case ReceiptPrinter:
+    case PrintWhenPaid:
+    case PrintTwoCopies:
+    case DisplayPort:
+    case DisplayOn:
+    case PriceEditing:
+    case ShowToolbar:
+    case LinesPerPage:
+    case RowHeight:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TillSettingsMenu::run(SalesCommand command)
+{
+    switch (command) {
+    case CopyPrinter:
+        return chooseCopyPrinter();
+    case DefaultDiscount:
+        return setDefaultDiscount();
+    case DrawerPort:
+        m_devices.editDrawerSettings(m_parent);
+        return;
+    case DrawerMode1:
+        return setDrawerMode(1);
+    case DrawerMode2:
+        return setDrawerMode(2);
+    case DrawerMode3:
+        return setDrawerMode(3);
+    case DrawerMode4:
+        return setDrawerMode(4);
+    case OpenDrawer:
+        return m_devices.drawer().openNow();
+    case ReceiptPrinter:
+        return chooseReceiptPrinter();
+    case PrintWhenPaid:
+        m_settings.setNumber(Settings, u"PrintTime"_s, isChecked(PrintWhenPaid) ? 1 : 0);
+        return;
+    case PrintTwoCopies:
+        m_settings.setText(Settings, u"Bill2C"_s, isChecked(PrintTwoCopies) ? u"True"_s : u"False"_s);
+        return;
+    case DisplayPort:
+        m_devices.editDisplaySettings(m_parent);
+        return;
+    case DisplayOn:
+        return m_devices.switchDisplay(isChecked(DisplayOn));
+    case PriceEditing:
+        m_settings.setNumber(Settings, u"FrontEdit"_s, isChecked(PriceEditing) ? 1 : 0);
+        Q_EMIT priceEditingChanged();
+        return;
+    case ShowToolbar:
+        return showToolbar();
+    case LinesPerPage:
+        return setPerPage();
+    case RowHeight:
+        return setRowHeight();
+    default:
+        return;
+    }
+}
+
+bool TillSettingsMenu::isChecked(SalesCommand command) const
+{
+    const QAction *action = m_actions.action(command);
+    return action && action->isChecked();
+}
+
+void TillSettingsMenu::setChecked(SalesCommand command, bool on)
+{
+    if (QAction *action = m_actions.action(command))
+        action->setChecked(on);
+}
+
+void TillSettingsMenu::setDefaultDiscount()
+{
+    const std::optional<QString> answer = m_prompts.inputText(u"กำหนดส่วนลดเบื้องต้น"_s,
+                                                              u"ระบุส่วนลดเป็นร้อยละ (%) ในช่องนี้"_s, u"0"_s);
+    if (!answer)
+        return;
+    m_defaultDiscountRate = Money::fromString(answer->trimmed()).value_or(Money());
+}
+
+void TillSettingsMenu::setDrawerMode(int mode)
+{
+    m_devices.drawer().setMode(DrawerMode(mode));
+    showDrawerChecks();
+}
+
+void TillSettingsMenu::showDrawerChecks()
+{
+    const int mode = int(m_devices.drawer().mode());
+    const SalesCommand doors[] = {DrawerMode1, DrawerMode2, DrawerMode3, DrawerMode4};
+    for (int door = 1; door <= 4; ++door)
+        setChecked(doors[door - 1], door == mode);
+}
+
+void TillSettingsMenu::chooseReceiptPrinter()
+{
+    const std::optional<QString> printer =
+        m_prompts.choosePrinter(u"เลือกเครื่องพิมพ์ สำหรับใบกำกับฯ อย่างย่อ"_s, m_printing.printerName());
+    if (!printer)
+        return;
+    m_printing.setPrinterName(*printer);
+    m_devices.drawer().setReceiptPrinter(*printer);
+    const QFont current(m_settings.text(Settings, u"gFont"_s, m_parent->font().family()));
+    if (const std::optional<QFont> chosen = m_prompts.chooseFont(u"เลือกชื่อฟอนท์ (Fontname) เพื่อเปิดลิ้นชัก"_s, current))
+        m_settings.setText(Settings, u"gFont"_s, chosen->family());
+}
+
+void TillSettingsMenu::chooseCopyPrinter()
+{
+    const std::optional<QString> printer = m_prompts.choosePrinter(
+        u"เลือกเครื่องพิมพ์ สำหรับพิมพ์สำเนาใบกำกับฯ"_s, m_settings.text(Settings, u"CopyPrint"_s, QString()));
+    if (!printer)
+        return;
+    m_settings.setText(Settings, u"CopyPrint"_s, *printer);
+    m_actions.action(CopyPrinter)->setText(u"เลือกเครื่องพิมพ์สำเนา ["_s + *printer + u"]"_s);
+    m_prompts.message(Prompts::Icon::Information, m_parent->windowTitle(),
+                      u"ท่านเลือก ....\n"_s + *printer + u"\nสำหรับพิมพ์สำเนาเอกสาร"_s);
+}
+
+void TillSettingsMenu::showToolbar()
+{
+    const bool on = isChecked(ShowToolbar);
+    m_settings.setNumber(Settings, u"FToolbar"_s, on ? 1 : 0);
+    m_toolbar->setVisible(on);
+}
+
+void TillSettingsMenu::setPerPage()
+{
+    const std::optional<QString> answer =
+        m_prompts.inputText(u"กำหนดจำนวนรายการ / 1 หน้ากระดาษ"_s, u"ระบุ จำนวนรายการ / 1 หน้ากระดาษ"_s, u"0"_s);
+    if (!answer)
+        return;
+    const int perPage = std::max(answer->trimmed().toInt(), FewestLinesPerPage);
+    m_settings.setNumber(Settings, u"PerPage"_s, perPage);
+    showPerPage(perPage);
+}
+
+void TillSettingsMenu::showPerPage(int perPage)
+{
+    m_actions.action(LinesPerPage)
+        ->setText(u"3.15 ระบุจำนวนรายการ / 1 หน้าดาษ (เฉพาะบางรายเท่านั้น)  "_s + QString::number(perPage));
+}
+
+void TillSettingsMenu::setRowHeight()
+{
+    const std::optional<QString> answer = m_prompts.inputText(
+        u"กำหนดความสูงบรรทัดในตาราง"_s,
+        u"ระบุ ตัวเลขความสูงของบรรทัดในตาราง\nNow.. Heigh of Row =  "_s + QString::number(m_rowHeightTwips),
+        QString::number(m_rowHeightTwips));
+    if (!answer)
+        return;
+    const int height = answer->trimmed().toInt();
+    if (height < SmallestRowHeightAnswer)
+        return;
+    m_rowHeightTwips = std::max(height, MinimumRowHeight);
+    applyRowHeight();
+}
+
+void TillSettingsMenu::applyRowHeight()
+{
+    m_grid->verticalHeader()->setMinimumSectionSize(1);
+    m_grid->verticalHeader()->setDefaultSectionSize(Twips::toPixels(m_rowHeightTwips));
+}

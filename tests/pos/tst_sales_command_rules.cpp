@@ -1,0 +1,153 @@
+#include "sales_command_rules.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using enum SalesCommand;
+
+using Commands = QList<SalesCommand>;
+
+namespace QTest {
+
+template <>
+char *toString(const SalesCommand &command)
+{
+    return qstrdup(QByteArray::number(int(command)).constData());
+}
+
+} // namespace QTest
+
+namespace {
+
+// Enabled in every state of the screen.
+const Commands Always = {BackToCodeBox, Exit,          RecallBill,  ThankMessage,   StandbyMessage, CopyPrinter,
+                         SupervisorUnlock, DefaultDiscount, DrawerPort, DrawerMode1, DrawerMode2,  DrawerMode3,
+                         DrawerMode4,   ReceiptPrinter, PrintWhenPaid, PrintTwoCopies, DisplayPort, DisplayOn,
+                         ShowToolbar,   DueDate,       LinesPerPage, RowHeight};
+const Commands Paying = {PayCash, PayByCard, PayByTransfer, PrintReceipt};
+const Commands Customer = {MemberCode, CustomerByCode, CustomerByName, ChooseFromCustomers};
+const Commands Finding = {FindAll, FindBill, SearchRecentBills};
+const Commands Previews = {PreviewInvoice, PreviewReceipt};
+const Commands LineWork = {ChoosePrice, DeleteLine, SerialNumbers};
+const Commands Saving = {Save, SaveAndLeave};
+// Hidden from a cashier who has not logged in with a maintenance code.
+const Commands CashierHidden = {PreviewInvoice, PreviewReceipt, CopyPrinter, DefaultDiscount};
+const Commands SupervisorHidden = {CopyPrinter, DefaultDiscount};
+
+using Flag = bool SalesScreenState::*;
+
+const QList<std::pair<QString, Flag>> FlagNames = {
+    {u"billShown"_s, &SalesScreenState::billShown},
+    {u"billOpen"_s, &SalesScreenState::billOpen},
+    {u"hasLines"_s, &SalesScreenState::hasLines},
+    {u"unsavedChanges"_s, &SalesScreenState::unsavedChanges},
+    {u"balanceDue"_s, &SalesScreenState::balanceDue},
+    {u"paidOnScreen"_s, &SalesScreenState::paidOnScreen},
+    {u"nextBillAllowed"_s, &SalesScreenState::nextBillAllowed},
+    {u"supervisorEdit"_s, &SalesScreenState::supervisorEdit},
+    {u"searchUnlocked"_s, &SalesScreenState::searchUnlocked},
+    {u"supervisor"_s, &SalesScreenState::supervisor},
+    {u"maintenanceLogin"_s, &SalesScreenState::maintenanceLogin},
+    {u"drawerOpenAnyTime"_s, &SalesScreenState::drawerOpenAnyTime},
+};
+
+// The state with the named flags set; nullopt when a name is misspelt.
+std::optional<SalesScreenState> stateOf(const QStringList &flags)
+{
+    SalesScreenState state;
+    qsizetype known = 0;
+    for (const auto &[name, flag] : FlagNames) {
+        state.*flag = flags.contains(name);
+        known += state.*flag ? 1 : 0;
+    }
+    if (known != flags.size())
+        return std::nullopt;
+    return state;
+}
+
+Commands sorted(Commands commands)
+{
+    std::sort(commands.begin(), commands.end());
+    commands.erase(std::unique(commands.begin(), commands.end()), commands.end());
+    return commands;
+}
+
+} // namespace
+
+class TestSalesCommandRules : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void enablingRules_data();
+    void enablingRules();
+};
+
+void TestSalesCommandRules::enablingRules_data()
+{
+    QTest::addColumn<QStringList>("flags");
+    QTest::addColumn<Commands>("enabled");
+    QTest::addColumn<Commands>("hidden");
+
+    const QStringList openBill = {u"billShown"_s, u"billOpen"_s};
+    const QStringList sellingBill = openBill + QStringList{u"hasLines"_s, u"unsavedChanges"_s, u"balanceDue"_s};
+    const QStringList paidBill = {u"billShown"_s, u"hasLines"_s, u"paidOnScreen"_s, u"nextBillAllowed"_s};
+    const QStringList foundBill = {u"billShown"_s, u"hasLines"_s};
+
+    QTest::newRow("cashier, no bill yet") << QStringList() << Always + Commands{NewBill} << CashierHidden;
+    QTest::newRow("cashier, a new empty bill")
+        << openBill << Always + Commands{NewBill} + Customer + Previews << CashierHidden;
+    QTest::newRow("cashier, a bill with unsaved lines")
+        << sellingBill << Always + LineWork + Paying + Customer + Previews + Saving + Commands{HoldBill}
+        << CashierHidden;
+    QTest::newRow("cashier, a bill with saved lines")
+        << openBill + QStringList{u"hasLines"_s, u"balanceDue"_s}
+        << Always + LineWork + Paying + Customer + Previews + Commands{HoldBill} << CashierHidden;
+    QTest::newRow("cashier, a bill with lines printed")
+        << sellingBill + QStringList{u"nextBillAllowed"_s}
+        << Always + LineWork + Paying + Customer + Previews + Saving + Commands{HoldBill, NewBill} << CashierHidden;
+    QTest::newRow("cashier, a bill paid on screen")
+        << paidBill << Always + Previews + Commands{NewBill} << CashierHidden;
+    QTest::newRow("supervisor, a bill paid on screen")
+        << paidBill + QStringList{u"supervisor"_s}
+        << Always + Previews + Paying + Finding + Commands{NewBill, PriceEditing} << SupervisorHidden;
+    QTest::newRow("cashier, a found bill")
+        << foundBill << Always + Previews + Commands{NewBill} << CashierHidden;
+    QTest::newRow("cashier, a found bill unlocked by a supervisor")
+        << foundBill + QStringList{u"supervisorEdit"_s}
+        << Always + Previews + LineWork + Paying + Customer + Finding + Commands{NewBill} << SupervisorHidden;
+    QTest::newRow("cashier, a found held bill with a balance")
+        << foundBill + QStringList{u"balanceDue"_s} << Always + Previews + Commands{NewBill, HoldBill}
+        << CashierHidden;
+    QTest::newRow("cashier, search unlocked by a supervisor")
+        << QStringList{u"searchUnlocked"_s} << Always + Finding + Commands{NewBill} << CashierHidden;
+    QTest::newRow("supervisor, no bill yet")
+        << QStringList{u"supervisor"_s} << Always + Finding + Commands{NewBill, PriceEditing} << SupervisorHidden;
+    QTest::newRow("maintenance login, no bill yet")
+        << QStringList{u"maintenanceLogin"_s} << Always + Finding + Commands{NewBill, PriceEditing}
+        << Commands{DefaultDiscount};
+    QTest::newRow("cashier, drawer may open at any time")
+        << QStringList{u"drawerOpenAnyTime"_s} << Always + Commands{NewBill, OpenDrawer} << CashierHidden;
+}
+
+void TestSalesCommandRules::enablingRules()
+{
+    QFETCH(QStringList, flags);
+    QFETCH(Commands, enabled);
+    QFETCH(Commands, hidden);
+
+    const std::optional<SalesScreenState> state = stateOf(flags);
+    QVERIFY2(state, qPrintable(flags.join(u", ")));
+    const CommandStates<SalesCommand> states = SalesCommandRules::states(*state);
+    QCOMPARE(states.enabled(), sorted(enabled));
+    QCOMPARE(states.hidden(), sorted(hidden));
+    // 1.6 and 1.12 wait for windows still to be built
+    QVERIFY(!states.isEnabled(NewCustomer));
+    QVERIFY(!states.isEnabled(SpecialMission));
+}
+
+QTEST_APPLESS_MAIN(TestSalesCommandRules)
+#include "tst_sales_command_rules.moc"
