@@ -168,7 +168,7 @@ EntryOutcome ItemEntry::sellProduct(const SaleProduct &product, double quantity,
     const bool alarmOn = m_context.config.stockAlert == 1;
     const auto shortage = registered ? StockShortage::check(alarmOn, product, quantity) : std::nullopt;
     // a gift adds nothing to what the customer owes
-    const Money adding = m_freeItemNext ? Money() : unitPrice.times(quantity);
+    const Money adding = m_freeItemNext ? Money() : unitPrice.times(quantity, 2);
     if (creditOf(terms).refusesAdding(terms.netAmount, adding)) {
         EntryOutcome outcome = withAction(EntryOutcome::Action::CreditExceeded);
         outcome.shortage = shortage;

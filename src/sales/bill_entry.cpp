@@ -1,3 +1,4 @@
+#include "line_arithmetic.h"
 #include "bill_entry.h"
 
 #include "bill_session.h"
@@ -122,7 +123,7 @@ void BillEntry::showLineOnDisplay(int serialNo)
         return;
     const bool byName = m_devices.display().settings().itemField == DisplayItemField::ProductName;
     m_devices.display().showItem(byName ? line->productName : line->productCode,
-                                 DisplayMessages::itemText(line->quantity, money(line->unitPrice.times(line->quantity))),
+                                 DisplayMessages::itemText(line->quantity, money(LineArithmetic::grossAmount(*line))),
                                  money(m_session.header().netAmount));
 }
 
