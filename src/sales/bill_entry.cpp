@@ -1,4 +1,3 @@
-#include "line_arithmetic.h"
 #include "bill_entry.h"
 
 #include "bill_session.h"
@@ -6,10 +5,11 @@
 #include "customer_display.h"
 #include "device_commands.h"
 #include "display_messages.h"
+#include "line_arithmetic.h"
 #include "number_format.h"
 #include "product_search.h"
-#include "sales_context.h"
 #include "prompts.h"
+#include "sales_context.h"
 #include "stock_notice.h"
 #include "table_search.h"
 
