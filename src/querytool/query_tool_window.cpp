@@ -196,6 +196,9 @@ void QueryToolWindow::runSelect(const QString &statement)
     const qsizetype rows = result->rows.size();
     const qint64 elapsed = result->elapsedMs;
     m_model->setResult(std::move(*result));
+    // the newest rows are usually the last ones, so the list opens there
+    if (rows > 0)
+        m_form->results()->setCurrentIndex(m_model->index(int(rows) - 1, 0));
     m_form->resultInfo()->setText(u"%L1 rows, %L2 ms"_s.arg(rows).arg(elapsed));
 }
 

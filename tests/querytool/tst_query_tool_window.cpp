@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -119,6 +120,7 @@ void TestQueryToolWindow::showsTypedSelectReadOnly()
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.index(1, 1).data().toInt(), 2);
     QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
+    QCOMPARE(fixture.window->form().results()->currentIndex().row(), 1);
     QVERIFY(fixture.window->form().resultInfo()->text().startsWith(u"2 rows, "_s));
     QVERIFY(fixture.enabled(QueryToolCommand::SaveResult));
     QVERIFY(fixture.window->form().notice()->isHidden());
