@@ -8,18 +8,20 @@ namespace {
 constexpr int RowsPerTransaction = 50000;
 }
 
-BulkInserter::BulkInserter(Database &db, const QString &table, const QStringList &fields, int rowsPerStatement)
+BulkInserter::BulkInserter(Database &db, const QString &table, const QStringList &fields, int rowsPerStatement,
+                           Commits commits)
     : m_db(db)
     , m_table(table)
     , m_fields(fields)
     , m_rowsPerStatement(rowsPerStatement)
+    , m_commits(commits)
     , m_fullStatement(statementFor(rowsPerStatement))
 {
 }
 
 BulkInserter::~BulkInserter()
 {
-    if (m_db.inTransaction())
+    if (m_commits == Commits::Own && m_db.inTransaction())
         m_db.rollback();
 }
 
@@ -35,7 +37,7 @@ QString BulkInserter::statementFor(int rows) const
 
 bool BulkInserter::add(const QVariantList &row)
 {
-    if (!m_db.inTransaction() && !m_db.beginTransaction())
+    if (m_commits == Commits::Own && !m_db.inTransaction() && !m_db.beginTransaction())
         return false;
     m_pending += row;
     if (++m_pendingRows < m_rowsPerStatement)
@@ -53,7 +55,7 @@ bool BulkInserter::flush()
     m_rowsInTransaction += m_pendingRows;
     m_pending.clear();
     m_pendingRows = 0;
-    if (m_rowsInTransaction >= RowsPerTransaction) {
+    if (m_commits == Commits::Own && m_rowsInTransaction >= RowsPerTransaction) {
         m_rowsInTransaction = 0;
         return m_db.commit();
     }
@@ -65,5 +67,5 @@ bool BulkInserter::finish()
     if (!flush())
         return false;
     m_rowsInTransaction = 0;
-    return !m_db.inTransaction() || m_db.commit();
+    return m_commits == Commits::CallerTransaction || !m_db.inTransaction() || m_db.commit();
 }
