@@ -1,4 +1,5 @@
 #include "render_command.h"
+#include "report_command.h"
 #include "shop_connection.h"
 #include "shop_tools.h"
 #include "startup.h"
@@ -30,12 +31,15 @@ int main(int argc, char *argv[])
 {
     // ombrapos --render TEMPLATE --work-db FILE --pdf OUT: a report to PDF, no window
     RenderCommand::prepareEnvironment(argc, argv);
+    ReportCommand::prepareEnvironment(argc, argv);
     const std::unique_ptr<QCoreApplication> app = runsWindows(argc, argv)
                                                       ? std::make_unique<QApplication>(argc, argv)
                                                       : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(u"ombrapos"_s);
     if (RenderCommand::requested(app->arguments()))
         return RenderCommand::run(app->arguments());
+    if (ReportCommand::requested(app->arguments()))
+        return ReportCommand::run(app->arguments());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Point of sale for small shops."_s);

@@ -24,7 +24,7 @@ const QStringList InvReportsFields{
     u"InvNumber"_s, u"RefferenceId"_s, u"IssueDate"_s, u"CustomerId"_s, u"VatStatus"_s, u"SumTotal"_s,
     u"NetAmount"_s, u"PayAmount"_s, u"SaleCategory"_s, u"AtTime"_s, u"DueDate"_s, u"IssueDateStr"_s,
     u"DueDateStr"_s, u"CustomerName"_s, u"Discount"_s, u"CNAmount"_s, u"Vat"_s, u"CashAmount"_s,
-    u"BalAmount"_s, u"Payby"_s, u"SaleManName"_s, u"SerialNo"_s};
+    u"BalAmount"_s, u"Payby"_s, u"SaleManName"_s, u"SerialNo"_s, u"Notes"_s};
 
 // The columns of the bill query, in the order the query names them.
 enum BillColumn {
@@ -207,6 +207,8 @@ bool SalesReportBuilder::buildBillList(const SalesReportRequest &request, SalesR
     const bool single = SalesReportKinds::listsSingleBills(request.kind);
     const QVariantList common{request.companyNo, QString::number(request.salespersonId), result.comment,
                               request.dateBegin, request.dateEnd, request.periodText(style)};
+    // the filter for the printouts' heading, also where the comment leaves it out
+    const QString filterWords = request.filterText().mid(3);
     DayTextCache days(style);
     BulkInserter rows(m_work, u"InvReports"_s, InvReportsFields, RowsPerStatement,
                       BulkInserter::Commits::CallerTransaction);
@@ -221,7 +223,8 @@ bool SalesReportBuilder::buildBillList(const SalesReportRequest &request, SalesR
                << row.issueDateText << row.dueDateText << row.customerName << row.discount.toSqlValue()
                << valueIf(single, Money::fromVariant(query->value(DiscountRate)).toSqlValue())
                << row.vat.toSqlValue() << row.payAmount.toSqlValue() << row.balance.toSqlValue() << row.payby
-               << valueIf(single, saleManName(request.kind, *query)) << valueIf(single, row.serialNo);
+               << valueIf(single, saleManName(request.kind, *query)) << valueIf(single, row.serialNo)
+               << filterWords;
         if (!rows.add(values))
             return fail(m_work);
         result.netTotal += row.netAmount;
@@ -326,8 +329,8 @@ bool SalesReportBuilder::writeCategorySums(const SalesReportRequest &request, Mo
 {
     const bool written = m_work.exec(
         u"INSERT INTO SaleOrder (RefferenceId, CustomerId, CustomerName, SumTotal, FinalTotal, CompanyNo, Remarks, "
-        "Discount) SELECT CategoryId, CAST(CategoryId AS TEXT), MAX(CatName), SUM(Quantity), SUM(TotalAmount), ?, ?, ? "
-        "FROM SaleOrderDetails GROUP BY CategoryId ORDER BY CategoryId"_s,
-        {request.companyNo, request.comment(), billDiscounts.toSqlValue()});
+        "Discount, Header) SELECT CategoryId, CAST(CategoryId AS TEXT), MAX(CatName), SUM(Quantity), SUM(TotalAmount), "
+        "?, ?, ?, ? FROM SaleOrderDetails GROUP BY CategoryId ORDER BY CategoryId"_s,
+        {request.companyNo, request.comment(), billDiscounts.toSqlValue(), request.periodText(request.dateStyle())});
     return written || fail(m_work);
 }

@@ -81,6 +81,27 @@ bool ReportFixture::addEmployee(qint64 id, const QString &name, int right)
     return false;
 }
 
+bool ReportFixture::addSmallShop()
+{
+    TestBill paid;
+    paid.number = 1;
+    paid.customerId = u"C1"_s;
+    TestBill unpaid;
+    unpaid.number = 2;
+    unpaid.employeeId = 8;
+    unpaid.status = 0;
+    unpaid.netAmount = 80;
+    unpaid.payAmount = QVariant();
+    if (!work().exec(u"INSERT INTO Company (CompanyNo, CompanyName) VALUES (1, ?)"_s, {ShopName})) {
+        m_error = work().lastError();
+        return false;
+    }
+    return addCustomer(u"C1"_s, u"ร้านหนึ่ง"_s, u"5"_s) && addCustomer(u"C2"_s, u"ร้านสอง"_s)
+           && addEmployee(8, u"สมหญิง"_s, 2) && addCategory(3, u"เครื่องดื่ม"_s)
+           && addProduct(u"A"_s, u"น้ำดื่ม"_s, 3) && addBill(paid) && addBill(unpaid)
+           && addLine(1, u"A"_s, 2, 10, 1) && addLine(1, u"A"_s, 1, 12, 2, u"เย็น"_s) && addLine(2, u"A"_s, 1, 12);
+}
+
 SalesReportRequest ReportFixture::request(SalesReportKind kind)
 {
     SalesReportRequest request;

@@ -29,6 +29,8 @@ struct TestBill
 class ReportFixture
 {
 public:
+    static inline const QString ShopName = QStringLiteral("ร้านทดสอบรายงาน");
+
     explicit ReportFixture(const QString &engine);
 
     bool isReady() const { return m_work != nullptr; }
@@ -45,6 +47,11 @@ public:
     bool addProduct(const QString &code, const QString &name, int categoryId, double unitCost = 0);
     bool addCategory(int id, const QString &name);
     bool addEmployee(qint64 id, const QString &name, int right);
+
+    // Two customers (C1 in group 5), employee 8, product A (category 3) and two bills:
+    // bill 1 to C1 by employee 1, net 100 paid, lines A 2 × 10.00 and A 1 × 12.00 noted "เย็น";
+    // bill 2 walk-in by employee 8, net 80 unpaid, line A 1 × 12.00. The work Company row too.
+    bool addSmallShop();
 
     // 1 to 3 March 2024 (2567), all bills, seen by the administrator (right 1).
     static SalesReportRequest request(SalesReportKind kind);

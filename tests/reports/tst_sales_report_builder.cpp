@@ -48,7 +48,8 @@ void TestSalesReportBuilder::timeWindow_data()
     QTest::addColumn<QString>("atTime");
     QTest::addColumn<bool>("listed");
     for (const QString &engine : TestDatabase::engines()) {
-        const char *e = qPrintable(engine);
+        const QByteArray name = engine.toUtf8();
+        const char *e = name.constData();
         QTest::addRow("%s: 07:59 on the first day", e) << engine << SalesReportKind::Bills << u"2567/03/01"_s
                                                         << u"07:59:00"_s << false;
         QTest::addRow("%s: 08:00 on the first day", e) << engine << SalesReportKind::Bills << u"2567/03/01"_s
@@ -104,7 +105,8 @@ void TestSalesReportBuilder::paymentFilter_data()
     QTest::addColumn<QString>("balances");
     QTest::addColumn<QString>("balanceTotal");
     for (const QString &engine : TestDatabase::engines()) {
-        const char *e = qPrintable(engine);
+        const QByteArray name = engine.toUtf8();
+        const char *e = name.constData();
         QTest::addRow("%s: all", e) << engine << BillFilter::All << QList<qint64>{1, 2, 3} << u"0,80,30"_s
                                     << u"110.00"_s;
         QTest::addRow("%s: paid", e) << engine << BillFilter::Paid << QList<qint64>{1, 3} << u"0,30"_s << u"30.00"_s;
@@ -157,7 +159,8 @@ void TestSalesReportBuilder::rights_data()
     QTest::addColumn<bool>("notice");
     const QString everyone = u"[แสดงของพนักงานทุกคน]"_s;
     for (const QString &engine : TestDatabase::engines()) {
-        const char *e = qPrintable(engine);
+        const QByteArray name = engine.toUtf8();
+        const char *e = name.constData();
         QTest::addRow("%s: right 2, bills", e) << engine << SalesReportKind::Bills << 2 << 1 << u"สมชาย [7]"_s
                                                << false;
         QTest::addRow("%s: right 1, bills", e) << engine << SalesReportKind::Bills << 1 << 3 << everyone << true;
@@ -203,7 +206,8 @@ void TestSalesReportBuilder::choosesCustomerOrSalesperson_data()
     QTest::addColumn<SalesReportKind>("kind");
     QTest::addColumn<QStringList>("rows");   // bill | date text | SaleManName
     for (const QString &engine : TestDatabase::engines()) {
-        const char *e = qPrintable(engine);
+        const QByteArray name = engine.toUtf8();
+        const char *e = name.constData();
         QTest::addRow("%s: one customer", e)
             << engine << SalesReportKind::Customer
             << QStringList{u"1|01/03/2567|ชำระครบถ้วน"_s, u"3|01/03/2567|ชำระเพียงบางส่วน"_s};
