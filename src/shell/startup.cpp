@@ -7,6 +7,7 @@
 #include "login_window.h"
 #include "main_menu.h"
 #include "qt_prompts.h"
+#include "sales_report_picks.h"
 #include "sales_screen.h"
 #include "single_instance.h"
 #include "supervisor_request.h"
@@ -71,6 +72,7 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     auto menu = std::make_unique<MainMenuWindow>(state, prompts);
     DeviceCommands &devices = attachDevices(*menu, state, prompts, PrinterDrawer::DefaultCommand);
     attachSalesScreen(*menu, state, prompts, devices);
+    attachSalesReport(*menu, state, prompts);
     menu->setUp();
     menu->showMaximized();
     return menu;
@@ -99,6 +101,21 @@ void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, 
             return;
         }
         screen->showMaximized();
+    });
+}
+
+void attachSalesReport(MainMenuWindow &menu, AppState &state, Prompts &prompts)
+{
+    menu.setOpener(MenuCommand::SalesReport, [&menu, &state, &prompts] {
+        auto *window = new SalesReportWindow(state, prompts, SalesReportPicks::choices(state, prompts), &menu);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        if (!window->start()) {
+            window->close();
+            return;
+        }
+        QObject::connect(window, &SalesReportWindow::closed, &menu, &QWidget::show);
+        menu.hide();
+        window->showMaximized();
     });
 }
 
