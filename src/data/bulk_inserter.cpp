@@ -49,9 +49,14 @@ bool BulkInserter::flush()
 {
     if (m_pendingRows == 0)
         return true;
-    const QString sql = m_pendingRows == m_rowsPerStatement ? m_fullStatement : statementFor(m_pendingRows);
-    if (!m_db.exec(sql, m_pending))
+    if (m_pendingRows == m_rowsPerStatement) {
+        if (!m_fullQuery)
+            m_fullQuery = m_db.prepare(m_fullStatement);
+        if (!m_fullQuery || !m_db.execPrepared(*m_fullQuery, m_pending))
+            return false;
+    } else if (!m_db.exec(statementFor(m_pendingRows), m_pending)) {
         return false;
+    }
     m_rowsInTransaction += m_pendingRows;
     m_pending.clear();
     m_pendingRows = 0;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+#include <optional>
 
 class Database;
 
@@ -35,4 +38,5 @@ private:
     int m_pendingRows = 0;
     int m_rowsInTransaction = 0;
     QString m_fullStatement;
+    std::optional<QSqlQuery> m_fullQuery;   // the full statement, parsed once
 };

@@ -17,7 +17,8 @@ namespace {
 
 constexpr int BillDocRow = 14;
 constexpr int BillsPerQuery = 500;
-constexpr int RowsPerStatement = 200;
+// Few rows per statement: binding cost grows faster than the number of placeholders.
+constexpr int RowsPerStatement = 20;
 const QString NoCustomerCode = u"00"_s;
 
 QString placeholders(qsizetype count)

@@ -17,7 +17,8 @@ namespace {
 
 // The row of the document-number prefixes that bills use.
 constexpr int BillDocRow = 14;
-constexpr int RowsPerStatement = 200;
+// Few rows per statement: binding cost grows faster than the number of placeholders.
+constexpr int RowsPerStatement = 20;
 
 const QStringList InvReportsFields{
     u"CompanyNo"_s, u"SaleManId"_s, u"Comment"_s, u"BeginDate"_s, u"EndDate"_s, u"BetweenDate"_s,
