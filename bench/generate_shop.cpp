@@ -49,10 +49,11 @@ bool generateCustomers(Database &db, int count)
 {
     BulkInserter customers(db, u"Customers"_s,
                            {u"CustomerId"_s, u"CustomerName"_s, u"Phone"_s, u"AmtCredit"_s, u"AmtDebit"_s,
-                            u"AmtBalance"_s, u"UsePrice"_s});
+                            u"AmtBalance"_s, u"UsePrice"_s, u"GroupId"_s});
     for (int i = 1; i <= count; ++i) {
         if (!customers.add({u"M%1"_s.arg(i, 6, 10, QChar(u'0')), u"ลูกค้าทดสอบ %1"_s.arg(i),
-                            u"08%1"_s.arg(i, 8, 10, QChar(u'0')), money(10000), money(0), money(10000), i % 4}))
+                            u"08%1"_s.arg(i, 8, 10, QChar(u'0')), money(10000), money(0), money(10000), i % 4,
+                            LargeShop::customerGroup(i)}))
             return false;
     }
     return customers.finish();

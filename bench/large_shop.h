@@ -23,6 +23,12 @@ inline QString secondCode(int index)
     return QStringLiteral("P%1").arg(index, 6, 10, QChar(u'0'));
 }
 
+// Customers fall into groups "1" to "10" by their number.
+inline QString customerGroup(int customer)
+{
+    return QString::number(1 + customer % 10);
+}
+
 inline qint64 billNumber(int employee, int running)
 {
     return (qint64(BillYearCode) * 100 + employee) * 100000 + running;

@@ -1,6 +1,7 @@
-#include "query_command.h"
 #include "import_command.h"
+#include "query_command.h"
 #include "render_command.h"
+#include "report_command.h"
 #include "shop_connection.h"
 #include "shop_tools.h"
 #include "startup.h"
@@ -30,7 +31,7 @@ bool runsWindows(int argc, char *argv[])
 // A report to PDF draws text and opens no window: it needs the GUI application only.
 std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
 {
-    if (RenderCommand::requested(argc, argv))
+    if (RenderCommand::requested(argc, argv) || ReportCommand::requested(argc, argv))
         return std::make_unique<QGuiApplication>(argc, argv);
     if (runsWindows(argc, argv))
         return std::make_unique<QApplication>(argc, argv);
@@ -43,10 +44,13 @@ int main(int argc, char *argv[])
 {
     // ombrapos --render TEMPLATE --work-db FILE --pdf OUT: a report to PDF, no window
     RenderCommand::prepareEnvironment(argc, argv);
+    ReportCommand::prepareEnvironment(argc, argv);
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(u"ombrapos"_s);
     if (RenderCommand::requested(app->arguments()))
         return RenderCommand::run(app->arguments());
+    if (ReportCommand::requested(app->arguments()))
+        return ReportCommand::run(app->arguments());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Point of sale for small shops."_s);

@@ -11,6 +11,7 @@
 #include "product_register_window.h"
 #include "qt_prompts.h"
 #include "query_tool_window.h"
+#include "sales_report_picks.h"
 #include "sales_screen.h"
 #include "single_instance.h"
 #include "supervisor_request.h"
@@ -78,6 +79,7 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     attachQueryTool(*menu, state, prompts);
     AdminOpeners::attach(*menu, state, prompts);
     attachProductRegister(*menu, state, prompts);
+    attachSalesReport(*menu, state, prompts);
     menu->setUp();
     menu->showMaximized();
     return menu;
@@ -133,6 +135,21 @@ void attachProductRegister(MainMenuWindow &menu, AppState &state, Prompts &promp
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setWindowFlag(Qt::Window);
         window->setWindowModality(Qt::ApplicationModal);
+        window->showMaximized();
+    });
+}
+
+void attachSalesReport(MainMenuWindow &menu, AppState &state, Prompts &prompts)
+{
+    menu.setOpener(MenuCommand::SalesReport, [&menu, &state, &prompts] {
+        auto *window = new SalesReportWindow(state, prompts, SalesReportPicks::choices(state, prompts), &menu);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        if (!window->start()) {
+            window->close();
+            return;
+        }
+        QObject::connect(window, &SalesReportWindow::closed, &menu, &QWidget::show);
+        menu.hide();
         window->showMaximized();
     });
 }

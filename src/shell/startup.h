@@ -42,6 +42,8 @@ void attachQueryTool(MainMenuWindow &menu, AppState &state, Prompts &prompts);
 
 // Main-menu command 1.6 opens the product register over the main menu.
 void attachProductRegister(MainMenuWindow &menu, AppState &state, Prompts &prompts);
+// Main-menu command 1.3 opens the sales summary, hiding the main menu until it closes.
+void attachSalesReport(MainMenuWindow &menu, AppState &state, Prompts &prompts);
 
 // Runs the whole program; returns the process exit code.
 int run(const StartupOptions &options);

@@ -8,18 +8,20 @@ namespace {
 constexpr int RowsPerTransaction = 50000;
 }
 
-BulkInserter::BulkInserter(Database &db, const QString &table, const QStringList &fields, int rowsPerStatement)
+BulkInserter::BulkInserter(Database &db, const QString &table, const QStringList &fields, int rowsPerStatement,
+                           Commits commits)
     : m_db(db)
     , m_table(table)
     , m_fields(fields)
     , m_rowsPerStatement(rowsPerStatement)
+    , m_commits(commits)
     , m_fullStatement(statementFor(rowsPerStatement))
 {
 }
 
 BulkInserter::~BulkInserter()
 {
-    if (m_db.inTransaction())
+    if (m_commits == Commits::Own && m_db.inTransaction())
         m_db.rollback();
 }
 
@@ -35,7 +37,7 @@ QString BulkInserter::statementFor(int rows) const
 
 bool BulkInserter::add(const QVariantList &row)
 {
-    if (!m_db.inTransaction() && !m_db.beginTransaction())
+    if (m_commits == Commits::Own && !m_db.inTransaction() && !m_db.beginTransaction())
         return false;
     m_pending += row;
     if (++m_pendingRows < m_rowsPerStatement)
@@ -47,13 +49,18 @@ bool BulkInserter::flush()
 {
     if (m_pendingRows == 0)
         return true;
-    const QString sql = m_pendingRows == m_rowsPerStatement ? m_fullStatement : statementFor(m_pendingRows);
-    if (!m_db.exec(sql, m_pending))
+    if (m_pendingRows == m_rowsPerStatement) {
+        if (!m_fullQuery)
+            m_fullQuery = m_db.prepare(m_fullStatement);
+        if (!m_fullQuery || !m_db.execPrepared(*m_fullQuery, m_pending))
+            return false;
+    } else if (!m_db.exec(statementFor(m_pendingRows), m_pending)) {
         return false;
+    }
     m_rowsInTransaction += m_pendingRows;
     m_pending.clear();
     m_pendingRows = 0;
-    if (m_rowsInTransaction >= RowsPerTransaction) {
+    if (m_commits == Commits::Own && m_rowsInTransaction >= RowsPerTransaction) {
         m_rowsInTransaction = 0;
         return m_db.commit();
     }
@@ -65,5 +72,5 @@ bool BulkInserter::finish()
     if (!flush())
         return false;
     m_rowsInTransaction = 0;
-    return !m_db.inTransaction() || m_db.commit();
+    return m_commits == Commits::CallerTransaction || !m_db.inTransaction() || m_db.commit();
 }

@@ -1,0 +1,173 @@
+// Sales reports over a whole year of the generated large shop: each kind built the
+// set-based way, and beside it the bill list built row by row (a query per bill), so the
+// ratio of the two shows in one run. Point OMBRAPOS_BENCH_SQLITE and OMBRAPOS_BENCH_PG at
+// generated shops (bench/run.sh does both).
+#include "bill_selection.h"
+#include "database.h"
+#include "large_shop.h"
+#include "sales_report_builder.h"
+#include "shop_lookups.h"
+#include "work_database.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 Salesperson = 5;
+const QString Group = u"3"_s;
+
+std::unique_ptr<Database> openLargeShop(const char *variable)
+{
+    const QString connection = qEnvironmentVariable(variable);
+    if (connection.isEmpty())
+        return nullptr;
+    QString error;
+    auto db = Database::open(connection, &error);
+    if (!db)
+        qFatal("Cannot open %s: %s", qPrintable(connection), qPrintable(error));
+    return db;
+}
+
+// A customer with bills, for the one-customer and code-prefix kinds.
+QString customerWithBills(Database &shop)
+{
+    const auto customer = shop.scalar(u"SELECT MIN(CustomerId) FROM SaleOrder WHERE CustomerId <> '000'"_s);
+    return customer ? customer->toString() : QString();
+}
+
+SalesReportRequest yearRequest(SalesReportKind kind, Database &shop)
+{
+    SalesReportRequest request;
+    request.kind = kind;
+    request.dateBegin = QDate(LargeShop::ChristianYear, 1, 1);
+    request.dateEnd = QDate(LargeShop::ChristianYear, 12, 31);
+    request.timeEnd = QTime(23, 59);
+    request.viewer = {1, LargeShop::administrator().name, 1};
+    request.companyNo = 1;
+    request.customerId = customerWithBills(shop);
+    request.customerName = ShopLookups::customerNameOf(shop, request.customerId);
+    request.groupId = Group;
+    request.salespersonId = Salesperson;
+    request.salespersonName = ShopLookups::employeeNameOf(shop, Salesperson);
+    return request;
+}
+
+std::unique_ptr<Database> newWorkDatabase(const QTemporaryDir &folder)
+{
+    QString error;
+    auto work = WorkDatabase::rebuild(folder.filePath(u"Kelt23N.db"_s), u"Provinces"_s, &error);
+    if (!work)
+        qFatal("Cannot build the work database: %s", qPrintable(error));
+    return work;
+}
+
+void buildSetBased(benchmark::State &state, Database *shop, SalesReportKind kind)
+{
+    QTemporaryDir folder;
+    auto work = newWorkDatabase(folder);
+    const SalesReportRequest request = yearRequest(kind, *shop);
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        QString error;
+        const auto result = SalesReportBuilder(*shop, *work).build(request, &error);
+        if (!result) {
+            state.SkipWithError(qPrintable(error));
+            break;
+        }
+        rows = result->bills.size() + result->products.size();
+    }
+    state.counters["rows"] = double(rows);
+}
+
+// The bill list as a loop over the bills: the bill, then its customer's name, then its row.
+bool buildBillsRowByRow(Database &shop, Database &work, const SalesReportRequest &request, qsizetype *rows)
+{
+    const BillSelection selection = BillSelection::of(request);
+    auto numbers = shop.query(u"SELECT o.RefferenceId FROM SaleOrder o WHERE "_s + selection.where
+                                  + u" ORDER BY o.RefferenceId"_s,
+                              selection.values);
+    auto insert = work.prepare(u"INSERT INTO InvReports (CompanyNo, RefferenceId, IssueDate, CustomerId, "
+                               "CustomerName, SumTotal, NetAmount, PayAmount, BalAmount, AtTime, SerialNo) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    if (!numbers || !insert || !work.exec(u"DELETE FROM InvReports"_s) || !work.beginTransaction())
+        return false;
+    QList<qint64> bills;
+    while (numbers->next())
+        bills << numbers->value(0).toLongLong();
+    int serial = 0;
+    for (qint64 bill : std::as_const(bills)) {
+        auto row = shop.query(u"SELECT IssueDate, CustomerId, SumTotal, NetAmount, PayAmount, AtTime FROM SaleOrder "
+                              "WHERE RefferenceId = ?"_s,
+                              {bill});
+        if (!row || !row->next())
+            return false;
+        const QString customer = row->value(1).toString();
+        const QString name = ShopLookups::customerNameOf(shop, customer);
+        const double net = row->value(3).toDouble();
+        if (!work.execPrepared(*insert, {request.companyNo, bill, row->value(0), customer, name, row->value(2), net,
+                                         row->value(4), net - row->value(4).toDouble(), row->value(5), ++serial}))
+            return false;
+    }
+    *rows = bills.size();
+    return work.commit();
+}
+
+void buildRowByRow(benchmark::State &state, Database *shop)
+{
+    QTemporaryDir folder;
+    auto work = newWorkDatabase(folder);
+    const SalesReportRequest request = yearRequest(SalesReportKind::Bills, *shop);
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        if (!buildBillsRowByRow(*shop, *work, request, &rows)) {
+            state.SkipWithError(qPrintable(shop->lastError() + work->lastError()));
+            break;
+        }
+    }
+    state.counters["rows"] = double(rows);
+}
+
+QString loadAverage()
+{
+    QFile file(u"/proc/loadavg"_s);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed() : QString();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    static auto sqlite = openLargeShop("OMBRAPOS_BENCH_SQLITE");
+    static auto postgres = openLargeShop("OMBRAPOS_BENCH_PG");
+    benchmark::AddCustomContext("loadavg", loadAverage().toStdString());
+
+    const QList<SalesReportKind> kinds{SalesReportKind::Bills,       SalesReportKind::Products,
+                                       SalesReportKind::Customer,    SalesReportKind::Salesperson,
+                                       SalesReportKind::CustomerPrefix, SalesReportKind::CustomerGroup};
+    for (const auto &[engine, db] : {std::pair{"sqlite", sqlite.get()}, std::pair{"postgres", postgres.get()}}) {
+        if (!db)
+            continue;
+        for (SalesReportKind kind : kinds) {
+            const QString name = u"SalesReportYear/%1/%2"_s.arg(SalesReportKinds::name(kind), QLatin1StringView(engine));
+            benchmark::RegisterBenchmark(name.toStdString().c_str(), buildSetBased, db, kind)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+        }
+        const QString rowByRow = u"SalesReportYear/bills-row-by-row/%1"_s.arg(QLatin1StringView(engine));
+        benchmark::RegisterBenchmark(rowByRow.toStdString().c_str(), buildRowByRow, db)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

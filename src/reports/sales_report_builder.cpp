@@ -1,0 +1,337 @@
+#include "sales_report_builder.h"
+
+#include "bill_selection.h"
+#include "bulk_inserter.h"
+#include "copy_finish.h"
+#include "database.h"
+#include "doc_number.h"
+#include "thai_dates.h"
+#include "transaction.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The row of the document-number prefixes that bills use.
+constexpr int BillDocRow = 14;
+// Few rows per statement: binding cost grows faster than the number of placeholders.
+constexpr int RowsPerStatement = 20;
+
+const QStringList InvReportsFields{
+    u"CompanyNo"_s, u"SaleManId"_s, u"Comment"_s, u"BeginDate"_s, u"EndDate"_s, u"BetweenDate"_s,
+    u"InvNumber"_s, u"RefferenceId"_s, u"IssueDate"_s, u"CustomerId"_s, u"VatStatus"_s, u"SumTotal"_s,
+    u"NetAmount"_s, u"PayAmount"_s, u"SaleCategory"_s, u"AtTime"_s, u"DueDate"_s, u"IssueDateStr"_s,
+    u"DueDateStr"_s, u"CustomerName"_s, u"Discount"_s, u"CNAmount"_s, u"Vat"_s, u"CashAmount"_s,
+    u"BalAmount"_s, u"Payby"_s, u"SaleManName"_s, u"SerialNo"_s, u"Notes"_s};
+
+// The columns of the bill query, in the order the query names them.
+enum BillColumn {
+    RefferenceId, IssueDate, RequireDate, CustomerId, CustomerName, VatStatus, SumTotal, Discount, DiscountRate,
+    VatRate, VatTotal, NetAmount, PayAmount, SaleCategory, AtTime, Payby, Status, PurchaseId
+};
+
+const QString BillQuery = u"SELECT o.RefferenceId, o.IssueDate, o.RequireDate, o.CustomerId, c.CustomerName, "
+                          "o.VatStatus, o.SumTotal, o.Discount, o.DiscountRate, o.VatRate, o.VatTotal, o.NetAmount, "
+                          "o.PayAmount, o.SaleCategory, o.AtTime, o.Payby, o.Status, o.PurchaseId "
+                          "FROM SaleOrder o LEFT JOIN Customers c ON c.CustomerId = o.CustomerId WHERE "_s;
+
+// A stored date key read once per distinct day: the date and its long and short texts.
+struct DayTexts
+{
+    QDate date;
+    QString full;
+    QString shortForm;
+};
+
+class DayTextCache
+{
+public:
+    explicit DayTextCache(int style) : m_style(style) {}
+
+    const DayTexts &of(const QString &key)
+    {
+        auto found = m_days.constFind(key);
+        if (found != m_days.constEnd())
+            return *found;
+        DayTexts texts;
+        if (const auto date = ThaiDates::fromDateKey(key)) {
+            texts.date = *date;
+            texts.full = ThaiDates::formatDateByStyle(*date, m_style);
+            // dd/mm/ and the year's last two digits
+            texts.shortForm = texts.full.left(6) + texts.full.mid(8, 2);
+        }
+        return *m_days.insert(key, texts);
+    }
+
+private:
+    int m_style;
+    QHash<QString, DayTexts> m_days;
+};
+
+// VAT of a bill as the customer kinds work it out from its sum, discount and rate.
+Money workedOutVat(int vatStatus, Money sumTotal, Money discount, double vatRate)
+{
+    const Money base = sumTotal - discount;
+    if (vatStatus == 1)
+        return base.scaledBy(vatRate, 100);
+    if (vatStatus == 2)
+        return base.scaledBy(vatRate, vatRate + 100);
+    return {};
+}
+
+QString saleManName(SalesReportKind kind, const QSqlQuery &query)
+{
+    if (kind == SalesReportKind::Bills)
+        return query.value(PurchaseId).toString();
+    if (kind == SalesReportKind::Customer)
+        return query.value(Status).toInt() == 1 ? u"ชำระเพียงบางส่วน"_s : u"ชำระครบถ้วน"_s;
+    return {};
+}
+
+QString customerNameOf(const SalesReportRequest &request, const QSqlQuery &query)
+{
+    if (request.kind == SalesReportKind::Customer)
+        return request.customerName;
+    const QString code = query.value(CustomerId).toString();
+    return code.isEmpty() ? u"ไม่ระบุ"_s : query.value(CustomerName).toString();
+}
+
+SalesBillRow billRowOf(const SalesReportRequest &request, const QSqlQuery &query, DayTextCache &days)
+{
+    const SalesReportKind kind = request.kind;
+    const bool single = SalesReportKinds::listsSingleBills(kind);
+    SalesBillRow row;
+    row.billNo = query.value(RefferenceId).toLongLong();
+    const DayTexts &issue = days.of(query.value(IssueDate).toString());
+    const DayTexts &due = days.of(query.value(RequireDate).toString());
+    row.issueDate = issue.date;
+    row.dueDate = due.date;
+    const bool shortTexts = kind == SalesReportKind::Bills || kind == SalesReportKind::Salesperson;
+    row.issueDateText = shortTexts ? issue.shortForm : issue.full;
+    row.dueDateText = shortTexts ? due.shortForm : due.full;
+    row.invNumber = formatDocNumber(row.billNo, issue.date, BillDocRow, request.config);
+    row.customerId = query.value(CustomerId).toString();
+    row.customerName = customerNameOf(request, query);
+    row.sumTotal = Money::fromVariant(query.value(SumTotal));
+    row.discount = Money::fromVariant(query.value(Discount));
+    row.vat = single ? Money::fromVariant(query.value(VatTotal))
+                     : workedOutVat(query.value(VatStatus).toInt(), row.sumTotal, row.discount,
+                                    Money::fromVariant(query.value(VatRate)).toDouble());
+    row.netAmount = Money::fromVariant(query.value(NetAmount));
+    row.payAmount = Money::fromVariant(query.value(PayAmount));
+    row.balance = query.value(PayAmount).isNull() ? row.netAmount : row.netAmount - row.payAmount;
+    row.atTime = query.value(AtTime).toString();
+    row.payby = query.value(Payby).toInt();
+    row.status = query.value(Status).toInt();
+    return row;
+}
+
+QVariant valueIf(bool written, const QVariant &value)
+{
+    return written ? value : QVariant();
+}
+
+} // namespace
+
+SalesReportBuilder::SalesReportBuilder(Database &shop, Database &work)
+    : m_shop(shop)
+    , m_work(work)
+{
+}
+
+bool SalesReportBuilder::fail(Database &db)
+{
+    m_error = db.lastError();
+    return false;
+}
+
+std::optional<SalesReportResult> SalesReportBuilder::build(const SalesReportRequest &request, QString *error)
+{
+    if (const QString problem = request.problem(); !problem.isEmpty()) {
+        *error = problem;
+        return std::nullopt;
+    }
+    SalesReportResult result;
+    result.kind = request.kind;
+    result.caption = request.caption();
+    result.comment = request.comment();
+    result.supervisorNotice = request.showsSupervisorNotice();
+
+    m_error.clear();
+    Transaction transaction(m_work);
+    if (!transaction.isActive()) {
+        *error = transaction.error();
+        return std::nullopt;
+    }
+    const bool built = clearWorkTables(request.kind)
+                       && (request.kind == SalesReportKind::Products ? buildProductList(request, result)
+                                                                     : buildBillList(request, result))
+                       && (!SalesReportKinds::sumsPerCustomer(request.kind) || writeCustomerSums(request));
+    if (!built) {
+        *error = m_error;
+        return std::nullopt;
+    }
+    if (!transaction.commit()) {
+        *error = transaction.error();
+        return std::nullopt;
+    }
+    return result;
+}
+
+bool SalesReportBuilder::clearWorkTables(SalesReportKind kind)
+{
+    QStringList tables{u"InvReports"_s};
+    if (kind == SalesReportKind::Products)
+        tables << u"SaleOrder"_s << u"SaleOrderDetails"_s << u"PurchaseProductDetails"_s;
+    else if (SalesReportKinds::sumsPerCustomer(kind))
+        tables << u"Customers"_s << u"SaleOrder"_s;
+    for (const QString &table : std::as_const(tables)) {
+        if (!m_work.exec(u"DELETE FROM "_s + table))
+            return fail(m_work);
+    }
+    return true;
+}
+
+bool SalesReportBuilder::buildBillList(const SalesReportRequest &request, SalesReportResult &result)
+{
+    const BillSelection selection = BillSelection::of(request);
+    const QString order = request.kind == SalesReportKind::CustomerGroup ? u" ORDER BY o.CustomerId, o.RefferenceId"_s
+                                                                          : u" ORDER BY o.RefferenceId"_s;
+    auto query = m_shop.query(BillQuery + selection.where + order, selection.values);
+    if (!query)
+        return fail(m_shop);
+
+    const int style = request.dateStyle();
+    const bool single = SalesReportKinds::listsSingleBills(request.kind);
+    const QVariantList common{request.companyNo, QString::number(request.salespersonId), result.comment,
+                              request.dateBegin, request.dateEnd, request.periodText(style)};
+    // the filter for the printouts' heading, also where the comment leaves it out
+    const QString filterWords = request.filterText().mid(3);
+    DayTextCache days(style);
+    BulkInserter rows(m_work, u"InvReports"_s, InvReportsFields, RowsPerStatement,
+                      BulkInserter::Commits::CallerTransaction);
+    while (query->next()) {
+        SalesBillRow row = billRowOf(request, *query, days);
+        if (single)
+            row.serialNo = int(result.bills.size()) + 1;
+        QVariantList values = common;
+        values << row.invNumber << valueIf(single, row.billNo) << row.issueDate << row.customerId
+               << query->value(VatStatus).toInt() << row.sumTotal.toSqlValue() << row.netAmount.toSqlValue()
+               << row.payAmount.toSqlValue() << query->value(SaleCategory).toInt() << row.atTime << row.dueDate
+               << row.issueDateText << row.dueDateText << row.customerName << row.discount.toSqlValue()
+               << valueIf(single, Money::fromVariant(query->value(DiscountRate)).toSqlValue())
+               << row.vat.toSqlValue() << row.payAmount.toSqlValue() << row.balance.toSqlValue() << row.payby
+               << valueIf(single, saleManName(request.kind, *query)) << valueIf(single, row.serialNo)
+               << filterWords;
+        if (!rows.add(values))
+            return fail(m_work);
+        result.netTotal += row.netAmount;
+        result.payTotal += row.payAmount;
+        result.balanceTotal += row.balance;
+        result.bills << row;
+    }
+    return finishCopy(*query, rows, m_work, &m_error);
+}
+
+bool SalesReportBuilder::writeCustomerSums(const SalesReportRequest &request)
+{
+    const bool prefix = request.kind == SalesReportKind::CustomerPrefix;
+    auto customers = m_shop.query(
+        u"SELECT CustomerId, CustomerName, Address, SubDistrict, DistrictName, ProvinceName, Phone FROM Customers "
+        "WHERE "_s
+            + (prefix ? u"SUBSTR(CustomerId, 1, 4) = ?"_s : u"GroupId = ?"_s) + u" ORDER BY CustomerId"_s,
+        {prefix ? request.customerId.left(4) : request.groupId.trimmed()});
+    if (!customers)
+        return fail(m_shop);
+    BulkInserter rows(m_work, u"Customers"_s,
+                      {u"CustomerId"_s, u"CustomerName"_s, u"Address"_s, u"SubDistrict"_s, u"DistrictName"_s,
+                       u"ProvinceName"_s, u"TelePhone"_s},
+                      RowsPerStatement, BulkInserter::Commits::CallerTransaction);
+    while (customers->next()) {
+        QVariantList values;
+        for (int column = 0; column < 7; ++column)
+            values << customers->value(column);
+        if (!rows.add(values))
+            return fail(m_work);
+    }
+    if (!finishCopy(*customers, rows, m_work, &m_error))
+        return false;
+
+    const int style = request.dateStyle();
+    const QVariantList texts = prefix
+        ? QVariantList{ThaiDates::formatDateByStyle(request.dateBegin, style),
+                       ThaiDates::formatDateByStyle(request.dateEnd, style), request.comment(), QVariant()}
+        : QVariantList{QString(), QString(), request.comment(), request.periodText(style)};
+    const bool written = m_work.exec(
+        u"INSERT INTO SaleOrder (CustomerId, CustomerName, Address1, Address2, IssueDate, PurchaseDate, Header, "
+        "Remarks, CompanyNo, SumTotal, Discount, VatNet, FinalTotal, Cash, Change) "
+        "SELECT c.CustomerId, c.CustomerName, c.DistrictName, c.ProvinceName, ?, ?, ?, ?, ?, "
+        "COALESCE(t.SumTotal, 0), COALESCE(t.Discount, 0), COALESCE(t.Vat, 0), COALESCE(t.NetAmount, 0), "
+        "COALESCE(t.PayAmount, 0), COALESCE(t.BalAmount, 0) FROM Customers c LEFT JOIN ("
+        "SELECT CustomerId, SUM(SumTotal) AS SumTotal, SUM(Discount) AS Discount, SUM(Vat) AS Vat, "
+        "SUM(NetAmount) AS NetAmount, SUM(PayAmount) AS PayAmount, SUM(BalAmount) AS BalAmount "
+        "FROM InvReports GROUP BY CustomerId) t ON t.CustomerId = c.CustomerId ORDER BY c.CustomerId"_s,
+        texts + QVariantList{request.companyNo});
+    return written || fail(m_work);
+}
+
+bool SalesReportBuilder::buildProductList(const SalesReportRequest &request, SalesReportResult &result)
+{
+    const BillSelection selection = BillSelection::of(request);
+    const auto discounts = m_shop.scalar(u"SELECT COALESCE(SUM(o.Discount), 0) FROM SaleOrder o WHERE "_s
+                                             + selection.where,
+                                         selection.values);
+    if (!discounts)
+        return fail(m_shop);
+    result.billDiscounts = Money::fromVariant(*discounts);
+
+    auto query = m_shop.query(
+        u"SELECT t.ProductCode, t.Quantity, t.Amount, p.ProductName, p.Units, p.CategoryId, g.CategoryName "
+        "FROM (SELECT d.ProductCode AS ProductCode, SUM(CAST(d.Quantity AS DOUBLE PRECISION)) AS Quantity, "
+        "SUM(CAST(d.TotalAmount AS DOUBLE PRECISION)) AS Amount "
+        "FROM SaleOrder o JOIN SaleOrderDetails d ON d.RefferenceId = o.RefferenceId WHERE "_s
+            + selection.where
+            + u" GROUP BY d.ProductCode) t LEFT JOIN Products p ON p.ProductCode = t.ProductCode "
+              "LEFT JOIN ProductCategory g ON g.CategoryId = p.CategoryId ORDER BY t.ProductCode"_s,
+        selection.values);
+    if (!query)
+        return fail(m_shop);
+    BulkInserter rows(m_work, u"SaleOrderDetails"_s,
+                      {u"SerialNo"_s, u"ProductCode"_s, u"ProductName"_s, u"Units"_s, u"RefferenceId"_s,
+                       u"CategoryId"_s, u"Quantity"_s, u"UnitPrice"_s, u"TotalAmount"_s, u"CatName"_s},
+                      RowsPerStatement, BulkInserter::Commits::CallerTransaction);
+    while (query->next()) {
+        SalesProductRow row;
+        row.serialNo = int(result.products.size()) + 1;
+        row.productCode = query->value(0).toString();
+        row.quantity = query->value(1).toDouble();
+        row.totalAmount = Money::fromVariant(query->value(2));
+        if (row.quantity > 0 && row.totalAmount > Money())
+            row.unitPrice = row.totalAmount.scaledBy(1, row.quantity);
+        row.productName = query->value(3).toString();
+        row.units = query->value(4).toString();
+        row.categoryId = query->value(5).toInt();
+        row.categoryName = row.categoryId == 0 || query->value(6).isNull() ? u"ไม่ระบุประเภท"_s
+                                                                            : query->value(6).toString();
+        if (!rows.add({row.serialNo, row.productCode, row.productName, row.units, row.categoryId, row.categoryId,
+                       row.quantity, row.unitPrice.toSqlValue(), row.totalAmount.toSqlValue(), row.categoryName}))
+            return fail(m_work);
+        result.quantityTotal += row.quantity;
+        result.amountTotal += row.totalAmount;
+        result.products << row;
+    }
+    return finishCopy(*query, rows, m_work, &m_error) && writeCategorySums(request, result.billDiscounts);
+}
+
+bool SalesReportBuilder::writeCategorySums(const SalesReportRequest &request, Money billDiscounts)
+{
+    const bool written = m_work.exec(
+        u"INSERT INTO SaleOrder (RefferenceId, CustomerId, CustomerName, SumTotal, FinalTotal, CompanyNo, Remarks, "
+        "Discount, Header) SELECT CategoryId, CAST(CategoryId AS TEXT), MAX(CatName), SUM(Quantity), SUM(TotalAmount), "
+        "?, ?, ?, ? FROM SaleOrderDetails GROUP BY CategoryId ORDER BY CategoryId"_s,
+        {request.companyNo, request.comment(), billDiscounts.toSqlValue(), request.periodText(request.dateStyle())});
+    return written || fail(m_work);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "sales_report_request.h"
+#include "sales_report_result.h"
+
+#include <QString>
+
+#include <optional>
+
+class Database;
+
+// Builds a sales summary: reads the shop's bills with a few grouped and joined queries
+// and writes the result rows into the work database, where the report templates read
+// them: InvReports (one row per bill, its Notes the filter's words), and for the customer kinds the work Customers
+// and one SaleOrder row per customer with its sums; for the product list one
+// SaleOrderDetails row per product and one SaleOrder row per category (its Header the period).
+class SalesReportBuilder
+{
+public:
+    // Both databases stay owned by the caller and must outlive the builder.
+    SalesReportBuilder(Database &shop, Database &work);
+
+    // The work tables are replaced in one transaction: on failure (nullopt, *error says
+    // why) they hold what they held before.
+    std::optional<SalesReportResult> build(const SalesReportRequest &request, QString *error);
+
+private:
+    bool clearWorkTables(SalesReportKind kind);
+    bool buildBillList(const SalesReportRequest &request, SalesReportResult &result);
+    bool writeCustomerSums(const SalesReportRequest &request);
+    bool buildProductList(const SalesReportRequest &request, SalesReportResult &result);
+    bool writeCategorySums(const SalesReportRequest &request, Money billDiscounts);
+    bool fail(Database &db);
+
+    Database &m_shop;
+    Database &m_work;
+    QString m_error;
+};

@@ -1,0 +1,16 @@
+#include "sales_report_commands.h"
+
+CommandStates<SalesReportCommand> salesReportCommandStates(const SalesReportState &state)
+{
+    using C = SalesReportCommand;
+    CommandStates<C> states;
+    const bool idle = !state.building;
+    const bool shown = idle && state.lastBuilt.has_value();
+    states.enable({C::Bills, C::Products, C::Customer, C::CustomerPrefix, C::CustomerGroup}, idle);
+    states.enable(C::Salesperson, idle && (state.right == 1 || state.right == 3));
+    states.enable({C::Preview, C::Print, C::ExportCsv, C::ExportXlsx}, shown);
+    states.enable(C::BuildDetail, shown && SalesReportKinds::listsSingleBills(*state.lastBuilt));
+    states.enable(C::ShowDetail, shown && state.detailBuilt);
+    states.enable({C::Exit, C::Close}, idle);
+    return states;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "command_states.h"
+#include "sales_report_kind.h"
+
+#include <optional>
+
+// The commands of the sales summary window: menu 1.1, 1.2 and X., the toolbar's report
+// kinds, preview, print and close, and the exports.
+enum class SalesReportCommand {
+    BuildDetail,     // 1.1
+    ShowDetail,      // 1.2
+    Exit,            // X.
+    Bills,
+    Products,
+    Customer,
+    CustomerPrefix,
+    CustomerGroup,
+    Salesperson,
+    Preview,
+    Print,
+    Close,
+    ExportCsv,
+    ExportXlsx,
+};
+
+// What the enabling of the window's commands depends on.
+struct SalesReportState
+{
+    int right = 0;                              // the logged-in employee's access level
+    std::optional<SalesReportKind> lastBuilt;   // the result on show, none before the first
+    bool detailBuilt = false;                   // menu 1.1 ran for the result on show
+    bool building = false;
+};
+
+// Report kinds while nothing builds (the salesperson kind for rights 1 and 3 only); preview,
+// print and exports once a result is shown; 1.1 after a bill list of its own bills (kinds
+// bills, customer, salesperson); 1.2 after 1.1 ran for the result on show.
+CommandStates<SalesReportCommand> salesReportCommandStates(const SalesReportState &state);

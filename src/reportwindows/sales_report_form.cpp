@@ -1,0 +1,89 @@
+#include "sales_report_form.h"
+
+#include "thai_date_edit.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QDate>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTime>
+#include <QTimeEdit>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QTableView *grid(QWidget *parent)
+{
+    auto *view = new QTableView(parent);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->horizontalHeader()->setStretchLastSection(true);
+    return view;
+}
+
+} // namespace
+
+SalesReportForm::SalesReportForm(QMainWindow &window)
+{
+    auto *central = new QWidget(&window);
+    auto *layout = new QVBoxLayout(central);
+
+    auto *range = new QHBoxLayout;
+    dateBegin = new ThaiDateEdit(QDate::currentDate(), central);
+    dateEnd = new ThaiDateEdit(QDate::currentDate(), central);
+    timeStart = new QTimeEdit(QTime(0, 0), central);
+    timeEnd = new QTimeEdit(QTime::currentTime(), central);
+    for (QTimeEdit *time : {timeStart, timeEnd})
+        time->setDisplayFormat(u"HH:mm"_s);
+    range->addWidget(new QLabel(u"ตั้งแต่วันที่ "_s, central));
+    range->addWidget(dateBegin);
+    range->addWidget(new QLabel(u"เวลา         =>"_s, central));
+    range->addWidget(timeStart);
+    range->addWidget(new QLabel(u"ถึงวันที่ "_s, central));
+    range->addWidget(dateEnd);
+    range->addWidget(new QLabel(u"เวลา"_s, central));
+    range->addWidget(timeEnd);
+    range->addStretch();
+    layout->addLayout(range);
+
+    auto *filters = new QHBoxLayout;
+    optSelect = new QButtonGroup(central);
+    const QStringList options{u"แสดงทั้งหมด"_s, u"แสดงบิลที่ชำระเงินแล้ว"_s, u"แสดงบิลที่ยังไม่ชำระเงิน"_s};
+    for (int id = 0; id < options.size(); ++id) {
+        auto *option = new QRadioButton(options.at(id), central);
+        optSelect->addButton(option, id);
+        filters->addWidget(option);
+    }
+    optSelect->button(0)->setChecked(true);
+    filters->addStretch();
+    layout->addLayout(filters);
+
+    caption = new QLabel(central);
+    state = new QLabel(u"โปรดรอสักครู่ / Just a few minutes, Please."_s, central);
+    state->hide();
+    grdDataGrid = grid(central);
+    grdProduct = grid(central);
+    grdProduct->hide();
+    layout->addWidget(caption);
+    layout->addWidget(state);
+    layout->addWidget(grdDataGrid, 1);
+    layout->addWidget(grdProduct, 1);
+    window.setCentralWidget(central);
+
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        panels[i] = new QLabel(&window);
+        window.statusBar()->addWidget(panels[i], i == 0 ? 0 : 1);
+    }
+    panels[0]->setText(u"รวมทั้งสิ้น"_s);
+    operations = window.menuBar()->addMenu(u"(1) ปฎิบัติการ"_s);
+    toolBar = window.addToolBar(u"tbToolBar"_s);
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+}

@@ -1,0 +1,260 @@
+#include "sales_report_window.h"
+
+#include "app_state.h"
+#include "bill_detail_report.h"
+#include "prompts.h"
+#include "report_job.h"
+#include "sales_report_builder.h"
+#include "sales_report_export.h"
+#include "sales_report_table_model.h"
+#include "template_finder.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QLabel>
+#include <QMenu>
+#include <QTableView>
+#include <QTimeEdit>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Caption = u"รายงานสรุปการขาย"_s;
+
+} // namespace
+
+SalesReportWindow::SalesReportWindow(AppState &state, Prompts &prompts, SalesReportChoices choices, QWidget *parent)
+    : QMainWindow(parent)
+    , m_state(state)
+    , m_prompts(prompts)
+    , m_choices(std::move(choices))
+    , m_form(std::make_unique<SalesReportForm>(*this))
+    , m_bills(new SalesReportTableModel(this))
+    , m_products(new SalesReportTableModel(this))
+{
+    setWindowTitle(Caption);
+    m_form->grdDataGrid->setModel(m_bills);
+    m_form->grdProduct->setModel(m_products);
+    m_commandState.right = state.employee.right;
+    addActions();
+    refreshCommands();
+}
+
+SalesReportWindow::~SalesReportWindow() = default;
+
+QAction *SalesReportWindow::addCommand(SalesReportCommand command, const QString &text, const QString &tip)
+{
+    auto *action = new QAction(text, this);
+    action->setToolTip(tip.isEmpty() ? text : tip);
+    return m_actions.add(command, action);
+}
+
+void SalesReportWindow::addActions()
+{
+    using C = SalesReportCommand;
+    QMenu *menu = m_form->operations;
+    menu->addAction(addCommand(C::BuildDetail, u"1.1 ประมวลรายงานการขาย (รายละเอียด - รายบิล)"_s));
+    menu->addAction(addCommand(C::ShowDetail, u"1.2 พิมพ์รายงานการขาย (รายละเอียด - รายบิล)"_s));
+    menu->addSeparator();
+    menu->addAction(addCommand(C::ExportCsv, u"ส่งออก CSV"_s));
+    menu->addAction(addCommand(C::ExportXlsx, u"ส่งออก Excel (XLSX)"_s));
+    menu->addSeparator();
+    menu->addAction(addCommand(C::Exit, u"X. เลิกงาน  Exit"_s));
+    action(C::BuildDetail)->setShortcut(Qt::Key_F3);
+    action(C::ShowDetail)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    action(C::Exit)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+
+    QToolBar *bar = m_form->toolBar;
+    bar->addSeparator();
+    bar->addAction(addCommand(C::Bills, u"รายบิล"_s, u"สรุปการขายสินค้า โดยกำหนดวันที่ขาย"_s));
+    bar->addSeparator();
+    bar->addAction(addCommand(C::Products, u"สินค้า"_s, u"รายงานสินค้าที่ขายได้ทั้งหมด"_s));
+    bar->addSeparator();
+    bar->addAction(addCommand(C::Customer, u"ลูกค้า#1"_s, u"แสดงรายการโดยระบุลูกค้า"_s));
+    bar->addAction(addCommand(C::CustomerPrefix, u"ลูกค้า#2"_s, u"สรุปการขาย เฉพาะกลุ่มลูกค้า"_s));
+    bar->addAction(addCommand(C::CustomerGroup, u"กลุ่มลูกค้า"_s, u"รายงานเฉพาะกลุ่มลูกค้า"_s));
+    bar->addSeparator();
+    bar->addAction(addCommand(C::Salesperson, u"พนักงาน"_s, u"รายงานการขาย จำแนกตามพนักงานขาย"_s));
+    bar->addSeparator();
+    bar->addAction(addCommand(C::Preview, u"ก่อนพิมพ์"_s, u"ดูข้อมูลก่อนสั่งพิมพ์"_s));
+    bar->addAction(addCommand(C::Print, u"พิมพ์"_s, u"พิมพ์รายงานทางเครื่องพิมพ์"_s));
+    bar->addSeparator();
+    bar->addAction(addCommand(C::Close, u"เลิกงาน"_s, u"เลิกทำงาน กลับรายการเดิม"_s));
+
+    const QList<std::pair<C, SalesReportKind>> kinds{
+        {C::Bills, SalesReportKind::Bills},         {C::Products, SalesReportKind::Products},
+        {C::Customer, SalesReportKind::Customer},   {C::CustomerPrefix, SalesReportKind::CustomerPrefix},
+        {C::CustomerGroup, SalesReportKind::CustomerGroup}, {C::Salesperson, SalesReportKind::Salesperson}};
+    for (const auto &[command, kind] : kinds)
+        connect(action(command), &QAction::triggered, this, [this, kind] { runReport(kind); });
+    connect(action(C::BuildDetail), &QAction::triggered, this, &SalesReportWindow::buildBillDetail);
+    connect(action(C::ShowDetail), &QAction::triggered, this, [this] { runTemplate(true, false); });
+    connect(action(C::Preview), &QAction::triggered, this, [this] { runTemplate(false, false); });
+    connect(action(C::Print), &QAction::triggered, this, [this] { runTemplate(false, true); });
+    connect(action(C::ExportCsv), &QAction::triggered, this, [this] { exportResult(C::ExportCsv); });
+    connect(action(C::ExportXlsx), &QAction::triggered, this, [this] { exportResult(C::ExportXlsx); });
+    for (C command : {C::Exit, C::Close})
+        connect(action(command), &QAction::triggered, this, &QWidget::close);
+}
+
+void SalesReportWindow::refreshCommands()
+{
+    m_actions.apply(salesReportCommandStates(m_commandState));
+}
+
+bool SalesReportWindow::start()
+{
+    if (m_state.workDb->exec(u"DELETE FROM InvReports"_s))
+        return true;
+    m_prompts.message(Prompts::Icon::Critical, Caption, m_state.workDb->lastError());
+    return false;
+}
+
+SalesReportRequest SalesReportWindow::requestOf(SalesReportKind kind) const
+{
+    SalesReportRequest request;
+    request.kind = kind;
+    request.dateBegin = m_form->dateBegin->date();
+    request.dateEnd = m_form->dateEnd->date();
+    request.timeStart = m_form->timeStart->time();
+    request.timeEnd = m_form->timeEnd->time();
+    request.filter = BillFilter(m_form->optSelect->checkedId());
+    request.viewer = {m_state.employee.id, m_state.employee.name, m_state.employee.right};
+    request.companyNo = m_state.shop.companyNo;
+    request.config = m_state.config;
+    return request;
+}
+
+bool SalesReportWindow::chooseFor(SalesReportRequest &request)
+{
+    if (request.kind == SalesReportKind::Customer || request.kind == SalesReportKind::CustomerPrefix) {
+        const auto customer = m_choices.customer ? m_choices.customer(this) : std::nullopt;
+        if (!customer)
+            return false;
+        request.customerId = customer->id;
+        request.customerName = customer->name;
+    } else if (request.kind == SalesReportKind::Salesperson) {
+        const auto employee = m_choices.salesperson ? m_choices.salesperson(this) : std::nullopt;
+        if (!employee || employee->id == 0)
+            return false;
+        request.salespersonId = employee->id;
+        request.salespersonName = employee->name;
+    } else if (request.kind == SalesReportKind::CustomerGroup) {
+        const auto group = m_prompts.inputText(u"รายงานสรุปเฉพาะกลุ่ม/ประเภทลูกค้า"_s,
+                                               u"โปรดระบุ เลข หรือรหัสกลุ่ม/ประเภทลูกค้า\rลงในช่องข้างล่างนี้\r"
+                                               "หมายเหตุ จะใช้รายการนี้ได้ คุณจะต้องจัดกลุ่ม/ประเภทลูกค้า\r"
+                                               "โปรดดูรายละเอียดที่ทะเบียนลูกค้า"_s,
+                                               u"1"_s);
+        if (!group || group->trimmed().toDouble() <= 0)
+            return false;
+        request.groupId = group->trimmed();
+    }
+    return true;
+}
+
+void SalesReportWindow::runReport(SalesReportKind kind)
+{
+    SalesReportRequest request = requestOf(kind);
+    if (!chooseFor(request))
+        return;
+    m_commandState.building = true;
+    refreshCommands();
+    m_form->state->show();
+    QString error;
+    const auto result = SalesReportBuilder(*m_state.shopDb, *m_state.workDb).build(request, &error);
+    m_form->state->hide();
+    m_commandState.building = false;
+    if (!result) {
+        refreshCommands();
+        m_prompts.message(Prompts::Icon::Warning, Caption, error);
+        return;
+    }
+    showResult(request, *result);
+}
+
+void SalesReportWindow::showResult(const SalesReportRequest &request, const SalesReportResult &result)
+{
+    m_lastRequest = request;
+    m_commandState.lastBuilt = result.kind;
+    m_commandState.detailBuilt = false;
+    refreshCommands();
+    const bool products = result.kind == SalesReportKind::Products;
+    (products ? m_products : m_bills)->setTable(SalesReportTable::of(result), m_state.config.priceDecimals);
+    m_form->grdProduct->setVisible(products);
+    m_form->grdDataGrid->setVisible(!products);
+    if (!products && !result.bills.isEmpty())
+        m_form->grdDataGrid->selectRow(int(result.bills.size()) - 1);
+    m_form->caption->setText(result.caption);
+    const QStringList totals = result.statusTexts();
+    for (int i = 0; i < totals.size(); ++i)
+        m_form->panels[i + 1]->setText(totals.at(i));
+    if (result.supervisorNotice) {
+        m_prompts.message(Prompts::Icon::Information, u"รายงานการขายทุกคน"_s,
+                          u"สวัสดีครับ... \r%1 [%2]\rเนื่องจากท่านเป็นผู้ดูแลระบบ (Supervisor)\rฉะนั้น... \rรายงานนี้ \r"
+                          "จึงแสดงข้อมูลการขายของพนักงานทุกคน"_s.arg(m_state.employee.name)
+                              .arg(m_state.employee.id));
+    }
+}
+
+void SalesReportWindow::buildBillDetail()
+{
+    if (!m_lastRequest)
+        return;
+    QString error;
+    if (!BillDetailReport(*m_state.shopDb, *m_state.workDb).build(*m_lastRequest, m_state.vatRate, &error)) {
+        m_prompts.message(Prompts::Icon::Warning, Caption, error);
+        return;
+    }
+    m_commandState.detailBuilt = true;
+    refreshCommands();
+}
+
+QString SalesReportWindow::templatePath(bool billDetail) const
+{
+    if (billDetail)
+        return TemplateFinder::resolve(SalesReportKinds::billDetailTemplateFile());
+    const SalesReportKind kind = m_commandState.lastBuilt.value_or(SalesReportKind::Bills);
+    const QString file = TemplateFinder::resolve(SalesReportKinds::templateFile(kind));
+    if (kind != SalesReportKind::Bills && kind != SalesReportKind::Salesperson)
+        return file;
+    return m_state.settings().text(u"Settings"_s, QString::fromLatin1(SalesReportKinds::BillListTemplateKey), file);
+}
+
+void SalesReportWindow::runTemplate(bool billDetail, bool toPrinter)
+{
+    QString printer;
+    if (toPrinter) {
+        const auto chosen = m_prompts.choosePrinter(Caption, QString());
+        if (!chosen)
+            return;
+        printer = *chosen;
+    }
+    QString error;
+    const auto destination = toPrinter ? ReportJob::Destination::Printer : ReportJob::Destination::Preview;
+    if (!ReportJob::run(templatePath(billDetail), *m_state.workDb, destination, printer, this, &error))
+        m_prompts.message(Prompts::Icon::Warning, Caption, error);
+}
+
+void SalesReportWindow::exportResult(SalesReportCommand format)
+{
+    const bool csv = format == SalesReportCommand::ExportCsv;
+    const SalesReportTableModel &rows = m_commandState.lastBuilt == SalesReportKind::Products ? *m_products : *m_bills;
+    const QString path = m_prompts.saveFileName(Caption, m_state.workFolder,
+                                                csv ? u"CSV (*.csv)"_s : u"Excel (*.xlsx)"_s);
+    if (path.isEmpty())
+        return;
+    QString error;
+    const bool written = csv ? SalesReportExport::writeCsv(rows.table(), path, &error)
+                             : SalesReportExport::writeXlsx(rows.table(), path, &error);
+    if (!written)
+        m_prompts.message(Prompts::Icon::Warning, Caption, error);
+}
+
+void SalesReportWindow::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    Q_EMIT closed();
+}
