@@ -2,6 +2,7 @@
 #include "customer_register.h"
 #include "database.h"
 #include "place_names.h"
+#include "register_view.h"
 
 #include <QSqlQuery>
 #include <QTest>
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void changeIdFailureChangesNothing();
     void districtListOfProvince_data();
     void districtListOfProvince();
+    void viewAndLookUps_data();
+    void viewAndLookUps();
 };
 
 void TestCustomerRegister::add_data()
@@ -212,6 +215,60 @@ void TestCustomerRegister::districtListOfProvince()
         QVERIFY2(box.startsWith(firstBoxText) || box.startsWith(u"กิ่ง"_s), qPrintable(box));
     }
     QVERIFY(count > 10);
+}
+
+namespace {
+
+QStringList idsOf(Database &db, const RegisterView::Query &query)
+{
+    QStringList ids;
+    auto rows = db.query(query.sql, query.values);
+    while (rows && rows->next())
+        ids << rows->value(0).toString();
+    return ids;
+}
+
+} // namespace
+
+void TestCustomerRegister::viewAndLookUps_data()
+{
+    using RowSet = CustomerRegisterState::RowSet;
+    using Order = CustomerRegisterState::Order;
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<RegisterView::Query>("query");
+    QTest::addColumn<QStringList>("ids");
+    for (const QString &engine : TestDatabase::engines()) {
+        const char *e = qPrintable(engine);
+        QTest::addRow("%s: all by id", e) << engine << RegisterView::rows(RowSet::All, Order::ById)
+                                          << QStringList{u"A1"_s, u"B2"_s, u"C3"_s};
+        QTest::addRow("%s: all by name", e) << engine << RegisterView::rows(RowSet::All, Order::ByName)
+                                            << QStringList{u"C3"_s, u"A1"_s, u"B2"_s};
+        QTest::addRow("%s: one group", e) << engine << RegisterView::rows(RowSet::Group, Order::ById, u"2"_s)
+                                          << QStringList{u"B2"_s, u"C3"_s};
+        QTest::addRow("%s: one district", e)
+            << engine << RegisterView::rows(RowSet::District, Order::ById, u"1001"_s) << QStringList{u"A1"_s};
+        QTest::addRow("%s: name part, quote and all", e)
+            << engine << *RegisterView::findByName(u" o'sh "_s) << QStringList{u"B2"_s};
+        QTest::addRow("%s: phone part", e) << engine << *RegisterView::findByPhone(u"081"_s)
+                                           << QStringList{u"C3"_s, u"A1"_s};
+    }
+}
+
+void TestCustomerRegister::viewAndLookUps()
+{
+    QFETCH(QString, engine);
+    QFETCH(RegisterView::Query, query);
+    QFETCH(QStringList, ids);
+    CreditFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
+    Database &db = fixture.shop();
+    QVERIFY(db.exec(u"DELETE FROM Customers"_s));
+    const QString insert =
+        u"INSERT INTO Customers (CustomerId, CustomerName, GroupId, DistrictCode, Phone) VALUES (?, ?, ?, ?, ?)"_s;
+    QVERIFY(db.exec(insert, {u"A1"_s, u"มานี"_s, u"1"_s, u"1001"_s, u"081-111"_s}));
+    QVERIFY(db.exec(insert, {u"B2"_s, u"ร้าน O'Shea"_s, u"2"_s, u"5001"_s, u"02-222"_s}));
+    QVERIFY(db.exec(insert, {u"C3"_s, u"ชูใจ"_s, u"2"_s, u"5001"_s, u"0813"_s}));
+    QCOMPARE(idsOf(db, query), ids);
 }
 
 QTEST_GUILESS_MAIN(TestCustomerRegister)
