@@ -1,7 +1,10 @@
 #include "customer_register.h"
 
 #include "database.h"
+#include "shop_schema.h"
 #include "transaction.h"
+
+#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +23,43 @@ RegisterOutcome refused(const QString &title, const QString &message)
 CustomerRegister::CustomerRegister(Database &shopDb)
     : m_db(shopDb)
 {
+}
+
+RegisterOutcome CustomerRegister::upgradeTable()
+{
+    static const QStringList added = {u"AccountCode"_s, u"UsePrice"_s, u"BillNote"_s, u"Remarks"_s, u"GroupId"_s,
+                                      u"Zone"_s, u"State1"_s, u"State2"_s, u"Cat"_s, u"PointRate"_s};
+    const TableDef *customers = ShopSchema::table(u"Customers"_s);
+    for (const QString &name : added) {
+        const FieldDef *field = customers ? customers->field(name) : nullptr;
+        if (!field)
+            return failed(u"The shop schema has no Customers field %1."_s.arg(name));
+        if (!m_db.addColumnIfMissing(u"Customers"_s, *field))
+            return failed(m_db.lastError());
+    }
+    return {};
+}
+
+RegisterOutcome CustomerRegister::fillGroupsAndZones()
+{
+    Transaction transaction(m_db);
+    if (!transaction.isActive())
+        return failed(transaction.error());
+    if (!m_db.exec(u"UPDATE Customers SET GroupId = '0' WHERE GroupId IS NULL OR GroupId = ''"_s))
+        return failed(m_db.lastError());
+    auto rows = m_db.query(u"SELECT CustomerId, GroupId FROM Customers WHERE Zone IS NULL"_s);
+    if (!rows)
+        return failed(m_db.lastError());
+    QList<std::pair<QString, int>> zones;
+    while (rows->next())
+        zones.append({rows->value(0).toString(), rows->value(1).toString().trimmed().toInt()});
+    for (const auto &[id, zone] : zones) {
+        if (!m_db.exec(u"UPDATE Customers SET Zone = ? WHERE CustomerId = ?"_s, {zone, id}))
+            return failed(m_db.lastError());
+    }
+    if (!transaction.commit())
+        return failed(transaction.error());
+    return {};
 }
 
 RegisterOutcome CustomerRegister::ensureWalkIn()

@@ -33,6 +33,12 @@ public:
 
     explicit CustomerRegister(Database &shopDb);
 
+    // Adds the fields a Customers table brought in from an older shop may lack
+    // (AccountCode, UsePrice, BillNote, Remarks, GroupId, Zone, State1, State2, Cat, PointRate).
+    RegisterOutcome upgradeTable();
+    // Special processing: an empty group becomes 0 and an empty zone takes the group's number;
+    // one transaction.
+    RegisterOutcome fillGroupsAndZones();
     // Makes sure the walk-in customer exists with a price level.
     RegisterOutcome ensureWalkIn();
     // Adds a customer with the typed id (trimmed; any length from one character up to 13).

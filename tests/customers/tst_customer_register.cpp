@@ -28,6 +28,10 @@ private Q_SLOTS:
     void changeIdFailureChangesNothing();
     void districtListOfProvince_data();
     void districtListOfProvince();
+    void olderTableUpgraded_data() { TestDatabase::addEngineRows(); }
+    void olderTableUpgraded();
+    void groupsAndZonesFilled_data() { TestDatabase::addEngineRows(); }
+    void groupsAndZonesFilled();
     void viewAndLookUps_data();
     void viewAndLookUps();
 };
@@ -269,6 +273,46 @@ void TestCustomerRegister::viewAndLookUps()
     QVERIFY(db.exec(insert, {u"B2"_s, u"ร้าน O'Shea"_s, u"2"_s, u"5001"_s, u"02-222"_s}));
     QVERIFY(db.exec(insert, {u"C3"_s, u"ชูใจ"_s, u"2"_s, u"5001"_s, u"0813"_s}));
     QCOMPARE(idsOf(db, query), ids);
+}
+
+void TestCustomerRegister::olderTableUpgraded()
+{
+    QFETCH(QString, engine);
+    TestDatabase test(engine);
+    QVERIFY2(test.isOpen(), qPrintable(test.error()));
+    Database &db = test.db();
+    QVERIFY(db.exec(u"CREATE TABLE Customers (CustomerId VARCHAR(13) PRIMARY KEY, CustomerName VARCHAR(125))"_s));
+    QVERIFY(db.exec(u"INSERT INTO Customers (CustomerId, CustomerName) VALUES ('M001', 'ก')"_s));
+    CustomerRegister customers(db);
+
+    QVERIFY(customers.upgradeTable().isDone());
+    QVERIFY(customers.upgradeTable().isDone());
+
+    QCOMPARE(db.fields(u"Customers"_s)->size(), 12);
+    QCOMPARE(db.scalar(u"SELECT UsePrice FROM Customers WHERE CustomerId = 'M001'"_s)->toInt(), 0);
+    QVERIFY(customers.ensureWalkIn().isDone());
+    QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM Customers"_s)->toInt(), 2);
+}
+
+void TestCustomerRegister::groupsAndZonesFilled()
+{
+    QFETCH(QString, engine);
+    CreditFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
+    Database &db = fixture.shop();
+    QVERIFY(db.exec(u"DELETE FROM Customers"_s));
+    const QString insert = u"INSERT INTO Customers (CustomerId, GroupId, Zone) VALUES (?, ?, ?)"_s;
+    QVERIFY(db.exec(insert, {u"A"_s, QVariant(), QVariant()}));
+    QVERIFY(db.exec(insert, {u"B"_s, u"4"_s, QVariant()}));
+    QVERIFY(db.exec(insert, {u"C"_s, u"5"_s, 9}));
+
+    QVERIFY(CustomerRegister(db).fillGroupsAndZones().isDone());
+
+    auto rows = db.query(u"SELECT CustomerId, GroupId, Zone FROM Customers ORDER BY CustomerId"_s);
+    QStringList seen;
+    while (rows->next())
+        seen << rows->value(0).toString() + u' ' + rows->value(1).toString() + u' ' + rows->value(2).toString();
+    QCOMPARE(seen, (QStringList{u"A 0 0"_s, u"B 4 4"_s, u"C 5 9"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestCustomerRegister)
