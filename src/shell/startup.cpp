@@ -4,6 +4,7 @@
 #include "data_paths.h"
 #include "device_commands.h"
 #include "failure_log.h"
+#include "invoice_window.h"
 #include "login_window.h"
 #include "main_menu.h"
 #include "qt_prompts.h"
@@ -71,6 +72,7 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     auto menu = std::make_unique<MainMenuWindow>(state, prompts);
     DeviceCommands &devices = attachDevices(*menu, state, prompts, PrinterDrawer::DefaultCommand);
     attachSalesScreen(*menu, state, prompts, devices);
+    attachInvoiceWindow(*menu, state, prompts);
     menu->setUp();
     menu->showMaximized();
     return menu;
@@ -99,6 +101,26 @@ void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, 
             return;
         }
         screen->showMaximized();
+    });
+}
+
+void attachInvoiceWindow(MainMenuWindow &menu, AppState &state, Prompts &prompts)
+{
+    menu.setOpener(MenuCommand::TaxInvoice, [&menu, &state, &prompts] {
+        const auto approve = [&state, &prompts](QWidget *parent, qint64 documentNo, int jobCode) {
+            return SupervisorRequest::requestSupervisorApproval(parent, state, prompts, documentNo, jobCode, 0,
+                                                                Money());
+        };
+        auto *window = new InvoiceWindow(state, prompts, approve, &menu);
+        window->setWindowFlag(Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(window, &InvoiceWindow::closed, &menu, &QWidget::show);
+        menu.hide();
+        if (!window->start()) {
+            window->close();
+            return;
+        }
+        window->showMaximized();
     });
 }
 

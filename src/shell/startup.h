@@ -36,6 +36,9 @@ DeviceCommands &attachDevices(MainMenuWindow &menu, AppState &state, Prompts &pr
 // until the screen closes.
 void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, DeviceCommands &devices);
 
+// Main-menu command 1.2 opens the full tax invoice window, hiding the main menu until it closes.
+void attachInvoiceWindow(MainMenuWindow &menu, AppState &state, Prompts &prompts);
+
 // Runs the whole program; returns the process exit code.
 int run(const StartupOptions &options);
 
