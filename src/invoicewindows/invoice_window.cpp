@@ -92,6 +92,7 @@ InvoiceWindow::InvoiceWindow(AppState &state, Prompts &prompts, Approver approve
     , m_prompts(prompts)
     , m_approve(std::move(approve))
 {
+    setObjectName(u"frmPOSInv007"_s);
     setWindowTitle(WindowCaption);
     m_form = new InvoiceForm(this);
     setCentralWidget(m_form);

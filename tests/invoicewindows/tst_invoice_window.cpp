@@ -1,6 +1,8 @@
 #include "doc_number.h"
 #include "invoice_form.h"
 #include "invoice_lines_model.h"
+#include "invoice_numbering.h"
+#include "invoice_store.h"
 #include "invoice_window.h"
 #include "main_menu_setup.h"
 #include "pdf_tools.h"
@@ -30,6 +32,12 @@ class TestInvoiceWindow : public QObject
 private Q_SLOTS:
     void clerkIssuesAnInvoice_data() { TestDatabase::addEngineRows(); }
     void clerkIssuesAnInvoice();
+    void secondInvoiceOfABillIsRefused_data() { TestDatabase::addEngineRows(); }
+    void secondInvoiceOfABillIsRefused();
+    void yesterdaysInvoiceIsReadOnlyUntilUnlocked_data() { TestDatabase::addEngineRows(); }
+    void yesterdaysInvoiceIsReadOnlyUntilUnlocked();
+    void closingWithoutSavingLeavesTheBill_data() { TestDatabase::addEngineRows(); }
+    void closingWithoutSavingLeavesTheBill();
 };
 
 namespace {
@@ -56,6 +64,42 @@ bool ringUpBill(TillFixture &fixture, QDate day)
     }
     return true;
 }
+
+// The invoice window over a demo shop with today's bill, its picks scripted.
+struct InvoiceDesk
+{
+    explicit InvoiceDesk(const QString &engine)
+        : fixture(engine)
+    {
+    }
+
+    bool open(bool approves = false)
+    {
+        if (!fixture.isReady() || !ringUpBill(fixture, fixture.state.workingDate()))
+            return false;
+        fixture.state.config.showRemarkColumn = 1;
+        window = std::make_unique<InvoiceWindow>(fixture.state, prompts,
+                                                 [approves](QWidget *, qint64, int) { return approves; });
+        window->setListPicker([this](const ListQuery &, const TableSearchRequest &) {
+            return picks.isEmpty() ? PickedValues() : picks.takeFirst();
+        });
+        return window->start();
+    }
+
+    // A new invoice covering today's bill; its number.
+    qint64 newInvoiceForBill()
+    {
+        window->action(InvoiceCommand::NewInvoice)->trigger();
+        picks << PickedValues{{}, {}, qint32(Bill), 0, {}};
+        window->action(InvoiceCommand::ChooseBill)->trigger();
+        return window->shownInvoice() ? window->shownInvoice()->number : 0;
+    }
+
+    TillFixture fixture;
+    ScriptedPrompts prompts;
+    std::unique_ptr<InvoiceWindow> window;
+    QList<PickedValues> picks;
+};
 
 } // namespace
 
@@ -166,6 +210,77 @@ void TestInvoiceWindow::clerkIssuesAnInvoice()
     QSignalSpy closed(&window, &InvoiceWindow::closed);
     window.close();
     QCOMPARE(closed.size(), 1);
+}
+
+void TestInvoiceWindow::secondInvoiceOfABillIsRefused()
+{
+    QFETCH(QString, engine);
+    InvoiceDesk desk(engine);
+    QVERIFY(desk.open());
+    const qint64 first = desk.newInvoiceForBill();
+    QCOMPARE(desk.window->shownInvoice()->abbBill, Bill);
+    const qint64 second = desk.newInvoiceForBill();
+    QCOMPARE(second, first + 1);
+    QCOMPARE(desk.window->shownInvoice()->abbBill, qint64(0));
+    QCOMPARE(desk.window->linesModel().rowCount(), 0);
+    const QString refusal = desk.prompts.messageTexts().last();
+    QVERIFY(refusal.contains(u"ได้ออกใบกำกับภาษีเต็มรูปแบบแล้ว"_s));
+    QVERIFY(refusal.contains(QString::number(first)));
+}
+
+void TestInvoiceWindow::yesterdaysInvoiceIsReadOnlyUntilUnlocked()
+{
+    QFETCH(QString, engine);
+    InvoiceDesk desk(engine);
+    QVERIFY(desk.open(true));
+    // issued yesterday by this clerk at another till
+    QString error;
+    const QDateTime yesterday(desk.fixture.state.workingDate().addDays(-1), QTime(17, 0));
+    const auto opened = InvoiceNumbering::openNew(desk.fixture.shop(), desk.fixture.state.employee.id, yesterday,
+                                                  &error);
+    QVERIFY2(opened, qPrintable(error));
+    const qint64 number = opened->number;
+    InvoiceHeader invoice = *InvoiceStore(desk.fixture.shop()).load(number);
+    QCOMPARE(CoveredBill::claim(desk.fixture.shop(), invoice, Bill, SystemConfig()).status,
+             ClaimOutcome::Status::Claimed);
+    desk.prompts.answerInput(QString::number(number));
+    desk.window->action(InvoiceCommand::FindByNumber)->trigger();
+    QCOMPARE(desk.window->shownInvoice()->number, number);
+    QCOMPARE(desk.window->windowState().mode, InvoiceWindowState::Mode::ReadOnly);
+    const QModelIndex quantity = desk.window->linesModel().index(0, InvoiceLinesModel::Quantity);
+    const QModelIndex note = desk.window->linesModel().index(0, InvoiceLinesModel::Note);
+    QVERIFY(!(desk.window->linesModel().flags(note) & Qt::ItemIsEditable));
+    QVERIFY(!desk.window->action(InvoiceCommand::ChooseBill)->isEnabled());
+
+    desk.window->action(InvoiceCommand::SupervisorUnlock)->trigger();
+    QCOMPARE(desk.window->windowState().mode, InvoiceWindowState::Mode::Unlocked);
+    QVERIFY(desk.window->linesModel().flags(quantity) & Qt::ItemIsEditable);
+    QVERIFY(desk.window->linesModel().setData(quantity, 3.0));
+    QTRY_VERIFY(desk.window->windowState().linesChanged);
+    QCOMPARE(desk.window->form().sumTotal->text(), u"3,070.00"_s);
+}
+
+void TestInvoiceWindow::closingWithoutSavingLeavesTheBill()
+{
+    QFETCH(QString, engine);
+    InvoiceDesk desk(engine);
+    QVERIFY(desk.open());
+    desk.newInvoiceForBill();
+    const QModelIndex note = desk.window->linesModel().index(1, InvoiceLinesModel::Note);
+    QVERIFY(desk.window->linesModel().setData(note, u"ไม่บันทึก"_s));
+    QTRY_VERIFY(desk.window->windowState().linesChanged);
+    desk.prompts.answerConfirm(false);
+    QVERIFY(desk.window->close());
+    QCOMPARE(desk.prompts.shown().last().title, u"จัดเก็บข้อมูล"_s);
+    QVERIFY(desk.prompts.shown().last().text.startsWith(u"ข้อมูลถูกเปลี่ยนแปลง..."_s));
+    QCOMPARE(desk.fixture.shop().scalar(u"SELECT COUNT(*) FROM SaleOrderDetails WHERE RefferenceId = ? "
+                                        "AND Models = ?"_s,
+                                        {Bill, u"ไม่บันทึก"_s})
+                 ->toInt(),
+             0);
+    QCOMPARE(desk.fixture.shop().scalar(u"SELECT COUNT(*) FROM SaleOrderDetails WHERE RefferenceId = ?"_s, {Bill})
+                 ->toInt(),
+             2);
 }
 
 QTEST_MAIN(TestInvoiceWindow)
