@@ -107,6 +107,7 @@ InvoiceWindow::InvoiceWindow(AppState &state, Prompts &prompts, Approver approve
     };
     buildCommands();
     connectForm();
+    refreshCommands();
 }
 
 InvoiceWindow::~InvoiceWindow() = default;

@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -269,6 +271,7 @@ void TestInvoiceWindow::closingWithoutSavingLeavesTheBill()
     const QModelIndex note = desk.window->linesModel().index(1, InvoiceLinesModel::Note);
     QVERIFY(desk.window->linesModel().setData(note, u"ไม่บันทึก"_s));
     QTRY_VERIFY(desk.window->windowState().linesChanged);
+    desk.window->form().grid->horizontalHeader()->resizeSection(InvoiceLinesModel::Name, 321);
     desk.prompts.answerConfirm(false);
     QVERIFY(desk.window->close());
     QCOMPARE(desk.prompts.shown().last().title, u"จัดเก็บข้อมูล"_s);
@@ -281,6 +284,11 @@ void TestInvoiceWindow::closingWithoutSavingLeavesTheBill()
     QCOMPARE(desk.fixture.shop().scalar(u"SELECT COUNT(*) FROM SaleOrderDetails WHERE RefferenceId = ?"_s, {Bill})
                  ->toInt(),
              2);
+
+    // the next window keeps the grid's column widths
+    InvoiceWindow next(desk.fixture.state, desk.prompts, [](QWidget *, qint64, int) { return false; });
+    QVERIFY(next.start());
+    QCOMPARE(next.form().grid->horizontalHeader()->sectionSize(InvoiceLinesModel::Name), 321);
 }
 
 QTEST_MAIN(TestInvoiceWindow)
