@@ -331,7 +331,15 @@ private:
                        c.name, price(c.credit), price(c.credit), price(c.discount), c.priceLevel}))
                 return false;
         }
-        return true;
+        return writeCompanyCustomer();
+    }
+
+    // A VAT-registered company buyer with a branch, for full tax invoices.
+    bool writeCompanyCustomer()
+    {
+        return exec(u"UPDATE Customers SET AccountCode = ?, State2 = ?, ContactName = ?, ContactTitle = ? "
+                    "WHERE CustomerId = ?"_s,
+                    {u"0135556001234"_s, u"00001"_s, u"คุณทองดี มั่นคง"_s, u"ผู้จัดการฝ่ายจัดซื้อ"_s, u"C003"_s});
     }
 
     bool writeBanks()

@@ -178,6 +178,16 @@ bool addMissingPieces(Database &db, const TableDef &table, QString *error)
     return true;
 }
 
+// Indexes added since a database was made; outside a transaction, since one that an old
+// database's rows break (two invoices of one number) is logged and the others still made.
+void addMissingIndexes(Database &db)
+{
+    for (const TableDef &table : ShopSchema::tables()) {
+        for (const QString &statement : db.dialect().createIndexSql(table))
+            db.execOrLog(statement, {}, u"Adding an index of %1"_s.arg(table.name));
+    }
+}
+
 bool recordVersion(Database &db, QString *error)
 {
     if (db.exec(u"DELETE FROM SchemaVersion"_s)
@@ -259,6 +269,7 @@ bool upgrade(Database &db, QString *error)
         *error = transaction.error();
         return false;
     }
+    addMissingIndexes(db);
     return true;
 }
 

@@ -90,13 +90,14 @@ const QList<TableText> &tableTexts()
       "PageNo Integer default 0, CompNo Integer default 0, Remarks Text(125)"_s,
      {}, u"ByBill (RefferenceId, ProductCode); ByProduct (ProductCode)"_s},
     {u"SalePOSINV"_s,
-     u"RefferenceId Long, ABB_Bill Long default 0, CustomerId Text(13), SaleDate Text(10), POSDate Text(10), "
+     u"RefferenceId Long, ABB_Bill Long default 0, CustomerId Text(13), SaleDate Text(10), POSDate Text(10), ABB_Date Text(10), "
       "IssueDate Text(10), AtTime Text(8), EmployeeId Long default 0, Saleman Long default 0, "
       "SumTotal Currency default 0, DiscountRate Currency default 0, Discount Currency default 0, "
       "VatRate Currency default 0, VatStatus Byte default 0, VatAmount Currency default 0, "
       "Vatable Currency default 0, NetAmount Currency default 0, PayAmount Currency default 0, "
       "Status Byte default 0, Remarks Text(125), TermOfPayment Text(125), CurUnit Byte default 0"_s,
-     {}, u"ByNumber (RefferenceId); ByBill (ABB_Bill); BySaleDate (SaleDate)"_s},
+     {}, u"UNIQUE Number (RefferenceId); ByBill (ABB_Bill); UNIQUE OneInvoicePerBill (ABB_Bill) WHERE ABB_Bill <> 0; "
+         "BySaleDate (SaleDate)"_s},
     {u"SalePromotion"_s,
      u"CustomerId Text(13), ProductCode Text(35), ProductName Text(250), Units Text(15), "
       "UnitPrice Currency default 0"_s,

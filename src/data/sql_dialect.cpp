@@ -44,9 +44,10 @@ QStringList SqlDialect::createIndexSql(const TableDef &table) const
         for (const QString &field : index.fields)
             fields << quoteName(field);
         // index names are global to a database, so each carries its table's name
-        statements << (index.unique ? u"CREATE UNIQUE INDEX "_s : u"CREATE INDEX "_s)
+        statements << (index.unique ? u"CREATE UNIQUE INDEX IF NOT EXISTS "_s : u"CREATE INDEX IF NOT EXISTS "_s)
                           + quoteName(table.name + u'_' + index.name) + u" ON "_s + quoteName(table.name)
-                          + u" ("_s + fields.join(u", "_s) + u')';
+                          + u" ("_s + fields.join(u", "_s) + u')'
+                          + (index.condition.isEmpty() ? QString() : u" WHERE "_s + index.condition);
     }
     return statements;
 }

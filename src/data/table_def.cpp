@@ -41,12 +41,12 @@ std::optional<FieldDef> parseField(const QString &text)
 
 std::optional<IndexDef> parseIndex(const QString &text)
 {
-    static const QRegularExpression pattern(uR"(^\s*(\w+)\s*\(([^)]*)\)\s*$)"_s);
+    static const QRegularExpression pattern(uR"(^\s*(UNIQUE\s+)?(\w+)\s*\(([^)]*)\)\s*(?:WHERE\s+(.+?))?\s*$)"_s);
     const auto match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    IndexDef index{match.captured(1), {}, false};
-    for (const QString &field : match.captured(2).split(u',', Qt::SkipEmptyParts))
+    IndexDef index{match.captured(2), {}, match.hasCaptured(1), match.captured(4)};
+    for (const QString &field : match.captured(3).split(u',', Qt::SkipEmptyParts))
         index.fields << field.trimmed();
     if (index.fields.isEmpty())
         return std::nullopt;

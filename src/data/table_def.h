@@ -23,6 +23,7 @@ struct IndexDef
     QString name;             // unique within its table only; engines get "Table_Name"
     QStringList fields;
     bool unique = false;
+    QString condition;        // a partial index's WHERE condition, empty for a whole-table index
 };
 
 // A table to create: its fields in order, primary key and indexes.
@@ -33,7 +34,7 @@ struct TableDef
     QStringList primaryKey;
     QList<IndexDef> indexes;
 
-    // Reads "Code Text(13), Amount Currency default 0" and "MyIndex (A, B); Second (C)".
+    // Reads "Code Text(13), Amount Currency default 0" and "MyIndex (A, B); UNIQUE Second (C) WHERE C <> 0".
     // Returns nullopt with the offending part in *error when a piece cannot be read.
     static std::optional<TableDef> parse(const QString &name, const QString &fieldList,
                                          const QString &indexList = {}, QString *error = nullptr);

@@ -5,6 +5,7 @@
 #include "data_paths.h"
 #include "device_commands.h"
 #include "failure_log.h"
+#include "invoice_window.h"
 #include "login_window.h"
 #include "main_menu.h"
 #include "menu_rights.h"
@@ -80,6 +81,7 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     AdminOpeners::attach(*menu, state, prompts);
     attachProductRegister(*menu, state, prompts);
     attachSalesReport(*menu, state, prompts);
+    attachInvoiceWindow(*menu, state, prompts);
     menu->setUp();
     menu->showMaximized();
     return menu;
@@ -150,6 +152,26 @@ void attachSalesReport(MainMenuWindow &menu, AppState &state, Prompts &prompts)
         }
         QObject::connect(window, &SalesReportWindow::closed, &menu, &QWidget::show);
         menu.hide();
+        window->showMaximized();
+    });
+}
+
+void attachInvoiceWindow(MainMenuWindow &menu, AppState &state, Prompts &prompts)
+{
+    menu.setOpener(MenuCommand::TaxInvoice, [&menu, &state, &prompts] {
+        const auto approve = [&state, &prompts](QWidget *parent, qint64 documentNo, int jobCode) {
+            return SupervisorRequest::requestSupervisorApproval(parent, state, prompts, documentNo, jobCode, 0,
+                                                                Money());
+        };
+        auto *window = new InvoiceWindow(state, prompts, approve, &menu);
+        window->setWindowFlag(Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(window, &InvoiceWindow::closed, &menu, &QWidget::show);
+        menu.hide();
+        if (!window->start()) {
+            window->close();
+            return;
+        }
         window->showMaximized();
     });
 }

@@ -44,6 +44,8 @@ void attachQueryTool(MainMenuWindow &menu, AppState &state, Prompts &prompts);
 void attachProductRegister(MainMenuWindow &menu, AppState &state, Prompts &prompts);
 // Main-menu command 1.3 opens the sales summary, hiding the main menu until it closes.
 void attachSalesReport(MainMenuWindow &menu, AppState &state, Prompts &prompts);
+// Main-menu command 1.2 opens the full tax invoice window, hiding the main menu until it closes.
+void attachInvoiceWindow(MainMenuWindow &menu, AppState &state, Prompts &prompts);
 
 // Runs the whole program; returns the process exit code.
 int run(const StartupOptions &options);

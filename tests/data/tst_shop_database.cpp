@@ -5,6 +5,7 @@
 #include "shop_schema.h"
 #include "system_config_loader.h"
 #include "test_database.h"
+#include "thai_tax_id.h"
 
 #include <QFile>
 #include <QTest>
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void leavesNothingWhenCreateFails();
     void upgradesForeignDatabaseTwice_data() { TestDatabase::addEngineRows(); }
     void upgradesForeignDatabaseTwice();
+    void upgradeAddsInvoiceIndexes_data();
+    void upgradeAddsInvoiceIndexes();
     void createsShopFileOnlyWhenNew();
     void fillsDemoShop_data() { TestDatabase::addEngineRows(); }
     void fillsDemoShop();
@@ -166,6 +169,38 @@ void TestShopDatabase::upgradesForeignDatabaseTwice()
     QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM SchemaVersion"_s)->toInt(), 1);
 }
 
+void TestShopDatabase::upgradeAddsInvoiceIndexes_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<bool>("duplicateNumbers");
+    QTest::addColumn<bool>("numbersUnique");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::newRow(qPrintable(engine + u": clean invoices"_s)) << engine << false << true;
+        // the upgrade goes on; that one index waits until the shop mends its numbers
+        QTest::newRow(qPrintable(engine + u": two invoices of one number"_s)) << engine << true << false;
+    }
+}
+
+void TestShopDatabase::upgradeAddsInvoiceIndexes()
+{
+    QFETCH(QString, engine);
+    QFETCH(bool, duplicateNumbers);
+    TestDatabase test(engine);
+    QVERIFY2(test.isOpen(), qPrintable(test.error()));
+    Database &db = test.db();
+    QVERIFY(db.createTable(*TableDef::parse(u"SalePOSINV"_s, u"RefferenceId Long, ABB_Bill Long default 0"_s)));
+    QVERIFY(db.exec(u"INSERT INTO SalePOSINV (RefferenceId, ABB_Bill) VALUES (6700001, 0), (6700002, 0)"_s));
+    if (duplicateNumbers)
+        QVERIFY(db.exec(u"INSERT INTO SalePOSINV (RefferenceId, ABB_Bill) VALUES (6700002, 0)"_s));
+
+    QString error;
+    QVERIFY2(ShopDatabase::upgrade(db, &error), qPrintable(error));
+    QVERIFY(db.hasField(u"SalePOSINV"_s, u"ABB_Date"_s));
+    QVERIFY(db.exec(u"UPDATE SalePOSINV SET ABB_Bill = 670700001 WHERE RefferenceId = 6700001"_s));
+    QVERIFY(!db.exec(u"UPDATE SalePOSINV SET ABB_Bill = 670700001 WHERE RefferenceId = 6700002"_s));
+    QTEST(!db.exec(u"INSERT INTO SalePOSINV (RefferenceId) VALUES (6700001)"_s), "numbersUnique");
+}
+
 void TestShopDatabase::createsShopFileOnlyWhenNew()
 {
     QTemporaryDir folder;
@@ -198,6 +233,11 @@ void TestShopDatabase::fillsDemoShop()
         QVERIFY(stored && PasswordHash::verify(stored->toString(), login.password));
     }
     QVERIFY(*db.rowCount(u"Products"_s) >= 200);
+    // a VAT-registered company buyer with a branch, for full tax invoices
+    auto company = db.query(u"SELECT AccountCode, State2 FROM Customers WHERE CustomerId = 'C003'"_s);
+    QVERIFY(company && company->next());
+    QCOMPARE(ThaiTaxId::check(company->value(0).toString()), ThaiTaxId::Check::Valid);
+    QCOMPARE(company->value(1).toString(), u"00001"_s);
     QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM Products WHERE ProductCode LIKE '00%'"_s)->toInt(), 3);
     QVERIFY(db.scalar(u"SELECT COUNT(*) FROM ProductSerial"_s)->toInt() > 0);
     QVERIFY(db.scalar(u"SELECT COUNT(*) FROM ItemFile WHERE ItemCode1 = 3"_s)->toInt() > 0);
