@@ -3,6 +3,7 @@
 #include "bill_claims.h"
 #include "bill_housekeeping.h"
 #include "database.h"
+#include "entry_bounds.h"
 #include "failure_log.h"
 #include "product_catalog.h"
 #include "sales_context.h"
@@ -134,6 +135,14 @@ bool BillSession::saveBill(QString *error)
     return computed;
 }
 
+bool BillSession::withinBounds(Money amount, QString *error) const
+{
+    const auto tooLarge = EntryBounds::fromConfig(m_context.config).amountRefusal(amount);
+    if (tooLarge)
+        *error = tooLarge->text;
+    return !tooLarge;
+}
+
 bool BillSession::keepClaim(QString *error)
 {
     if (m_claimedBill == 0 || m_claimedBill != m_header.refferenceId)
@@ -188,12 +197,16 @@ bool BillSession::closeScreen(QString *error)
 
 bool BillSession::setDiscountRate(Money rate, QString *error)
 {
+    if (!withinBounds(rate, error))
+        return false;
     m_header.discountRate = rate;
     return recomputeTotals(error);
 }
 
 bool BillSession::setDiscountAmount(Money amount, QString *error)
 {
+    if (!withinBounds(amount, error))
+        return false;
     m_header.discount = amount;
     m_header.discountRate = {};
     return recomputeTotals(error);

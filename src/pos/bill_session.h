@@ -60,7 +60,8 @@ public:
     // The screen closes: bills numbered 0 go, and the open bill goes when nothing was sold on it.
     bool closeScreen(QString *error);
 
-    // Enter in the discount-rate box.
+    // Enter in the discount-rate box. Rates and amounts beyond the largest amount a cashier
+    // may type are refused with *error naming the limit (see EntryBounds).
     bool setDiscountRate(Money rate, QString *error);
     // Enter in the discount-amount box: a typed amount replaces the percentage.
     bool setDiscountAmount(Money amount, QString *error);
@@ -88,6 +89,7 @@ private:
     bool keepClaim(QString *error);
     bool releaseClaim(QString *error);
     void showLife();
+    bool withinBounds(Money amount, QString *error) const;
     EntryOutcome afterEntry(EntryOutcome outcome, const QTime &now);
     LineEditOutcome afterEdit(LineEditOutcome outcome);
 

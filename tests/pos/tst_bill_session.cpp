@@ -129,6 +129,12 @@ void TestBillSession::typedDiscountReplacesRate()
     QCOMPARE(session.header().discountRate, Money());
     QCOMPARE(session.totals().discount, Money::fromBaht(10));
     QCOMPARE(session.totals().netAmount, *Money::fromString(u"256.80"_s));
+
+    // A bill discount past the largest amount is refused and the bill keeps its discount.
+    QVERIFY(!session.setDiscountAmount(Money::fromBaht(10'000'000), &error));
+    QVERIFY2(error.contains(u"9,999,999.99"_s), qPrintable(error));
+    QVERIFY(!session.setDiscountRate(Money::fromBaht(-10'000'000), &error));
+    QCOMPARE(session.totals().discount, Money::fromBaht(10));
 }
 
 void TestBillSession::newBillTakesPreviousVatRate()
