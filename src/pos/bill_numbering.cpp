@@ -5,6 +5,7 @@
 #include "bill_routines.h"
 #include "bill_series.h"
 #include "database.h"
+#include "failure_message.h"
 #include "thai_dates.h"
 #include "transaction.h"
 
@@ -41,8 +42,17 @@ NewBillOutcome failed(const QString &reason)
     return failed(u"ไม่สามารถเปิดบิลใหม่ได้"_s, reason);
 }
 
-NewBillOutcome seriesUnreadable(const QString &reason)
+// A failure of the shop database, told by its cause.
+NewBillOutcome failedOn(const Database &db)
 {
+    return failed(FailureMessage::explain(db, db.lastError()));
+}
+
+NewBillOutcome seriesUnreadable(const Database &db)
+{
+    if (db.lastFailure() != Database::Failure::Other)
+        return failedOn(db);
+    const QString reason = db.lastError();
     return failed(u"This Error occurs \nbecause there are bills No. < 100 in SaleOrder. \n"
                   "ความผิดพลาดนี้ เนื่องจากบิลหมายเลข < 100 ในระบบ \nโปรดติดต่อ ผู้ดูแลระบบ "_s,
                   reason);
@@ -167,12 +177,12 @@ NewBillOutcome insertNext(Database &db, const BillSeries &series, qint64 billNum
             return failed(u"The bill numbers of series %1 are used up."_s.arg(series.prefix()));
         const auto inserted = insertClaimedBill(db, billNumber, vatRate, request);
         if (!inserted)
-            return failed(db.lastError());
+            return failedOn(db);
         if (*inserted)
             return {NewBillOutcome::Status::Opened, billNumber, vatRate, std::nullopt};
         const auto last = BillRoutines::findLastBillNumber(db, int(series.employeeId()), series.yearCode());
         if (!last)
-            return failed(db.lastError());
+            return failedOn(db);
         billNumber = std::max(*last + 1, billNumber + 1);
     }
     return failed(u"Other tills keep taking the next bill number of series %1."_s.arg(series.prefix()));
@@ -195,12 +205,12 @@ NewBillOutcome openNewBill(Database &shopDb, const NewBillRequest &request)
     const BillSeries series = BillSeries::forDate(request.now.date(), request.employeeId);
     const auto last = lastBillOf(shopDb, series);
     if (!last)
-        return seriesUnreadable(shopDb.lastError());
+        return seriesUnreadable(shopDb);
 
     const auto offered = request.choice == EmptyBillChoice::OpenNew ? std::optional<bool>(false)
                                                                      : offeredForReuse(shopDb, *last, request);
     if (!offered)
-        return failed(shopDb.lastError());
+        return failedOn(shopDb);
     if (*offered) {
         const LastBill &empty = **last;
         const double rate = empty.vatRate == 0 ? DefaultVatRate : empty.vatRate;
@@ -208,7 +218,7 @@ NewBillOutcome openNewBill(Database &shopDb, const NewBillRequest &request)
             return {NewBillOutcome::Status::AskReuse, empty.number, rate, std::nullopt};
         const auto reused = takeOver(shopDb, empty.number, request);
         if (!reused)
-            return failed(shopDb.lastError());
+            return failedOn(shopDb);
         if (*reused)
             return {NewBillOutcome::Status::Reused, empty.number, rate, std::nullopt};
     }

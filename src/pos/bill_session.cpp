@@ -5,6 +5,7 @@
 #include "database.h"
 #include "entry_bounds.h"
 #include "failure_log.h"
+#include "failure_message.h"
 #include "product_catalog.h"
 #include "sales_context.h"
 #include "serial_panel.h"
@@ -126,8 +127,15 @@ bool BillSession::showBill(qint64 billNumber, QString *error)
 
 bool BillSession::saveBill(QString *error)
 {
-    if (!keepClaim(error) || !m_store.saveBill(m_lines, m_header, error))
+    Database &shop = m_context.shopDb;
+    bool saved = keepClaim(error) && m_store.saveBill(m_lines, m_header, error);
+    // the connection went with nothing kept: once more on a new one
+    if (!saved && shop.lastFailure() == Database::Failure::ConnectionLost && shop.ensureConnected())
+        saved = keepClaim(error) && m_store.saveBill(m_lines, m_header, error);
+    if (!saved) {
+        *error = FailureMessage::explain(shop, *error);
         return false;
+    }
     const bool computed = recomputeTotals(error);
     m_dirty = false;
     if (computed && !m_header.sumTotal.isZero() && !releaseClaim(error))

@@ -55,7 +55,9 @@ public:
     bool showBill(qint64 billNumber, QString *error);
     // Saves the bill on screen in one transaction (see BillStore::saveBill). A bill this
     // till opened is saved only while no other till has taken it over; once it holds lines
-    // it is no longer offered for reuse and the till's claim on it is released.
+    // it is no longer offered for reuse and the till's claim on it is released. A save that
+    // failed because the server connection was lost is tried once more on a new connection;
+    // a full disk or a server out of reach is told in Thai, and the lines stay on screen.
     bool saveBill(QString *error);
     // The screen closes: bills numbered 0 go, and the open bill goes when nothing was sold on it.
     bool closeScreen(QString *error);

@@ -1,4 +1,5 @@
 #include "bill_session.h"
+#include "database.h"
 #include "sales_fixture.h"
 
 #include <QTest>
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void closingDeletesOnlyEmptyOpenBill();
     void customerSellsAtPriceLevel_data() { TestDatabase::addEngineRows(); }
     void customerSellsAtPriceLevel();
+    void billKeptWhenDiskIsFull();
 };
 
 namespace {
@@ -226,6 +228,41 @@ void TestBillSession::customerSellsAtPriceLevel()
     QVERIFY2(again.showBill(bill.first.billNumber, &error), qPrintable(error));
     QCOMPARE(again.header().customerId, u"C1"_s);
     QCOMPARE(again.priceLevel(), 2);
+}
+
+void TestBillSession::billKeptWhenDiskIsFull()
+{
+    if (!TestDatabase::engines().contains(u"sqlite"_s))
+        QSKIP("a full disk is played on a SQLite file");
+    OpenedBill bill(u"sqlite"_s);
+    QVERIFY2(bill.isOpen(), qPrintable(bill.why()));
+    BillSession &session = *bill.session;
+    Database &shop = bill.fixture.shop();
+    constexpr int Lines = 60;
+    for (int line = 0; line < Lines; ++line) {
+        const QString code = u"UNREGISTERED-%1"_s.arg(line);
+        QCOMPARE(session.addUnregistered(code, 1, QTime(10, 0)).action, EntryOutcome::Action::LineAdded);
+    }
+    // fill the shop file up to a size it may not pass
+    QVERIFY(shop.exec(u"CREATE TABLE Filler (Body TEXT)"_s));
+    QVERIFY(shop.exec(u"PRAGMA max_page_count = %1"_s.arg(shop.scalar(u"PRAGMA page_count"_s)->toLongLong() + 2)));
+    while (shop.exec(u"INSERT INTO Filler (Body) VALUES (?)"_s, {QString(3000, u'ก')})) {
+    }
+    QCOMPARE(shop.lastFailure(), Database::Failure::DiskFull);
+
+    QString error;
+    QVERIFY(!session.saveBill(&error));
+    QVERIFY2(error.startsWith(u"พื้นที่ดิสก์เต็ม"_s), qPrintable(error));
+    QCOMPARE(session.lines().all()->size(), Lines);
+    const qint64 billNumber = session.header().refferenceId;
+    const QString savedLines = u"SELECT COUNT(*) FROM SaleOrderDetails WHERE RefferenceId = ?"_s;
+    QCOMPARE(shop.scalar(savedLines, {billNumber})->toInt(), 0);
+
+    // once there is room the same bill saves, once
+    QVERIFY(shop.exec(u"PRAGMA max_page_count = 1000000"_s));
+    QVERIFY2(session.saveBill(&error), qPrintable(error));
+    QVERIFY2(session.saveBill(&error), qPrintable(error));
+    QCOMPARE(shop.scalar(savedLines, {billNumber})->toInt(), Lines);
 }
 
 QTEST_GUILESS_MAIN(TestBillSession)
