@@ -13,6 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int ServerConnectSeconds = 10;
+
 QString nextConnectionName()
 {
     static QAtomicInt counter;
@@ -74,6 +76,9 @@ bool configureServer(QSqlDatabase &db, const QString &connection, QString *shown
         else
             options << key + u'=' + value;
     }
+    // a server out of reach is told within seconds, not after the system's long wait
+    if (!query.hasQueryItem(u"connect_timeout"_s))
+        options << u"connect_timeout=%1"_s.arg(ServerConnectSeconds);
     db.setHostName(host);
     if (url.port() > 0)
         db.setPort(url.port());
@@ -190,7 +195,7 @@ bool Database::succeeded()
 
 bool Database::mayRetry() const
 {
-    return m_lastFailure == Failure::ConnectionLost && !m_inTransaction;
+    return m_lastFailure == Failure::ConnectionLost && !m_inTransaction && !m_unreachable;
 }
 
 bool Database::reconnect()
@@ -200,9 +205,11 @@ bool Database::reconnect()
         fail(m_db.lastError());
         m_lastFailure = Failure::ConnectionLost;
         m_connectionLost = true;
+        m_unreachable = true;
         return false;
     }
     m_connectionLost = false;
+    m_unreachable = false;
     ++m_generation;
     FailureLog::record(u"The connection to %1 was lost"_s.arg(m_connectionText), u"connected again"_s);
     return true;

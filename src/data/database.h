@@ -123,5 +123,6 @@ private:
     Failure m_lastFailure = Failure::None;
     bool m_inTransaction = false;
     bool m_connectionLost = false;
+    bool m_unreachable = false;     // the last attempt to connect again failed: no retry on it
     int m_generation = 0;
 };

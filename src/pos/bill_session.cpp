@@ -130,7 +130,7 @@ bool BillSession::saveBill(QString *error)
     Database &shop = m_context.shopDb;
     bool saved = keepClaim(error) && m_store.saveBill(m_lines, m_header, error);
     // the connection went with nothing kept: once more on a new one
-    if (!saved && shop.lastFailure() == Database::Failure::ConnectionLost && shop.ensureConnected())
+    if (!saved && shop.mayRetry() && shop.ensureConnected())
         saved = keepClaim(error) && m_store.saveBill(m_lines, m_header, error);
     if (!saved) {
         *error = FailureMessage::explain(shop, *error);
