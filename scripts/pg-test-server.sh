@@ -3,6 +3,8 @@
 #   pg-test-server.sh start DIR [durable]   prints the connection URI on success;
 #                                           "durable" keeps fsync on (for benchmarks)
 #   pg-test-server.sh stop DIR
+#   pg-test-server.sh restart DIR           restarts the running cluster (fast shutdown),
+#                                           cutting every connection, as a shop's server may be
 # The server refuses to run as root, so it runs as the postgres system user,
 # listening only on a socket inside DIR.
 set -euo pipefail
@@ -44,6 +46,9 @@ start)
         echo "The PostgreSQL test server did not start:" >&2; cat "$dir/server.log" >&2; exit 1; }
     echo "postgresql://postgres@/postgres?host=$dir&port=$port"
     ;;
+restart)
+    run_as_postgres "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -m fast -w -t 60 restart >/dev/null
+    ;;
 stop)
     if [ -d "$dir/data" ]; then
         run_as_postgres "$bindir/pg_ctl" -D "$dir/data" -m immediate stop >/dev/null 2>&1 || true
@@ -51,7 +56,7 @@ stop)
     rm -rf "$dir"
     ;;
 *)
-    echo "usage: $0 start|stop DIR" >&2
+    echo "usage: $0 start|restart|stop DIR" >&2
     exit 2
     ;;
 esac

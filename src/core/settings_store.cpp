@@ -23,6 +23,11 @@ QString SettingsStore::fullKey(const QString &section, const QString &key) const
     return section + u'/' + key;
 }
 
+bool SettingsStore::contains(const QString &section, const QString &key) const
+{
+    return m_settings->contains(fullKey(section, key));
+}
+
 QString SettingsStore::text(const QString &section, const QString &key, const QString &defaultValue) const
 {
     const QVariant value = m_settings->value(fullKey(section, key));

@@ -25,6 +25,9 @@ public:
     // Stored as "1"/"0"; also reads "True"/"False" written by older versions.
     bool flag(const QString &section, const QString &key, bool defaultValue = false) const;
 
+    // The key holds a value of its own (not only its default).
+    bool contains(const QString &section, const QString &key) const;
+
     void setText(const QString &section, const QString &key, const QString &value);
     void setNumber(const QString &section, const QString &key, int value);
     void setFlag(const QString &section, const QString &key, bool value);

@@ -37,6 +37,9 @@ struct SystemConfig
     int computeBundles = 0;
     int showStockInSearch = 0;
     int showSpecialButton = 0;
+    // The largest quantity and amount a cashier may type ("MaxQuantity", "MaxAmount").
+    double maxQuantity = 99999.999;
+    double maxAmount = 9999999.99;
 
     // Keyed by the row's position in DocCode order (1 = first); cell 21 holds DocCode 21.
     QMap<int, DocNumbering> docRows;

@@ -13,6 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int ServerConnectSeconds = 10;
+
 QString nextConnectionName()
 {
     static QAtomicInt counter;
@@ -23,6 +25,40 @@ QString engineText(const QSqlError &error)
 {
     const QString database = error.databaseText().trimmed();
     return database.isEmpty() ? error.text().trimmed() : database;
+}
+
+// What the driver says when the server has gone or cannot be reached (libpq texts, no SQLSTATE).
+bool saysConnectionLost(const QString &text)
+{
+    static const QStringList signs = {
+        u"server closed the connection"_s, u"no connection to the server"_s, u"terminating connection"_s,
+        u"could not send data to server"_s, u"could not receive data from server"_s,
+        u"connection to server"_s, u"could not connect to server"_s, u"Connection refused"_s,
+        u"the database system is shutting down"_s, u"the database system is starting up"_s,
+        u"connection pointer is NULL"_s,
+    };
+    for (const QString &sign : signs) {
+        if (text.contains(sign, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+Database::Failure failureOf(const QSqlError &error, Database::Engine engine)
+{
+    const QString code = error.nativeErrorCode();
+    const QString text = error.text();
+    // SQLITE_FULL; PostgreSQL disk_full and out-of-space texts
+    if ((engine == Database::Engine::Sqlite && code == u"13") || code == u"53100"
+        || text.contains(u"database or disk is full"_s, Qt::CaseInsensitive)
+        || text.contains(u"No space left on device"_s, Qt::CaseInsensitive))
+        return Database::Failure::DiskFull;
+    // connection exceptions (class 08) and the server shutting down or starting (57P01..57P03)
+    if (engine == Database::Engine::Postgres
+        && (error.type() == QSqlError::ConnectionError || code.startsWith(u"08"_s) || code == u"57P01"
+            || code == u"57P02" || code == u"57P03" || saysConnectionLost(text)))
+        return Database::Failure::ConnectionLost;
+    return Database::Failure::Other;
 }
 
 // Applies a postgresql:// URI to a QPSQL connection; false when it is not one.
@@ -40,6 +76,9 @@ bool configureServer(QSqlDatabase &db, const QString &connection, QString *shown
         else
             options << key + u'=' + value;
     }
+    // a server out of reach is told within seconds, not after the system's long wait
+    if (!query.hasQueryItem(u"connect_timeout"_s))
+        options << u"connect_timeout=%1"_s.arg(ServerConnectSeconds);
     db.setHostName(host);
     if (url.port() > 0)
         db.setPort(url.port());
@@ -79,11 +118,13 @@ std::unique_ptr<Database> Database::open(const QString &connection, QString *err
         }
     } else {
         const bool exists = QFileInfo::exists(connection);
-        if (mode == OpenMode::Existing && !exists)
-            *error = u"The database file %1 does not exist."_s.arg(connection);
+        QString refusal;
+        if ((mode == OpenMode::Existing && !exists) || (mode == OpenMode::Inspect && !QFileInfo(connection).isFile()))
+            refusal = u"The database file %1 does not exist."_s.arg(connection);
         else if (mode == OpenMode::CreateNew && exists)
-            *error = u"The file %1 already exists."_s.arg(connection);
-        if (!error->isEmpty()) {
+            refusal = u"The file %1 already exists."_s.arg(connection);
+        if (!refusal.isEmpty()) {
+            *error = refusal;
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
             return nullptr;
@@ -101,7 +142,7 @@ std::unique_ptr<Database> Database::open(const QString &connection, QString *err
 
     const Engine engine = server ? Engine::Postgres : Engine::Sqlite;
     std::unique_ptr<Database> result(new Database(engine, SqlDialect::forDriver(driver), db, shownText));
-    if (engine == Engine::Sqlite) {
+    if (engine == Engine::Sqlite && mode != OpenMode::Inspect) {
         // a sale committed is a sale kept, even if the power fails right after
         if (!result->exec(u"PRAGMA journal_mode=WAL"_s) || !result->exec(u"PRAGMA synchronous=FULL"_s)) {
             *error = result->lastError();
@@ -132,10 +173,62 @@ Database::~Database()
 bool Database::fail(const QString &text)
 {
     m_lastError = text;
+    m_lastFailure = Failure::Other;
     return false;
 }
 
+bool Database::fail(const QSqlError &error)
+{
+    m_lastError = engineText(error);
+    m_lastFailure = failureOf(error, m_engine);
+    if (m_lastFailure == Failure::ConnectionLost)
+        m_connectionLost = true;
+    return false;
+}
+
+bool Database::succeeded()
+{
+    m_lastError.clear();
+    m_lastFailure = Failure::None;
+    return true;
+}
+
+bool Database::mayRetry() const
+{
+    return m_lastFailure == Failure::ConnectionLost && !m_inTransaction && !m_unreachable;
+}
+
+bool Database::reconnect()
+{
+    m_db.close();
+    if (!m_db.open()) {
+        fail(m_db.lastError());
+        m_lastFailure = Failure::ConnectionLost;
+        m_connectionLost = true;
+        m_unreachable = true;
+        return false;
+    }
+    m_connectionLost = false;
+    m_unreachable = false;
+    ++m_generation;
+    FailureLog::record(u"The connection to %1 was lost"_s.arg(m_connectionText), u"connected again"_s);
+    return true;
+}
+
+bool Database::ensureConnected()
+{
+    return !m_connectionLost || m_inTransaction || reconnect();
+}
+
 std::optional<QSqlQuery> Database::run(const QString &sql, const QVariantList &values)
+{
+    auto query = runOnce(sql, values);
+    if (query || !mayRetry())
+        return query;
+    return runOnce(sql, values);
+}
+
+std::optional<QSqlQuery> Database::runOnce(const QString &sql, const QVariantList &values)
 {
     auto query = prepare(sql);
     if (!query || !execPrepared(*query, values))
@@ -145,10 +238,12 @@ std::optional<QSqlQuery> Database::run(const QString &sql, const QVariantList &v
 
 std::optional<QSqlQuery> Database::prepare(const QString &sql)
 {
+    if (!ensureConnected())
+        return std::nullopt;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
-        fail(engineText(query.lastError()));
+        fail(query.lastError());
         return std::nullopt;
     }
     return query;
@@ -159,20 +254,27 @@ bool Database::execPrepared(QSqlQuery &query, const QVariantList &values)
     for (qsizetype i = 0; i < values.size(); ++i)
         query.bindValue(int(i), values.at(i));
     if (!query.exec())
-        return fail(engineText(query.lastError()));
-    m_lastError.clear();
-    return true;
+        return fail(query.lastError());
+    return succeeded();
+}
+
+bool Database::execUnprepared(const QString &sql)
+{
+    if (!ensureConnected())
+        return false;
+    QSqlQuery query(m_db);
+    if (!query.exec(sql))
+        return fail(query.lastError());
+    return succeeded();
 }
 
 bool Database::exec(const QString &sql, const QVariantList &values)
 {
     if (values.isEmpty()) {
         // statements without values (PRAGMA, VACUUM, DDL) need no preparing
-        QSqlQuery query(m_db);
-        if (!query.exec(sql))
-            return fail(engineText(query.lastError()));
-        m_lastError.clear();
-        return true;
+        if (execUnprepared(sql) || !mayRetry())
+            return m_lastFailure == Failure::None;
+        return execUnprepared(sql);
     }
     return run(sql, values).has_value();
 }
@@ -231,21 +333,27 @@ bool Database::commit()
 {
     if (!m_inTransaction)
         return fail(u"No transaction is open on this connection."_s);
-    if (!exec(u"COMMIT"_s)) {
-        const QString reason = m_lastError;
+    if (!execUnprepared(u"COMMIT"_s)) {
         rollback();
-        return fail(reason);
+        return false;
     }
     m_inTransaction = false;
     return true;
 }
 
+// Keeps the failure that made the work roll back as the one to report.
 bool Database::rollback()
 {
     if (!m_inTransaction)
         return fail(u"No transaction is open on this connection."_s);
     m_inTransaction = false;
-    return exec(u"ROLLBACK"_s);
+    const QString cause = m_lastError;
+    const Failure causeKind = m_lastFailure;
+    // a lost connection took its transaction with it
+    const bool rolledBack = m_connectionLost || execUnprepared(u"ROLLBACK"_s);
+    m_lastError = cause;
+    m_lastFailure = causeKind;
+    return rolledBack;
 }
 
 QStringList Database::tableNames() const

@@ -18,7 +18,16 @@ class Database
 {
 public:
     enum class Engine { Sqlite, Postgres };
-    enum class OpenMode { Existing, CreateNew };
+    // Inspect opens an existing SQLite file as it is, its journal untouched, to look at it
+    // before anything in it is changed.
+    enum class OpenMode { Existing, CreateNew, Inspect };
+    // What the last failure came from, for a message that names its cause.
+    enum class Failure {
+        None,
+        DiskFull,        // the disk or the database's space is full
+        ConnectionLost,  // the server went away or cannot be reached
+        Other,
+    };
 
     // connection: a file path (SQLite) or a "postgresql://user@host:port/db?host=/socket" URI.
     // CreateNew makes a SQLite file that must not exist yet; a server database must exist.
@@ -59,7 +68,20 @@ public:
     bool execOrLog(const QString &sql, const QVariantList &values, const QString &purpose);
 
     QString lastError() const { return m_lastError; }
-    void setLastError(const QString &text) { m_lastError = text; }
+    void setLastError(const QString &text) { m_lastError = text; m_lastFailure = Failure::Other; }
+    Failure lastFailure() const { return m_lastFailure; }
+
+    // A server connection lost is opened again before the next statement, which is then
+    // run; a statement outside a transaction that fails because the connection was lost
+    // is run once more on the new connection. Statements prepared before a reconnection
+    // are void: connectionGeneration() changes with each one.
+    int connectionGeneration() const { return m_generation; }
+    // The last statement failed because the connection was lost, outside a transaction:
+    // nothing of it was kept, and it may be run again.
+    bool mayRetry() const;
+    // Opens a lost server connection again, unless inside a transaction; false when the
+    // server cannot be reached. Statements run through this class do it themselves.
+    bool ensureConnected();
 
     bool beginTransaction();
     bool commit();
@@ -88,12 +110,22 @@ public:
 private:
     Database(Engine engine, std::unique_ptr<SqlDialect> dialect, QSqlDatabase db, QString connectionText);
     bool fail(const QString &text);
+    bool fail(const QSqlError &error);
     std::optional<QSqlQuery> run(const QString &sql, const QVariantList &values);
+    std::optional<QSqlQuery> runOnce(const QString &sql, const QVariantList &values);
+    bool execUnprepared(const QString &sql);
+    // Opens the lost connection again; false with the reason when the server cannot be reached.
+    bool reconnect();
+    bool succeeded();
 
     Engine m_engine;
     std::unique_ptr<SqlDialect> m_dialect;
     QSqlDatabase m_db;
     QString m_connectionText;
     QString m_lastError;
+    Failure m_lastFailure = Failure::None;
     bool m_inTransaction = false;
+    bool m_connectionLost = false;
+    bool m_unreachable = false;     // the last attempt to connect again failed: no retry on it
+    int m_generation = 0;
 };

@@ -1,5 +1,7 @@
 #include "like_pattern.h"
 
+#include "input_text.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 // The lower-case text with the escape character and both wildcards escaped.
 QString literal(const QString &text)
 {
-    QString escaped = text.toLower();
+    QString escaped = InputText::withoutControls(text).toLower();
     escaped.replace(u'!', u"!!"_s).replace(u'%', u"!%"_s).replace(u'_', u"!_"_s);
     return escaped;
 }

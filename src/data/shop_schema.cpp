@@ -80,6 +80,7 @@ const QList<TableText> &tableTexts()
       "Branch Integer default 0, PurchaseId Text(20), Remarks Text(125), Spare1 Text(50), Spare2 Text(50), "
       "Spare3 Text(50), VatText Text(99)"_s,
      u"RefferenceId"_s, u"BySaleDate (SaleDate); ByCustomer (CustomerId); ByEmployee (EmployeeId, Status)"_s},
+    {u"BillClaim"_s, u"RefferenceId Long, Till Text(255), Heartbeat Double default 0"_s, u"RefferenceId"_s, {}},
     {u"SaleOrderDetails"_s,
      u"RefferenceId Long, ProductCode Text(35), ProductName Text(250), Units Text(15), "
       "Quantity Single default 0, Weight Single default 0, UnitPrice Double default 0, "

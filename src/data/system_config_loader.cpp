@@ -35,6 +35,16 @@ std::function<void(SystemConfig &, const QVariant &)> intoNumber(int SystemConfi
     };
 }
 
+std::function<void(SystemConfig &, const QVariant &)> intoDecimal(double SystemConfig::*field)
+{
+    return [field](SystemConfig &config, const QVariant &value) {
+        bool ok = false;
+        const double number = value.toString().toDouble(&ok);
+        if (ok)
+            config.*field = number;
+    };
+}
+
 const QList<OptionTarget> &optionTargets()
 {
     static const QList<OptionTarget> targets = {
@@ -59,6 +69,8 @@ const QList<OptionTarget> &optionTargets()
         {{}, 30, intoNumber(&SystemConfig::computeBundles)},
         {{}, 31, intoNumber(&SystemConfig::showStockInSearch)},
         {{}, 32, intoNumber(&SystemConfig::showSpecialButton)},
+        {u"MaxQuantity"_s, 0, intoDecimal(&SystemConfig::maxQuantity)},
+        {u"MaxAmount"_s, 0, intoDecimal(&SystemConfig::maxAmount)},
     };
     return targets;
 }

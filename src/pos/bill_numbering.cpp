@@ -1,10 +1,13 @@
 #include "bill_numbering.h"
 
+#include "bill_claims.h"
 #include "bill_header.h"
 #include "bill_routines.h"
 #include "bill_series.h"
 #include "database.h"
+#include "failure_message.h"
 #include "thai_dates.h"
+#include "transaction.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -39,8 +42,17 @@ NewBillOutcome failed(const QString &reason)
     return failed(u"ไม่สามารถเปิดบิลใหม่ได้"_s, reason);
 }
 
-NewBillOutcome seriesUnreadable(const QString &reason)
+// A failure of the shop database, told by its cause.
+NewBillOutcome failedOn(const Database &db)
 {
+    return failed(FailureMessage::explain(db, db.lastError()));
+}
+
+NewBillOutcome seriesUnreadable(const Database &db)
+{
+    if (db.lastFailure() != Database::Failure::Other)
+        return failedOn(db);
+    const QString reason = db.lastError();
     return failed(u"This Error occurs \nbecause there are bills No. < 100 in SaleOrder. \n"
                   "ความผิดพลาดนี้ เนื่องจากบิลหมายเลข < 100 ในระบบ \nโปรดติดต่อ ผู้ดูแลระบบ "_s,
                   reason);
@@ -109,20 +121,68 @@ std::optional<bool> insertBill(Database &db, qint64 billNumber, double vatRate, 
     return *inserted > 0;
 }
 
+// Inserts the bill with this till's claim on it, both or neither: no other till ever
+// sees the new bill unclaimed. False when another till has the number.
+std::optional<bool> insertClaimedBill(Database &db, qint64 billNumber, double vatRate, const NewBillRequest &request)
+{
+    Transaction transaction(db);
+    if (!transaction.isActive())
+        return std::nullopt;
+    const auto inserted = insertBill(db, billNumber, vatRate, request);
+    if (!inserted || !*inserted)
+        return inserted;
+    const auto claimed = BillClaims::take(db, billNumber, request.till, request.clock);
+    if (!claimed)
+        return std::nullopt;
+    if (!*claimed) {
+        db.setLastError(u"Bill %1 was claimed by another till before it was opened."_s.arg(billNumber));
+        return std::nullopt;
+    }
+    if (!transaction.commit()) {
+        db.setLastError(transaction.error());
+        return std::nullopt;
+    }
+    return true;
+}
+
+// Takes the empty bill over for this till: its claim first, in one statement that only one
+// till can win, then the fresh dates; false when another till holds it or it is no longer empty.
+std::optional<bool> takeOver(Database &db, qint64 billNumber, const NewBillRequest &request)
+{
+    const auto claimed = BillClaims::take(db, billNumber, request.till, request.clock);
+    if (!claimed || !*claimed)
+        return claimed;
+    const auto reused = reuse(db, billNumber, request);
+    if (reused && !*reused && !BillClaims::release(db, billNumber, request.till))
+        return std::nullopt;
+    return reused;
+}
+
+// The employee's last bill, when it is empty and no other till is ringing it up.
+std::optional<bool> offeredForReuse(Database &db, const std::optional<LastBill> &last, const NewBillRequest &request)
+{
+    if (!last || !last->empty || last->employeeId != request.employeeId)
+        return false;
+    const auto elsewhere = BillClaims::heldElsewhere(db, last->number, request.till, request.clock);
+    if (!elsewhere)
+        return std::nullopt;
+    return !*elsewhere;
+}
+
 NewBillOutcome insertNext(Database &db, const BillSeries &series, qint64 billNumber, double vatRate,
                           const NewBillRequest &request)
 {
     for (int clash = 0; clash < MaxClashes; ++clash) {
         if (billNumber > series.lastNumber())
             return failed(u"The bill numbers of series %1 are used up."_s.arg(series.prefix()));
-        const auto inserted = insertBill(db, billNumber, vatRate, request);
+        const auto inserted = insertClaimedBill(db, billNumber, vatRate, request);
         if (!inserted)
-            return failed(db.lastError());
+            return failedOn(db);
         if (*inserted)
             return {NewBillOutcome::Status::Opened, billNumber, vatRate, std::nullopt};
         const auto last = BillRoutines::findLastBillNumber(db, int(series.employeeId()), series.yearCode());
         if (!last)
-            return failed(db.lastError());
+            return failedOn(db);
         billNumber = std::max(*last + 1, billNumber + 1);
     }
     return failed(u"Other tills keep taking the next bill number of series %1."_s.arg(series.prefix()));
@@ -145,17 +205,20 @@ NewBillOutcome openNewBill(Database &shopDb, const NewBillRequest &request)
     const BillSeries series = BillSeries::forDate(request.now.date(), request.employeeId);
     const auto last = lastBillOf(shopDb, series);
     if (!last)
-        return seriesUnreadable(shopDb.lastError());
+        return seriesUnreadable(shopDb);
 
-    if (*last && (*last)->empty && (*last)->employeeId == request.employeeId
-        && request.choice != EmptyBillChoice::OpenNew) {
+    const auto offered = request.choice == EmptyBillChoice::OpenNew ? std::optional<bool>(false)
+                                                                     : offeredForReuse(shopDb, *last, request);
+    if (!offered)
+        return failedOn(shopDb);
+    if (*offered) {
         const LastBill &empty = **last;
         const double rate = empty.vatRate == 0 ? DefaultVatRate : empty.vatRate;
         if (request.choice == EmptyBillChoice::Ask)
             return {NewBillOutcome::Status::AskReuse, empty.number, rate, std::nullopt};
-        const auto reused = reuse(shopDb, empty.number, request);
+        const auto reused = takeOver(shopDb, empty.number, request);
         if (!reused)
-            return failed(shopDb.lastError());
+            return failedOn(shopDb);
         if (*reused)
             return {NewBillOutcome::Status::Reused, empty.number, rate, std::nullopt};
     }

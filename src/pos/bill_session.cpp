@@ -1,11 +1,28 @@
 #include "bill_session.h"
 
+#include "bill_claims.h"
 #include "bill_housekeeping.h"
+#include "database.h"
+#include "entry_bounds.h"
+#include "failure_log.h"
+#include "failure_message.h"
 #include "product_catalog.h"
 #include "sales_context.h"
 #include "serial_panel.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// How often a till busy on a bill refreshes its claim, in seconds.
+constexpr qint64 LifeInterval = 60;
+
+qint64 clockNow()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+} // namespace
 
 BillSession::BillSession(SalesContext &context)
     : m_context(context)
@@ -13,6 +30,7 @@ BillSession::BillSession(SalesContext &context)
     , m_store(context.shopDb)
     , m_entry(context, m_lines)
     , m_editor(context, m_lines)
+    , m_till(BillClaims::tillOf(context.workDb))
 {
 }
 
@@ -38,6 +56,11 @@ bool BillSession::start(QString *error)
     m_billOpen = false;
     m_dirty = false;
     m_entry.resetPending();
+    m_claimedBill = 0;
+    if (!BillClaims::releaseAll(m_context.shopDb, m_till)) {
+        *error = m_context.shopDb.lastError();
+        return false;
+    }
     if (m_lines.clear())
         return true;
     *error = m_lines.lastError();
@@ -55,6 +78,8 @@ NewBillOutcome BillSession::openNewBill(const QDateTime &now, Money defaultDisco
     request.now = now;
     request.defaultDiscountRate = defaultDiscountRate;
     request.choice = choice;
+    request.till = m_till;
+    request.clock = clockNow();
     NewBillOutcome outcome = BillNumbering::openNewBill(m_context.shopDb, request);
     if (outcome.status == NewBillOutcome::Status::Refused)
         return outcome;
@@ -63,6 +88,11 @@ NewBillOutcome BillSession::openNewBill(const QDateTime &now, Money defaultDisco
         return outcome;
 
     QString error;
+    const qint64 previous = m_claimedBill;
+    if (previous != outcome.billNumber && !releaseClaim(&error))
+        FailureLog::record(u"Releasing the claim on bill %1"_s.arg(previous), error);
+    m_claimedBill = outcome.billNumber;
+    m_lastLife = request.clock;
     if (!showBill(outcome.billNumber, &error)) {
         outcome.status = NewBillOutcome::Status::Failed;
         outcome.message = Refusal{u"Can Not Open New Bill"_s, error};
@@ -72,6 +102,8 @@ NewBillOutcome BillSession::openNewBill(const QDateTime &now, Money defaultDisco
 
 bool BillSession::showBill(qint64 billNumber, QString *error)
 {
+    if (m_claimedBill != billNumber && !releaseClaim(error))
+        return false;
     const auto header = m_store.loadHeader(billNumber, error);
     if (!header) {
         if (error->isEmpty())
@@ -96,11 +128,67 @@ bool BillSession::showBill(qint64 billNumber, QString *error)
 
 bool BillSession::saveBill(QString *error)
 {
+    Database &shop = m_context.shopDb;
     // the save computes the totals from the lines it stores: nothing to read again
-    if (!m_store.saveBill(m_lines, m_header, error, &m_totals))
+    bool saved = keepClaim(error) && m_store.saveBill(m_lines, m_header, error, &m_totals);
+    // the connection went with nothing kept: once more on a new one
+    if (!saved && shop.mayRetry() && shop.ensureConnected())
+        saved = keepClaim(error) && m_store.saveBill(m_lines, m_header, error, &m_totals);
+    if (!saved) {
+        *error = FailureMessage::explain(shop, *error);
         return false;
+    }
     m_dirty = false;
+    return m_header.sumTotal.isZero() || releaseClaim(error);
+}
+
+bool BillSession::withinBounds(Money amount, QString *error) const
+{
+    const auto tooLarge = EntryBounds::fromConfig(m_context.config).amountRefusal(amount);
+    if (tooLarge)
+        *error = tooLarge->text;
+    return !tooLarge;
+}
+
+bool BillSession::keepClaim(QString *error)
+{
+    if (m_claimedBill == 0 || m_claimedBill != m_header.refferenceId)
+        return true;
+    const qint64 now = clockNow();
+    const auto kept = BillClaims::refresh(m_context.shopDb, m_claimedBill, m_till, now);
+    if (!kept) {
+        *error = m_context.shopDb.lastError();
+        return false;
+    }
+    if (!*kept) {
+        *error = u"บิลเลขที่ %1 ถูกนำไปใช้ที่เครื่องอื่นแล้ว จึงบันทึกไม่ได้\n"
+                 "Bill %1 has been taken over by another till and is not saved."_s.arg(m_claimedBill);
+        return false;
+    }
+    m_lastLife = now;
     return true;
+}
+
+bool BillSession::releaseClaim(QString *error)
+{
+    if (m_claimedBill == 0)
+        return true;
+    if (!BillClaims::release(m_context.shopDb, m_claimedBill, m_till)) {
+        *error = m_context.shopDb.lastError();
+        return false;
+    }
+    m_claimedBill = 0;
+    return true;
+}
+
+// A till ringing up a bill refreshes its claim now and then, so it never looks abandoned.
+void BillSession::showLife()
+{
+    if (m_claimedBill == 0 || clockNow() - m_lastLife < LifeInterval)
+        return;
+    QString error;
+    if (!keepClaim(&error))
+        FailureLog::record(u"Refreshing the claim on bill %1"_s.arg(m_claimedBill), error);
 }
 
 bool BillSession::closeScreen(QString *error)
@@ -111,17 +199,21 @@ bool BillSession::closeScreen(QString *error)
         && !BillHousekeeping::deleteIfEmpty(m_context.shopDb, m_context.employeeId, m_header.refferenceId, error))
         return false;
     m_billOpen = false;
-    return true;
+    return releaseClaim(error);
 }
 
 bool BillSession::setDiscountRate(Money rate, QString *error)
 {
+    if (!withinBounds(rate, error))
+        return false;
     m_header.discountRate = rate;
     return recomputeTotals(error);
 }
 
 bool BillSession::setDiscountAmount(Money amount, QString *error)
 {
+    if (!withinBounds(amount, error))
+        return false;
     m_header.discount = amount;
     m_header.discountRate = {};
     return recomputeTotals(error);
@@ -185,6 +277,7 @@ EntryOutcome BillSession::afterEntry(EntryOutcome outcome, const QTime &now)
         return outcome;
     if (outcome.firstLine)
         m_header.atTime = now.toString(u"HH:mm:ss"_s);
+    showLife();
     QString error;
     if (!recomputeTotals(&error)) {
         outcome.action = EntryOutcome::Action::Failed;

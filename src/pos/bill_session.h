@@ -52,7 +52,8 @@ public:
     int priceLevel() const { return m_priceLevel; }
     SaleTerms terms() const;
 
-    // The screen opens: the work database's lines are emptied.
+    // The screen opens: the work database's lines are emptied and the bills this till
+    // claimed in an earlier run that ended without releasing them are released.
     bool start(QString *error);
 
     // Command 1.1. On Opened or Reused the new bill is shown; on AskReuse ask the
@@ -62,12 +63,17 @@ public:
     // Shows a saved bill: its header, its customer's price level, its lines and totals.
     // False with *error when there is no such bill or it cannot be read.
     bool showBill(qint64 billNumber, QString *error);
-    // Saves the bill on screen in one transaction (see BillStore::saveBill).
+    // Saves the bill on screen in one transaction (see BillStore::saveBill). A bill this
+    // till opened is saved only while no other till has taken it over; once it holds lines
+    // it is no longer offered for reuse and the till's claim on it is released. A save that
+    // failed because the server connection was lost is tried once more on a new connection;
+    // a full disk or a server out of reach is told in Thai, and the lines stay on screen.
     bool saveBill(QString *error);
     // The screen closes: bills numbered 0 go, and the open bill goes when nothing was sold on it.
     bool closeScreen(QString *error);
 
-    // Enter in the discount-rate box.
+    // Enter in the discount-rate box. Rates and amounts beyond the largest amount a cashier
+    // may type are refused with *error naming the limit (see EntryBounds).
     bool setDiscountRate(Money rate, QString *error);
     // Enter in the discount-amount box: a typed amount replaces the percentage.
     bool setDiscountAmount(Money amount, QString *error);
@@ -91,6 +97,11 @@ public:
     bool deleteLine(int serialNo, QString *error);
 
 private:
+    // The claim on the bill on screen, kept while it is open here and may still be empty.
+    bool keepClaim(QString *error);
+    bool releaseClaim(QString *error);
+    void showLife();
+    bool withinBounds(Money amount, QString *error) const;
     EntryOutcome afterEntry(EntryOutcome outcome, const QTime &now);
     LineEditOutcome afterEdit(LineEditOutcome outcome);
 
@@ -107,4 +118,7 @@ private:
     Money m_creditRemaining;
     bool m_billOpen = false;
     bool m_dirty = false;
+    QString m_till;
+    qint64 m_claimedBill = 0;   // the bill this till holds a claim on; 0 for none
+    qint64 m_lastLife = 0;      // when the claim was last refreshed
 };

@@ -1,5 +1,6 @@
 #include "cash_keypad.h"
 
+#include "input_text.h"
 #include "number_format.h"
 
 #include <cmath>
@@ -11,24 +12,32 @@ namespace {
 const QString AmountPattern = u"##,##0.00"_s;
 // An entry longer than this is not extended: twelve digits of baht are far beyond any till.
 constexpr int LongestEntry = 12;
-// Results beyond this are shown as no result rather than as a number the Money type cannot hold.
-constexpr double LargestResult = 1e12;
 
 Money valueOf(const QString &text)
 {
     return Money::fromString(text).value_or(Money());
 }
 
-bool withinRange(double value)
-{
-    return std::isfinite(value) && std::abs(value) < LargestResult;
-}
-
 } // namespace
 
-CashKeypad::CashKeypad(Money total)
+CashKeypad::CashKeypad(Money total, Money maxAmount)
     : m_total(total)
+    , m_maxAmount(maxAmount)
 {
+}
+
+QString CashKeypad::resultText() const
+{
+    return m_refusal.isEmpty() ? m_result : m_refusal;
+}
+
+// An amount within the bounds (or no amount yet) is taken; a larger one is refused.
+bool CashKeypad::takesAmount(const QString &text)
+{
+    const auto value = Money::fromString(text);
+    const bool beyond = value && value->abs() > m_maxAmount;
+    m_refusal = beyond ? u"> "_s + NumberFormat::withPattern(m_maxAmount, u"##,##0.00"_s) : QString();
+    return !beyond;
 }
 
 QString CashKeypad::changeText() const
@@ -96,9 +105,11 @@ void CashKeypad::pressBanknote(int value)
     m_entrySinceOperation = true;
 }
 
-void CashKeypad::setReceivedText(const QString &text)
+void CashKeypad::setReceivedText(const QString &typed)
 {
-    setReceived(text);
+    const QString text = InputText::withoutControls(typed);
+    if (takesAmount(text))
+        setReceived(text);
 }
 
 void CashKeypad::confirmReceived()
@@ -111,6 +122,7 @@ void CashKeypad::confirmReceived()
 
 void CashKeypad::beginKey(bool isEnter)
 {
+    m_refusal.clear();
     if (received().isZero())
         setReceived(QString());
     if (m_result == u"0"_s)
@@ -127,6 +139,8 @@ void CashKeypad::appendToEntry(QChar character)
     if (m_result.size() >= LongestEntry)
         return;
     if (character == u'.' && m_result.contains(u'.'))
+        return;
+    if (!takesAmount(m_result + character))
         return;
     m_result += character;
     setReceived(m_result);
@@ -184,7 +198,7 @@ std::optional<Money> CashKeypad::apply(Money left, Money right) const
         exact = left.toDouble() / right.toDouble();
         break;
     }
-    if (!withinRange(exact))
+    if (!std::isfinite(exact) || std::abs(exact) > m_maxAmount.toDouble())
         return std::nullopt;
     switch (m_operation) {
     case Operation::Add:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry_bounds.h"
 #include "money.h"
 
 #include <QString>
@@ -9,7 +10,8 @@
 // The calculator of the cash dialog (frmCashBox): the amount received typed on its keypad
 // or taken from banknote keys, a running calculation, and the change for the bill's total.
 // A calculation with no sound result (division by zero, an amount too large) shows no
-// result instead of a number.
+// result instead of a number. An amount received beyond the largest amount is not taken:
+// the received box keeps its last amount and the result shows the limit.
 class CashKeypad
 {
 public:
@@ -19,11 +21,11 @@ public:
     // The banknote keys cmdNum(17..22).
     static constexpr int Banknotes[] = {10, 20, 50, 100, 500, 1000};
 
-    explicit CashKeypad(Money total);
+    explicit CashKeypad(Money total, Money maxAmount = EntryBounds::DefaultMaxAmount);
 
     Money total() const { return m_total; }
     QString receivedText() const { return m_received; }   // txtReceive
-    QString resultText() const { return m_result; }       // lblResult
+    QString resultText() const;                           // lblResult
     QString changeText() const;                           // txtChange
     Operation operation() const { return m_operation; }
 
@@ -32,7 +34,7 @@ public:
     void pressBanknote(int value);
 
     // The cashier types into the received box.
-    void setReceivedText(const QString &text);
+    void setReceivedText(const QString &typed);
     // Enter in the received box: an empty box becomes "0", a number is shown "##,##0.00".
     void confirmReceived();
 
@@ -50,8 +52,12 @@ private:
     void showResult(std::optional<Money> value);
     void clearCalculation();
 
+    bool takesAmount(const QString &text);
+
     Money m_total;
+    Money m_maxAmount;
     QString m_received;
+    QString m_refusal;              // the limit, shown while an amount beyond it was refused
     QString m_result;
     Money m_accumulated;            // the running result
     Operation m_operation = Operation::None;

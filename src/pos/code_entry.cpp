@@ -1,5 +1,6 @@
 #include "code_entry.h"
 
+#include "input_text.h"
 #include "scale_barcode.h"
 
 using namespace Qt::StringLiterals;
@@ -19,11 +20,24 @@ QStringList nameWords(const QString &text)
     return words;
 }
 
+// Keeps a quantity within the bounds, or turns the entry into their refusal.
+void holdToBounds(CodeEntry &entry, const EntryBounds &bounds)
+{
+    const EntryBounds::Quantity checked = bounds.checkQuantity(entry.quantity);
+    if (!checked.refusal) {
+        entry.quantity = checked.value;
+        return;
+    }
+    entry = CodeEntry();
+    entry.kind = CodeEntry::Kind::RefusedQuantity;
+    entry.refusal = checked.refusal;
+}
+
 } // namespace
 
-CodeEntry CodeEntry::parse(const QString &text, const ScaleBarcode &scale)
+CodeEntry CodeEntry::parse(const QString &text, const ScaleBarcode &scale, const EntryBounds &bounds)
 {
-    const QString entry = text.trimmed();
+    const QString entry = InputText::withoutControls(text).trimmed();
     CodeEntry result;
     if (entry.isEmpty())
         return result;
@@ -41,6 +55,7 @@ CodeEntry CodeEntry::parse(const QString &text, const ScaleBarcode &scale)
         bool ok = false;
         const double quantity = entry.mid(1).trimmed().toDouble(&ok);
         result.quantity = ok ? quantity : 1;
+        holdToBounds(result, bounds);
     } else if (entry.startsWith(u'+')) {
         result.kind = Kind::FreeGiftNext;
     } else if (const auto label = scale.read(entry)) {
@@ -48,6 +63,7 @@ CodeEntry CodeEntry::parse(const QString &text, const ScaleBarcode &scale)
         result.code = label->productCode;
         result.quantity = label->quantity;
         result.fromScale = true;
+        holdToBounds(result, bounds);
     } else {
         result.kind = Kind::ProductCode;
         result.code = entry;

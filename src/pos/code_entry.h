@@ -1,7 +1,11 @@
 #pragma once
 
+#include "entry_bounds.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class ScaleBarcode;
 
@@ -17,6 +21,7 @@ struct CodeEntry
         SetQuantity,       // "*" + the quantity of the next line
         FreeGiftNext,      // "+": the next line is given away
         ProductCode,       // a product code or second code, or a decoded scale label
+        RefusedQuantity,   // "*" or a scale label with a quantity beyond the bounds: show refusal
     };
 
     Kind kind = Kind::Nothing;
@@ -24,7 +29,9 @@ struct CodeEntry
     QStringList words;   // up to four name words; the fourth holds the rest of the text
     double quantity = 1; // SetQuantity: the quantity; a scale label: its weight
     bool fromScale = false;
+    std::optional<Refusal> refusal; // RefusedQuantity: the message naming the limit
 
-    // Reads one entry of the code box; blanks around it are ignored.
-    static CodeEntry parse(const QString &text, const ScaleBarcode &scale);
+    // Reads one entry of the code box, typed or scanned; blanks around it and control
+    // characters in it are ignored, and quantities are held to the bounds.
+    static CodeEntry parse(const QString &text, const ScaleBarcode &scale, const EntryBounds &bounds = {});
 };

@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -74,7 +76,8 @@ void ItemEntry::resetPending()
 
 EntryOutcome ItemEntry::enter(const QString &text, const SaleTerms &terms)
 {
-    const CodeEntry entry = CodeEntry::parse(text, ScaleBarcode::fromConfig(m_context.config));
+    const CodeEntry entry =
+        CodeEntry::parse(text, ScaleBarcode::fromConfig(m_context.config), EntryBounds::fromConfig(m_context.config));
     if (entry.kind == CodeEntry::Kind::Nothing)
         return {};
     if (creditOf(terms).refusesEntry(terms.netAmount))
@@ -99,6 +102,8 @@ EntryOutcome ItemEntry::enter(const QString &text, const SaleTerms &terms)
     case CodeEntry::Kind::FreeGiftNext:
         m_freeItemNext = true;
         return withAction(EntryOutcome::Action::FreeGiftSet);
+    case CodeEntry::Kind::RefusedQuantity:
+        return failed(entry.refusal->text);
     case CodeEntry::Kind::ProductCode:
         return sell(entry.code, entry.fromScale ? entry.quantity : m_pendingQuantity, EntrySource::CodeBox, terms);
     case CodeEntry::Kind::Nothing:
@@ -198,6 +203,9 @@ EntryOutcome ItemEntry::addOrMerge(BillLine line, const SaleProduct &product, do
         if (!m_lines.lastError().isEmpty())
             return failed(m_lines.lastError());
         if (target) {
+            const EntryBounds bounds = EntryBounds::fromConfig(m_context.config);
+            if (std::abs(target->quantity + quantity) > bounds.maxQuantity)
+                return failed(bounds.quantityRefusal().text);
             target->quantity += quantity;
             target->vatCat = product.vatStatus;
             LineArithmetic::applyDiscountRate(*target, terms.vatRate);

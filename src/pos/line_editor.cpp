@@ -2,6 +2,8 @@
 
 #include "bill_line.h"
 #include "bill_lines.h"
+#include "entry_bounds.h"
+#include "input_text.h"
 #include "line_arithmetic.h"
 #include "sales_context.h"
 
@@ -35,6 +37,13 @@ std::optional<double> quantityFrom(const QString &text)
     return ok ? std::optional<double>(quantity) : std::nullopt;
 }
 
+LineEditOutcome refusedWith(const Refusal &refusal)
+{
+    LineEditOutcome outcome = withStatus(LineEditOutcome::Status::Refused);
+    outcome.message = refusal;
+    return outcome;
+}
+
 Refusal componentRemarkRefusal()
 {
     return {u"Do not be Permitted to Edit"_s, u"สินค้าจัดชุด\nไม่อนุญาตแก้ไขช่องนี้\nDo not Permit to Edit"_s};
@@ -53,23 +62,28 @@ LineEditor::LineEditor(SalesContext &context, BillLines &lines)
 {
 }
 
-LineEditOutcome LineEditor::edit(int serialNo, LineField field, const QString &text, double vatRate)
+LineEditOutcome LineEditor::edit(int serialNo, LineField field, const QString &typed, double vatRate)
 {
     auto line = m_lines.line(serialNo);
     if (!line)
         return lineMissing(m_lines, serialNo);
     const LineEditOutcome refused = withStatus(LineEditOutcome::Status::Refused);
+    const QString text = InputText::withoutControls(typed);
+    const EntryBounds bounds = EntryBounds::fromConfig(m_context.config);
 
     switch (field) {
     case LineField::Quantity: {
-        const auto quantity = quantityFrom(text);
-        if (!quantity)
+        const auto typedQuantity = quantityFrom(text);
+        if (!typedQuantity)
             return refused;
-        line->quantity = *quantity;
+        const EntryBounds::Quantity quantity = bounds.checkQuantity(*typedQuantity);
+        if (quantity.refusal)
+            return refusedWith(*quantity.refusal);
+        line->quantity = quantity.value;
         LineArithmetic::applyDiscountRate(*line, vatRate);
         LineEditOutcome outcome = store(*line, true);
         outcome.shortage = StockShortage::checkProduct(m_context.shopDb, m_context.config.stockAlert == 1,
-                                                       line->productCode, *quantity);
+                                                       line->productCode, quantity.value);
         return outcome;
     }
     case LineField::UnitPrice:
@@ -78,6 +92,8 @@ LineEditOutcome LineEditor::edit(int serialNo, LineField field, const QString &t
         const auto value = Money::fromString(text);
         if (!value)
             return refused;
+        if (const auto tooLarge = bounds.amountRefusal(*value))
+            return refusedWith(*tooLarge);
         if (field == LineField::UnitPrice)
             line->unitPrice = *value;
         else if (field == LineField::DiscountRate)
@@ -91,11 +107,8 @@ LineEditOutcome LineEditor::edit(int serialNo, LineField field, const QString &t
         return store(*line, false);
     }
     case LineField::Remark: {
-        if (line->isSetComponent()) {
-            LineEditOutcome outcome = refused;
-            outcome.message = componentRemarkRefusal();
-            return outcome;
-        }
+        if (line->isSetComponent())
+            return refusedWith(componentRemarkRefusal());
         line->model = text.left(MaxRemarkLength);
         LineEditOutcome outcome = store(*line, false);
         if (text.size() > MaxRemarkLength && outcome.status == LineEditOutcome::Status::Changed)
@@ -111,6 +124,8 @@ LineEditOutcome LineEditor::setUnitPrice(int serialNo, Money price, double vatRa
     auto line = m_lines.line(serialNo);
     if (!line)
         return lineMissing(m_lines, serialNo);
+    if (const auto tooLarge = EntryBounds::fromConfig(m_context.config).amountRefusal(price))
+        return refusedWith(*tooLarge);
     line->unitPrice = price;
     LineArithmetic::applyDiscountRate(*line, vatRate);
     return store(*line, false);

@@ -22,7 +22,7 @@ public:
     // remark. A new quantity, price or discount percent recomputes the discount amount,
     // total and VAT, and a set's quantity carries to its components; a typed discount
     // amount clears the percent.
-    LineEditOutcome edit(int serialNo, LineField field, const QString &text, double vatRate);
+    LineEditOutcome edit(int serialNo, LineField field, const QString &typed, double vatRate);
     // The unit price chosen in the price picker.
     LineEditOutcome setUnitPrice(int serialNo, Money price, double vatRate);
 

@@ -26,6 +26,8 @@ struct NewBillRequest
     QDateTime now;
     Money defaultDiscountRate;
     EmptyBillChoice choice = EmptyBillChoice::Ask;
+    QString till;              // the till that will ring the bill up (see BillClaims)
+    qint64 clock = 0;          // the till's clock in seconds since the epoch, for its claim
 };
 
 // What opening a bill came to.

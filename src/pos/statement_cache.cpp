@@ -6,11 +6,33 @@
 
 StatementCache::StatementCache(Database &db)
     : m_db(db)
+    , m_generation(db.connectionGeneration())
 {
 }
 
 QSqlQuery *StatementCache::run(const QString &sql, const QVariantList &values)
 {
+    QSqlQuery *query = runOnce(sql, values);
+    if (query || !m_db.mayRetry())
+        return query;
+    return runOnce(sql, values);
+}
+
+QSqlQuery *StatementCache::runOnce(const QString &sql, const QVariantList &values)
+{
+    if (!m_db.ensureConnected())
+        return nullptr;
+    if (m_generation != m_db.connectionGeneration()) {
+        // statements prepared on a connection since lost
+        for (QSqlQuery &stale : m_statements)
+            m_stale.push_back(std::move(stale));
+        m_statements.clear();
+        m_generation = m_db.connectionGeneration();
+    }
+    // a stale statement let go asks the new connection to drop it, which fails and
+    // would spoil a transaction: they go only outside one
+    if (!m_db.inTransaction())
+        m_stale.clear();
     auto statement = m_statements.find(sql);
     if (statement == m_statements.end()) {
         auto prepared = m_db.prepare(sql);

@@ -7,12 +7,14 @@
 #include <QVariantList>
 
 #include <optional>
+#include <vector>
 
 class Database;
 
 // The statements of a hot path, parsed once per connection and run again and again:
 // item entry runs the same few statements for every scan. Every run reads its rows
-// to the end, so no statement keeps a read open between runs.
+// to the end, so no statement keeps a read open between runs. After the connection was
+// lost and opened again the statements are prepared anew.
 class StatementCache
 {
 public:
@@ -29,7 +31,10 @@ public:
 
 private:
     QSqlQuery *run(const QString &sql, const QVariantList &values);
+    QSqlQuery *runOnce(const QString &sql, const QVariantList &values);
 
     Database &m_db;
+    int m_generation = 0;
     QHash<QString, QSqlQuery> m_statements;
+    std::vector<QSqlQuery> m_stale;
 };

@@ -15,6 +15,7 @@ AccessCodes AccessCodes::fromSettings(const SettingsStore &settings)
                               settings.text(section, MaintenanceCode2Key, codes.maintenanceCodes.at(1))};
     codes.deleteAccessCode = settings.text(section, DeleteAccessCodeKey, codes.deleteAccessCode);
     codes.databasePassword = settings.text(section, DatabasePasswordKey, codes.databasePassword);
+    codes.databasePasswordSet = settings.contains(section, DatabasePasswordKey);
     codes.useDayCode = settings.flag(section, UseDayCodeKey, codes.useDayCode);
     return codes;
 }

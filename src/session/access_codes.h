@@ -20,11 +20,15 @@ struct AccessCodes
     QStringList maintenanceCodes = {QStringLiteral("wopsy472596"), QStringLiteral("vum36497")};
     // A password that lets the search windows delete rows (compared in lower case).
     QString deleteAccessCode = QStringLiteral("bulvar4kemitra");
-    // Tried for a server shop when the user's password file gives none.
+    // The server password of the shop database; tried for a server shop only when the
+    // settings hold it (databasePasswordSet), so no failed login is left on the server for nothing.
     QString databasePassword = QStringLiteral("quorvanble");
+    bool databasePasswordSet = false;
     bool useDayCode = true;
 
     static AccessCodes fromSettings(const SettingsStore &settings);
+    // The password to try before asking for one: empty unless the settings hold one.
+    QString serverPasswordToTry() const { return databasePasswordSet ? databasePassword : QString(); }
 
     // The code of the day: the Thai date text's digits (ddmmyyyy, Buddhist year) in reverse
     // order followed by the ISO weekday number (Monday 1 .. Sunday 7).

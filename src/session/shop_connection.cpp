@@ -50,6 +50,23 @@ std::unique_ptr<Database> openServer(const QString &connection, const QString &d
     return nullptr;
 }
 
+QString notAShop(const QString &connection)
+{
+    return u"%1 holds no shop: the tables Employees and Company are missing."_s.arg(connection);
+}
+
+// A shop file is looked at as it is before it is opened for work (which switches its journal).
+bool isShopFile(const QString &path, QString *error)
+{
+    auto inspected = Database::open(path, error, Database::OpenMode::Inspect);
+    if (!inspected)
+        return false;
+    if (isShop(*inspected))
+        return true;
+    *error = notAShop(inspected->connectionText());
+    return false;
+}
+
 } // namespace
 
 namespace ShopConnection {
@@ -108,14 +125,15 @@ Opened open(const QString &connection, const QString &defaultPassword, const Pas
             QString *error)
 {
     Opened opened;
-    opened.db = Database::isServerConnection(connection)
-                    ? openServer(connection, defaultPassword, askPassword, &opened.password, error)
-                    : Database::open(connection, error);
+    const bool server = Database::isServerConnection(connection);
+    if (!server && !isShopFile(connection, error))
+        return {};
+    opened.db = server ? openServer(connection, defaultPassword, askPassword, &opened.password, error)
+                       : Database::open(connection, error);
     if (!opened.db)
         return {};
     if (!isShop(*opened.db)) {
-        *error = u"%1 holds no shop: the tables Employees and Company are missing."_s.arg(
-            opened.db->connectionText());
+        *error = notAShop(opened.db->connectionText());
         return {};
     }
     if (!ShopDatabase::upgrade(*opened.db, error))

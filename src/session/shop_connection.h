@@ -40,7 +40,8 @@ struct Opened
 
 // Opens a shop and brings a database made elsewhere up to this program's tables. For a
 // server it tries the user's password file first, then the configured database password,
-// then asks. nullptr with the reason in *error; a database without shop tables is refused.
+// then asks (the configured password only when one is given). nullptr with the reason in
+// *error; a database without shop tables is refused, a file before anything in it changes.
 Opened open(const QString &connection, const QString &defaultPassword, const PasswordQuestion &askPassword,
             QString *error);
 

@@ -227,7 +227,7 @@ bool LoginWindow::openShop(const QString &connection)
                                    QString(), true);
     };
     QString error;
-    ShopConnection::Opened opened = ShopConnection::open(connection, codes.databasePassword, askPassword, &error);
+    ShopConnection::Opened opened = ShopConnection::open(connection, codes.serverPasswordToTry(), askPassword, &error);
     if (!opened.db) {
         m_prompts.message(Prompts::Icon::Critical, u"คนอื่นกำลังใช้งาน Database"_s, openFailedText(error, connection));
         return false;

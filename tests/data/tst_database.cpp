@@ -1,8 +1,10 @@
 #include "database.h"
+#include "failure_message.h"
 #include "money.h"
 #include "test_database.h"
 #include "transaction.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void compacts();
     void refusesMissingOrExistingFiles();
     void sqliteFilesUseWalAndFullSync();
+    void fullDiskIsToldInThai();
+    void inspectingLeavesFileAsItIs();
 };
 
 namespace {
@@ -195,6 +199,47 @@ void TestDatabaseLayer::sqliteFilesUseWalAndFullSync()
     QVERIFY2(test.isOpen(), qPrintable(test.error()));
     QCOMPARE(test.db().scalar(u"PRAGMA journal_mode"_s)->toString(), u"wal"_s);
     QCOMPARE(test.db().scalar(u"PRAGMA synchronous"_s)->toInt(), 2);
+}
+
+void TestDatabaseLayer::fullDiskIsToldInThai()
+{
+    TestDatabase test(u"sqlite"_s);
+    QVERIFY2(test.isOpen(), qPrintable(test.error()));
+    Database &db = test.db();
+    QVERIFY(db.createTable(sampleTable()));
+    // the file may grow no further: as good as a full disk
+    const qint64 pages = db.scalar(u"PRAGMA page_count"_s)->toLongLong();
+    QVERIFY(db.exec(u"PRAGMA max_page_count = %1"_s.arg(pages)));
+    const QString longName(4000, u'ก');
+    bool full = false;
+    for (int row = 0; row < 100 && !full; ++row)
+        full = !db.exec(u"INSERT INTO Sample (Code, Name) VALUES (?, ?)"_s, {QString::number(row), longName});
+    QVERIFY(full);
+    QCOMPARE(db.lastFailure(), Database::Failure::DiskFull);
+    const QString told = FailureMessage::explain(db, db.lastError());
+    QVERIFY2(told.startsWith(u"พื้นที่ดิสก์เต็ม"_s), qPrintable(told));
+    QVERIFY(told.contains(u"บันทึกอีกครั้ง"_s));
+    QVERIFY(db.exec(u"SELECT 1"_s));
+    QCOMPARE(db.lastFailure(), Database::Failure::None);
+}
+
+void TestDatabaseLayer::inspectingLeavesFileAsItIs()
+{
+    QTemporaryDir folder;
+    const QString empty = folder.filePath(u"empty.db"_s);
+    QFile file(empty);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QString error;
+    {
+        auto inspected = Database::open(empty, &error, Database::OpenMode::Inspect);
+        QVERIFY2(inspected, qPrintable(error));
+        QVERIFY(inspected->tableNames().isEmpty());
+    }
+    QCOMPARE(QFileInfo(empty).size(), 0);
+    QVERIFY(!QFileInfo::exists(empty + u"-wal"_s));
+    QVERIFY(!Database::open(folder.filePath(u"missing.db"_s), &error, Database::OpenMode::Inspect));
+    QVERIFY(!QFileInfo::exists(folder.filePath(u"missing.db"_s)));
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseLayer)

@@ -1,4 +1,5 @@
 #include "bill_session.h"
+#include "database.h"
 #include "sales_fixture.h"
 
 #include <QTest>
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void customerSellsAtPriceLevel();
     void weighedLineRoundsOnceToSatang_data() { TestDatabase::addEngineRows(); }
     void weighedLineRoundsOnceToSatang();
+    void billKeptWhenDiskIsFull();
 };
 
 namespace {
@@ -131,6 +133,12 @@ void TestBillSession::typedDiscountReplacesRate()
     QCOMPARE(session.header().discountRate, Money());
     QCOMPARE(session.totals().discount, Money::fromBaht(10));
     QCOMPARE(session.totals().netAmount, *Money::fromString(u"256.80"_s));
+
+    // A bill discount past the largest amount is refused and the bill keeps its discount.
+    QVERIFY(!session.setDiscountAmount(Money::fromBaht(10'000'000), &error));
+    QVERIFY2(error.contains(u"9,999,999.99"_s), qPrintable(error));
+    QVERIFY(!session.setDiscountRate(Money::fromBaht(-10'000'000), &error));
+    QCOMPARE(session.totals().discount, Money::fromBaht(10));
 }
 
 void TestBillSession::newBillTakesPreviousVatRate()
@@ -247,6 +255,41 @@ void TestBillSession::weighedLineRoundsOnceToSatang()
     QCOMPARE(Money::fromVariant(stored->value(0)), shown);
     QCOMPARE(Money::fromVariant(stored->value(1)), shown);
     QCOMPARE(Money::fromVariant(stored->value(2)), shown);
+}
+
+void TestBillSession::billKeptWhenDiskIsFull()
+{
+    if (!TestDatabase::engines().contains(u"sqlite"_s))
+        QSKIP("a full disk is played on a SQLite file");
+    OpenedBill bill(u"sqlite"_s);
+    QVERIFY2(bill.isOpen(), qPrintable(bill.why()));
+    BillSession &session = *bill.session;
+    Database &shop = bill.fixture.shop();
+    constexpr int Lines = 60;
+    for (int line = 0; line < Lines; ++line) {
+        const QString code = u"UNREGISTERED-%1"_s.arg(line);
+        QCOMPARE(session.addUnregistered(code, 1, QTime(10, 0)).action, EntryOutcome::Action::LineAdded);
+    }
+    // fill the shop file up to a size it may not pass
+    QVERIFY(shop.exec(u"CREATE TABLE Filler (Body TEXT)"_s));
+    QVERIFY(shop.exec(u"PRAGMA max_page_count = %1"_s.arg(shop.scalar(u"PRAGMA page_count"_s)->toLongLong() + 2)));
+    while (shop.exec(u"INSERT INTO Filler (Body) VALUES (?)"_s, {QString(3000, u'ก')})) {
+    }
+    QCOMPARE(shop.lastFailure(), Database::Failure::DiskFull);
+
+    QString error;
+    QVERIFY(!session.saveBill(&error));
+    QVERIFY2(error.startsWith(u"พื้นที่ดิสก์เต็ม"_s), qPrintable(error));
+    QCOMPARE(session.lines().all()->size(), Lines);
+    const qint64 billNumber = session.header().refferenceId;
+    const QString savedLines = u"SELECT COUNT(*) FROM SaleOrderDetails WHERE RefferenceId = ?"_s;
+    QCOMPARE(shop.scalar(savedLines, {billNumber})->toInt(), 0);
+
+    // once there is room the same bill saves, once
+    QVERIFY(shop.exec(u"PRAGMA max_page_count = 1000000"_s));
+    QVERIFY2(session.saveBill(&error), qPrintable(error));
+    QVERIFY2(session.saveBill(&error), qPrintable(error));
+    QCOMPARE(shop.scalar(savedLines, {billNumber})->toInt(), Lines);
 }
 
 QTEST_GUILESS_MAIN(TestBillSession)

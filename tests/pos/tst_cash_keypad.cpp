@@ -16,6 +16,8 @@ private Q_SLOTS:
     void banknotesReplaceAndGiveChange();
     void enterInReceivedBoxFormats_data();
     void enterInReceivedBoxFormats();
+    void refusesAmountsBeyondBound_data();
+    void refusesAmountsBeyondBound();
 };
 
 namespace {
@@ -84,6 +86,7 @@ void TestCashKeypad::keySequences_data()
     row("Delete ends a calculation") << u"12 + del 3 ="_s << u"3.00"_s << u"-104.00"_s;
     row("thousands are grouped") << u"999 * 3 ="_s << u"2,997.00"_s << u"2,890.00"_s;
     row("too large a product shows no result") << u"999999999999 * 999999999999 ="_s << QString() << u"-107.00"_s;
+    row("a digit past the largest amount is not taken") << u"123456789"_s << u"1234567"_s << u"1,234,460.00"_s;
 }
 
 void TestCashKeypad::keySequences()
@@ -141,6 +144,28 @@ void TestCashKeypad::enterInReceivedBoxFormats()
     keypad.confirmReceived();
     QCOMPARE(keypad.receivedText(), shown);
     QCOMPARE(keypad.received(), received);
+}
+
+void TestCashKeypad::refusesAmountsBeyondBound_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("one satang past the bound") << u"10,000,000.00"_s;
+    QTest::newRow("fourteen digits") << u"92233720368547"_s;
+    QTest::newRow("a barcode") << u"8850123000027"_s;
+}
+
+void TestCashKeypad::refusesAmountsBeyondBound()
+{
+    QFETCH(QString, typed);
+    CashKeypad keypad(Money::fromBaht(107));
+    keypad.setReceivedText(u"500"_s);
+    keypad.setReceivedText(typed);
+    QCOMPARE(keypad.receivedText(), u"500"_s);
+    QCOMPARE(keypad.received(), Money::fromBaht(500));
+    QCOMPARE(keypad.resultText(), u"> 9,999,999.99"_s);
+    keypad.setReceivedText(u"9,999,999.99"_s);
+    QCOMPARE(keypad.received(), EntryBounds::DefaultMaxAmount);
+    QCOMPARE(keypad.resultText(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestCashKeypad)

@@ -14,6 +14,8 @@ class TestCodeEntry : public QObject
 private Q_SLOTS:
     void readsEntries_data();
     void readsEntries();
+    void refusesQuantitiesBeyondBounds_data();
+    void refusesQuantitiesBeyondBounds();
 };
 
 void TestCodeEntry::readsEntries_data()
@@ -47,6 +49,14 @@ void TestCodeEntry::readsEntries_data()
     row("twelve characters is a code", u"220012312505"_s)
         << Kind::ProductCode << u"220012312505"_s << QStringList() << 1.0;
     row("code with apostrophe", u" O'NEIL-1 "_s) << Kind::ProductCode << u"O'NEIL-1"_s << QStringList() << 1.0;
+    row("quantity keeps three decimals", u"*1.23456"_s) << Kind::SetQuantity << QString() << QStringList() << 1.235;
+    row("largest quantity", u"*99999.999"_s) << Kind::SetQuantity << QString() << QStringList() << 99999.999;
+    row("return of the largest quantity", u"*-99999.999"_s)
+        << Kind::SetQuantity << QString() << QStringList() << -99999.999;
+    row("NUL inside a scanned code is dropped", u"8850\000123"_s)
+        << Kind::ProductCode << u"8850123"_s << QStringList() << 1.0;
+    row("control characters in name words are dropped", u"/น้ำ\x01 ดื่ม\x1b"_s)
+        << Kind::ListByNameWords << QString() << QStringList{u"น้ำ"_s, u"ดื่ม"_s} << 1.0;
     QTest::newRow("configured prefix and length")
         << u"2512345010500"_s << u"25x"_s << 13 << Kind::ProductCode << u"12345"_s << QStringList() << 1.05;
     QTest::newRow("label of the default prefix under another")
@@ -68,6 +78,33 @@ void TestCodeEntry::readsEntries()
     QCOMPARE(entry.code, code);
     QCOMPARE(entry.words, words);
     QCOMPARE(entry.quantity, quantity);
+}
+
+void TestCodeEntry::refusesQuantitiesBeyondBounds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1e20") << u"*1e20"_s;
+    QTest::newRow("1e39, past single precision") << u"*1e39"_s;
+    QTest::newRow("inf") << u"*inf"_s;
+    QTest::newRow("minus inf") << u"*-inf"_s;
+    QTest::newRow("nan") << u"*nan"_s;
+    QTest::newRow("a barcode scanned after the star") << u"*8850123000027"_s;
+    QTest::newRow("just past the bound") << u"*100000"_s;
+    QTest::newRow("a return past the bound") << u"*-100000"_s;
+    QTest::newRow("scale label past a bound of 10") << u"2200123125057"_s;
+}
+
+void TestCodeEntry::refusesQuantitiesBeyondBounds()
+{
+    QFETCH(QString, text);
+    EntryBounds bounds;
+    if (!text.startsWith(u'*'))
+        bounds.maxQuantity = 10;
+    const CodeEntry entry = CodeEntry::parse(text, ScaleBarcode(u"22"_s, 13), bounds);
+    QCOMPARE(entry.kind, CodeEntry::Kind::RefusedQuantity);
+    QVERIFY(entry.refusal);
+    const QString limit = text.startsWith(u'*') ? u"99,999.999"_s : u"10.000"_s;
+    QVERIFY2(entry.refusal->text.contains(limit), qPrintable(entry.refusal->text));
 }
 
 QTEST_GUILESS_MAIN(TestCodeEntry)

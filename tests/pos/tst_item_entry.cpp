@@ -35,6 +35,8 @@ private Q_SLOTS:
     void stopsAtCreditLimit();
     void importsCustomerPriceList_data() { TestDatabase::addEngineRows(); }
     void importsCustomerPriceList();
+    void refusesQuantitiesBeyondBounds_data() { TestDatabase::addEngineRows(); }
+    void refusesQuantitiesBeyondBounds();
 };
 
 namespace {
@@ -354,6 +356,31 @@ void TestItemEntry::importsCustomerPriceList()
     QCOMPARE(all->at(0).unitPrice, Money::fromBaht(90));
     QCOMPARE(all->at(0).quantity, 0.0);
     QCOMPARE(all->at(1).serialNo, 2);
+}
+
+void TestItemEntry::refusesQuantitiesBeyondBounds()
+{
+    FIXTURE(fixture);
+    const SaleTerms terms;
+    QCOMPARE(entry.enter(u"*2"_s, terms).action, EntryOutcome::Action::QuantitySet);
+    for (const QString &hostile : {u"*1e20"_s, u"*inf"_s, u"*nan"_s, u"*1e39"_s, u"*8850123000027"_s}) {
+        const EntryOutcome refused = entry.enter(hostile, terms);
+        QCOMPARE(refused.action, EntryOutcome::Action::Failed);
+        QVERIFY2(refused.error.contains(u"99,999.999"_s), qPrintable(hostile + refused.error));
+        QCOMPARE(entry.quantityHint(), u"* 2"_s);
+    }
+    QCOMPARE(entry.enter(u"A"_s, terms).action, EntryOutcome::Action::LineAdded);
+
+    // A line already on the bill cannot be merged past the bound either.
+    QCOMPARE(entry.enter(u"*99999"_s, terms).action, EntryOutcome::Action::QuantitySet);
+    QCOMPARE(entry.enter(u"A"_s, terms).action, EntryOutcome::Action::Failed);
+    QCOMPARE(lines.all()->at(0).quantity, 2.0);
+
+    // The shop's own bound.
+    fixture.context().config.maxQuantity = 10;
+    const EntryOutcome eleven = entry.enter(u"*11"_s, terms);
+    QCOMPARE(eleven.action, EntryOutcome::Action::Failed);
+    QVERIFY2(eleven.error.contains(u"10.000"_s), qPrintable(eleven.error));
 }
 
 QTEST_GUILESS_MAIN(TestItemEntry)

@@ -17,6 +17,8 @@ class TestLineEditor : public QObject
 private Q_SLOTS:
     void editsColumns_data();
     void editsColumns();
+    void refusesBeyondBounds_data();
+    void refusesBeyondBounds();
     void carriesSetQuantityToComponents_data() { TestDatabase::addEngineRows(); }
     void carriesSetQuantityToComponents();
     void guardsRemarks_data() { TestDatabase::addEngineRows(); }
@@ -89,7 +91,54 @@ void TestLineEditor::editsColumns_data()
                                      << QStringList{u"2"_s, u"50"_s, u"5"_s, u"0"_s, u"0"_s, u"0"_s} << false;
         row("price not a number") << LineField::UnitPrice << u"5O"_s << Status::Refused
                                   << QStringList{u"2"_s, u"50"_s, u"5"_s, u"0"_s, u"0"_s, u"0"_s} << false;
+        row("control characters typed with a quantity are dropped")
+            << LineField::Quantity << u"\0001\t"_s << Status::Changed
+            << QStringList{u"1"_s, u"50"_s, u"5"_s, u"2.5"_s, u"47.5"_s, u"3.33"_s} << false;
     }
+}
+
+void TestLineEditor::refusesBeyondBounds_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<LineField>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("limit");
+    for (const QString &engine : TestDatabase::engines()) {
+        const auto row = [&](const char *name, LineField field, const QString &text, const QString &limit) {
+            QTest::addRow("%s: %s", qPrintable(engine), name) << engine << field << text << limit;
+        };
+        const QString units = u"99,999.999"_s;
+        const QString baht = u"9,999,999.99"_s;
+        row("quantity 1e20", LineField::Quantity, u"1e20"_s, units);
+        row("quantity 1e39", LineField::Quantity, u"1e39"_s, units);
+        row("quantity inf", LineField::Quantity, u"inf"_s, units);
+        row("quantity nan", LineField::Quantity, u"nan"_s, units);
+        row("quantity a barcode", LineField::Quantity, u"8850123000027"_s, units);
+        row("price past the bound", LineField::UnitPrice, u"10,000,000"_s, baht);
+        row("price of fourteen digits", LineField::UnitPrice, u"92233720368547"_s, baht);
+        row("discount amount past the bound", LineField::DiscountAmount, u"-10000000"_s, baht);
+        row("discount rate past the bound", LineField::DiscountRate, u"99999999"_s, baht);
+    }
+}
+
+void TestLineEditor::refusesBeyondBounds()
+{
+    QFETCH(QString, engine);
+    QFETCH(LineField, field);
+    QFETCH(QString, text);
+    QFETCH(QString, limit);
+    EditorBill bill(engine);
+    QVERIFY2(bill.ready, qPrintable(bill.fixture.error() + bill.lines.lastError()));
+
+    const LineEditOutcome outcome = bill.editor.edit(bill.serialNo, field, text, 7);
+    QCOMPARE(outcome.status, LineEditOutcome::Status::Refused);
+    QVERIFY(outcome.message);
+    QVERIFY2(outcome.message->text.contains(limit), qPrintable(outcome.message->text));
+    const auto line = bill.lines.line(bill.serialNo);
+    QVERIFY(line);
+    QCOMPARE(line->quantity, 2.0);
+    QCOMPARE(line->unitPrice, Money::fromBaht(50));
+    QCOMPARE(line->discount, Money::fromBaht(5));
 }
 
 void TestLineEditor::editsColumns()

@@ -148,6 +148,10 @@ void TestLogin::codesComeFromSettings()
     QTemporaryDir folder;
     auto settings = SettingsStore::atFile(folder.filePath(u"settings.ini"_s));
     QCOMPARE(AccessCodes::fromSettings(*settings).databasePassword, u"quorvanble"_s);
+    // the built-in server password is not tried on a server unless the settings hold one
+    QCOMPARE(AccessCodes::fromSettings(*settings).serverPasswordToTry(), QString());
+    settings->setText(u"Settings"_s, AccessCodes::DatabasePasswordKey, u"quorvanble"_s);
+    QCOMPARE(AccessCodes::fromSettings(*settings).serverPasswordToTry(), u"quorvanble"_s);
     settings->setText(u"Settings"_s, AccessCodes::MaintenanceCode1Key, u"other-code"_s);
     settings->setText(u"Settings"_s, AccessCodes::DeleteAccessCodeKey, u"Remove-Me"_s);
     const AccessCodes codes = AccessCodes::fromSettings(*settings);

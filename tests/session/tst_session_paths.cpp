@@ -1,10 +1,13 @@
 #include "app_state.h"
 #include "data_paths.h"
+#include "database.h"
 #include "server_address.h"
 #include "settings_store.h"
 #include "shop_connection.h"
 #include "single_instance.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +24,7 @@ private Q_SLOTS:
     void keepsTheChosenShopUnderTheProgramFolderKey();
     void workingDateRunsOnWithTheClock();
     void secondCopyFindsTheLockHeld();
+    void refusesFileWithoutShopUntouched();
 };
 
 void TestSessionPaths::derivesDataFolder_data()
@@ -97,6 +101,34 @@ void TestSessionPaths::secondCopyFindsTheLockHeld()
     }
     SingleInstance afterExit(path);
     QVERIFY(afterExit.acquire());
+}
+
+
+void TestSessionPaths::refusesFileWithoutShopUntouched()
+{
+    QTemporaryDir folder;
+    const QString empty = folder.filePath(u"empty.db"_s);
+    QFile file(empty);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString other = folder.filePath(u"other.db"_s);
+    QString error;
+    {
+        auto db = Database::open(other, &error, Database::OpenMode::CreateNew);
+        QVERIFY2(db, qPrintable(error));
+        QVERIFY(db->exec(u"PRAGMA journal_mode=DELETE"_s));
+        QVERIFY(db->exec(u"CREATE TABLE Notes (Body TEXT)"_s));
+    }
+    for (const QString &path : {empty, other}) {
+        error.clear();
+        QVERIFY(!ShopConnection::open(path, QString(), {}, &error).db);
+        QVERIFY2(error.contains(u"holds no shop"_s), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(path + u"-wal"_s));
+        auto inspected = Database::open(path, &error, Database::OpenMode::Inspect);
+        QVERIFY(inspected);
+        QCOMPARE(inspected->scalar(u"PRAGMA journal_mode"_s)->toString(), u"delete"_s);
+    }
+    QCOMPARE(QFileInfo(empty).size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSessionPaths)
