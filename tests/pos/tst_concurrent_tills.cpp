@@ -4,9 +4,8 @@
 #include "test_till.h"
 #include "till_runner.h"
 
-#include <QHash>
-
 #include <QDir>
+#include <QHash>
 #include <QSet>
 #include <QTest>
 
