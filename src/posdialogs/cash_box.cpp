@@ -38,9 +38,9 @@ QLineEdit *amountBox(const QString &name, bool locked, QWidget *parent)
 
 } // namespace
 
-CashBox::CashBox(Money netAmount, QWidget *parent)
+CashBox::CashBox(Money netAmount, QWidget *parent, Money maxAmount)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
-    , m_keypad(netAmount)
+    , m_keypad(netAmount, maxAmount)
 {
     setObjectName(u"frmCashBox"_s);
     setWindowTitle(u"รับและทอนเงิน Cash & Change"_s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cash_keypad.h"
+#include "entry_bounds.h"
 #include "money.h"
 
 #include <QDialog>
@@ -23,7 +24,8 @@ public:
     static constexpr int FirstBanknoteButton = 17;
     static constexpr int ButtonCount = 23;
 
-    explicit CashBox(Money netAmount, QWidget *parent = nullptr);
+    // maxAmount: the largest amount the keypad takes as received (the shop's MaxAmount option).
+    explicit CashBox(Money netAmount, QWidget *parent = nullptr, Money maxAmount = EntryBounds::DefaultMaxAmount);
 
     // gReceived and gChanged: what OK handed back; 0 after Cancel.
     Money received() const { return m_received; }

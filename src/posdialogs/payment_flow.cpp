@@ -4,6 +4,7 @@
 #include "bill_session.h"
 #include "cash_box.h"
 #include "change_window.h"
+#include "entry_bounds.h"
 #include "prompts.h"
 #include "sales_context.h"
 #include "settlement.h"
@@ -54,7 +55,7 @@ PaymentResult PaymentFlow::payCash(const PaymentState &payment, const CustomerCr
 {
     if (m_session.isDirty() && !saveBill())
         return ended(PaymentResult::Status::Failed, PaymentWay::Cash, payment);
-    CashBox box(m_session.header().netAmount, m_parent);
+    CashBox box(m_session.header().netAmount, m_parent, EntryBounds::fromConfig(m_context.config).maxAmount);
     if (!m_runDialog(box))
         return ended(PaymentResult::Status::Cancelled, PaymentWay::Cash, payment);
     PaymentState settled = payment;
