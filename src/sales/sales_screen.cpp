@@ -6,14 +6,11 @@
 #include "bill_grid_columns.h"
 #include "bill_grid_model.h"
 #include "bill_housekeeping.h"
-#include "cash_drawer.h"
-#include "change_window.h"
 #include "customer_choice.h"
 #include "customer_display.h"
 #include "device_commands.h"
 #include "doc_number.h"
 #include "failure_log.h"
-#include "number_format.h"
 #include "number_keypad.h"
 #include "payment_flow.h"
 #include "price_pick.h"
@@ -22,9 +19,9 @@
 #include "purchase_history_window.h"
 #include "sales_command_items.h"
 #include "sales_command_rules.h"
+#include "sales_payment_commands.h"
 #include "sales_screen_form.h"
 #include "serial_number_panel.h"
-#include "shop_bank_directory.h"
 #include "shop_lookups.h"
 #include "stock_notice.h"
 #include "table_search.h"
@@ -52,11 +49,6 @@ const QString Settings = SettingsStore::SettingsSection;
 constexpr int SupervisorUnlockJob = 7;
 constexpr int SupervisorSearchJob = 9;
 
-QString money(Money value)
-{
-    return NumberFormat::withPattern(value, u"##,##0.00"_s);
-}
-
 SalesContext contextOf(AppState &state)
 {
     return SalesContext{*state.shopDb, *state.workDb, state.config, state.employee.id, state.employee.name,
@@ -83,8 +75,7 @@ SalesScreenWindow::SalesScreenWindow(AppState &state, Prompts &prompts, DeviceCo
             return m_entry->editLine(serialNo, lineField, text);
         },
         this);
-    m_printing = std::make_unique<BillPrinting>(*state.workDb, *state.shopDb, state.settings(), state.appPath,
-                                                prompts, this);
+    m_payments = std::make_unique<SalesPaymentCommands>(m_session, m_context, state, prompts, devices, this);
     buildCommands();
     connectForm();
     m_keypad = new NumberKeypad(this);
@@ -97,8 +88,6 @@ SalesScreenWindow::SalesScreenWindow(AppState &state, Prompts &prompts, DeviceCo
         showTotals();
         refreshCommands();
     });
-    m_banks = std::make_unique<ShopBankDirectory>(*state.shopDb, state, prompts, this);
-    m_paymentFlow = std::make_unique<PaymentFlow>(m_session, m_context, prompts, *m_banks, state.settings(), this);
     m_pickHeldBill = HeldBillCommands::pickerInTableSearch(this, state, prompts, m_context);
     m_finding = std::make_unique<BillFinding>(m_session, m_context, prompts,
                                               BillListPick::inTableSearch(this, state, prompts, *state.shopDb),
@@ -111,7 +100,7 @@ SalesScreenWindow::~SalesScreenWindow() = default;
 void SalesScreenWindow::setDialogRunner(DialogRunner runner)
 {
     m_runDialog = runner;
-    m_paymentFlow->setDialogRunner(std::move(runner));
+    m_payments->setDialogRunner(std::move(runner));
 }
 
 void SalesScreenWindow::setCustomerPicker(CustomerPicker picker)
@@ -126,7 +115,7 @@ void SalesScreenWindow::setBillListPicker(BillListPicker picker)
 
 void SalesScreenWindow::setReportRunner(BillPrinting::ReportRunner runner)
 {
-    m_printing->setReportRunner(std::move(runner));
+    m_payments->printing().setReportRunner(std::move(runner));
 }
 
 int SalesScreenWindow::rowHeightTwips() const
@@ -166,7 +155,7 @@ void SalesScreenWindow::buildCommands()
     // the top bar's third and fourth buttons: Invoice and Receipt
     chooseLayoutOnRightClick(toolbar, buttons.at(2), BillLayout::AbbreviatedInvoice);
     chooseLayoutOnRightClick(toolbar, buttons.at(3), BillLayout::Receipt);
-    m_tillSettings = new TillSettingsMenu(m_state.settings(), m_devices, m_prompts, *m_printing, m_commands, toolbar,
+    m_tillSettings = new TillSettingsMenu(m_state.settings(), m_devices, m_prompts, m_payments->printing(), m_commands, toolbar,
                                           m_form->grid, this);
     connect(m_tillSettings, &TillSettingsMenu::priceEditingChanged, this, &SalesScreenWindow::refreshCommands);
 }
@@ -181,7 +170,7 @@ void SalesScreenWindow::chooseLayoutOnRightClick(QToolBar *toolbar, QAction *but
 {
     QWidget *buttonWidget = toolbar->widgetForAction(button);
     buttonWidget->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(buttonWidget, &QWidget::customContextMenuRequested, this, [this, layout] { m_printing->chooseLayout(layout); });
+    connect(buttonWidget, &QWidget::customContextMenuRequested, this, [this, layout] { m_payments->printing().chooseLayout(layout); });
 }
 
 void SalesScreenWindow::run(SalesCommand command)
@@ -219,11 +208,11 @@ void SalesScreenWindow::run(SalesCommand command)
         close();
         return;
     case PayCash:
-        return payInCash();
+        return pay(PaymentWay::Cash);
     case PayByCard:
-        return payByCard();
+        return pay(PaymentWay::Card);
     case PayByTransfer:
-        return payByTransfer();
+        return pay(PaymentWay::Transfer);
     case PrintReceipt:
         return printReceipt();
     case HoldBill:
@@ -235,9 +224,10 @@ void SalesScreenWindow::run(SalesCommand command)
     case StandbyMessage:
         return m_devices.display().showStandby();
     case PreviewInvoice:
-        return previewInvoice();
+        m_payments->preview(PrintCommand::PreviewInvoice, buyerOnScreen());
+        return refreshCommands();
     case PreviewReceipt:
-        return previewReceipt();
+        return m_payments->preview(PrintCommand::PreviewReceipt, buyerOnScreen());
     case SupervisorUnlock:
         return supervisorUnlock();
     case DueDate:
@@ -358,7 +348,7 @@ void SalesScreenWindow::checkLowBillNumbers()
 
 void SalesScreenWindow::openNewBill()
 {
-    m_paymentFlow->changeWindow().close();
+    m_payments->closeChangeWindow();
     openBill();
 }
 
@@ -536,91 +526,35 @@ void SalesScreenWindow::chooseSalesman()
 
 // ---- payment and printing
 
-void SalesScreenWindow::payInCash()
+void SalesScreenWindow::pay(PaymentWay way)
 {
-    m_devices.display().showTotal(money(m_session.header().netAmount));
-    // the change window stands above the totals panel
-    m_paymentFlow->setTotalsHeight(m_form->totalsPanel->height());
-    finishPayment(m_paymentFlow->payCash(m_payment, m_customer.credit));
-}
-
-void SalesScreenWindow::payByCard()
-{
-    m_devices.display().showCardWait(money(m_session.header().netAmount));
-    finishPayment(m_paymentFlow->payByCard(m_payment));
-}
-
-void SalesScreenWindow::payByTransfer()
-{
-    m_devices.display().showCardWait(money(m_session.header().netAmount));
-    finishPayment(m_paymentFlow->payByTransfer(m_payment));
-}
-
-void SalesScreenWindow::finishPayment(const PaymentResult &result)
-{
-    if (!result.settled()) {
-        refreshLines();
-        backToCodeBox();
-        return;
+    const PaymentResult result =
+        m_payments->pay(way, buyerOnScreen(), *m_tillSettings, m_form->totalsPanel->height());
+    if (result.settled()) {
+        m_paidOnScreen = true;
+        m_nextBillAllowed = true;
+        if (result.credit) {
+            m_customer.credit = *result.credit;
+            m_form->showCredit(*result.credit);
+        }
     }
-    m_payment = result.payment;
-    m_paidOnScreen = true;
-    m_nextBillAllowed = true;
-    if (result.credit) {
-        m_customer.credit = *result.credit;
-        m_form->showCredit(*result.credit);
-    }
-    const bool byBank = result.way == PaymentWay::Card || result.way == PaymentWay::Transfer;
-    if (!byBank)
-        m_devices.drawer().openAutomatically();
-    if (m_tillSettings->printWhenPaid())
-        m_printing->afterPayment(printRequest(), m_tillSettings->printTwoCopies(), m_state.config.creditTwoSlips == 1);
-    if (byBank)
-        m_devices.display().showCardResult(money(m_session.header().netAmount));
-    else
-        m_devices.display().showCashResult(money(m_payment.received), money(m_payment.change));
     refreshLines();
     backToCodeBox();
-    if (m_state.autoNewBill)
+    if (result.settled() && m_state.autoNewBill)
         openBill();
-}
-
-PrintRequest SalesScreenWindow::printRequest() const
-{
-    PrintRequest request;
-    request.bill = m_session.header();
-    request.totals = m_session.totals();
-    request.customer = m_customer;
-    request.payment = m_payment;
-    request.employeeId = m_state.employee.id;
-    request.employeeName = m_state.employee.name;
-    request.buyerName = m_form->customerName->text();
-    request.secondCustomerBox = m_form->customerAddress->text();
-    request.companyNo = m_state.shop.companyNo;
-    request.dateStyle = m_state.config.dateStyle;
-    request.config = m_state.config;
-    request.perPage = m_state.settings().number(Settings, u"PerPage"_s, PrintData::DefaultPerPage);
-    return request;
 }
 
 void SalesScreenWindow::printReceipt()
 {
-    if (!m_printing->runCommand(PrintCommand::PrintReceipt, m_session, printRequest()))
+    if (!m_payments->printReceipt(buyerOnScreen()))
         return;
-    m_devices.drawer().openAutomatically();
     m_nextBillAllowed = true;
     refreshCommands();
 }
 
-void SalesScreenWindow::previewInvoice()
+BuyerOnScreen SalesScreenWindow::buyerOnScreen() const
 {
-    m_printing->runCommand(PrintCommand::PreviewInvoice, m_session, printRequest());
-    refreshCommands();
-}
-
-void SalesScreenWindow::previewReceipt()
-{
-    m_printing->runCommand(PrintCommand::PreviewReceipt, m_session, printRequest());
+    return BuyerOnScreen{m_customer, m_form->customerName->text(), m_form->customerAddress->text()};
 }
 
 // ---- held and found bills
@@ -636,7 +570,7 @@ void SalesScreenWindow::holdBill()
 
 void SalesScreenWindow::recallBill()
 {
-    m_paymentFlow->changeWindow().close();
+    m_payments->closeChangeWindow();
     m_notice->close();
     if (HeldBillCommands::recall(m_session, m_context, m_prompts, m_pickHeldBill) == 0)
         return;
@@ -705,7 +639,7 @@ void SalesScreenWindow::codeEntered()
     if (code->isReadOnly() || code->text().trimmed().isEmpty())
         return;
     m_notice->close();
-    m_paymentFlow->changeWindow().close();
+    m_payments->closeChangeWindow();
     m_entry->enterCode(code->text());
     m_form->qty->setText(m_session.entry().quantityHint());
     code->clear();
@@ -749,11 +683,11 @@ void SalesScreenWindow::showBill()
     const BillHeader &header = m_session.header();
     m_employeeNote.clear();
     m_lastEmployeeName = {};
-    m_payment = PaymentState::forShownBill(header);
+    m_payments->billShown(header);
     m_paidOnScreen = false;
     m_nextBillAllowed = false;
     if (!m_session.isBillOpen()) {
-        m_paymentFlow->changeWindow().close();
+        m_payments->closeChangeWindow();
         m_notice->close();
     }
     m_form->invNo->clear();

@@ -10,8 +10,9 @@
 #include "dialog_runner.h"
 #include "held_bill_commands.h"
 #include "money.h"
-#include "payment_state.h"
+#include "payment_way.h"
 #include "sales_command.h"
+#include "sales_payment_commands.h"
 #include "sales_context.h"
 #include "sales_screen_state.h"
 
@@ -26,16 +27,13 @@ class BillGridModel;
 class CustomerChoice;
 class DeviceCommands;
 class NumberKeypad;
-class PaymentFlow;
 class Prompts;
 class SalesScreenForm;
 class SerialNumberPanel;
-class ShopBankDirectory;
 class StockNoticeWindow;
 class TillSettingsMenu;
 class QLineEdit;
 struct AppState;
-struct PaymentResult;
 
 // frmRIDEvi23T: the sales screen, the cashier's window. It wires its commands, its form and
 // its panels to the bill on screen (BillSession); which commands are enabled comes from
@@ -108,14 +106,9 @@ private:
     void showPurchaseHistory(const QModelIndex &index);
 
     // payment and printing
-    void payInCash();
-    void payByCard();
-    void payByTransfer();
-    void finishPayment(const PaymentResult &result);
+    void pay(PaymentWay way);
     void printReceipt();
-    void previewInvoice();
-    void previewReceipt();
-    PrintRequest printRequest() const;
+    BuyerOnScreen buyerOnScreen() const;
 
     // held and found bills
     void holdBill();
@@ -165,10 +158,7 @@ private:
     StockNoticeWindow *m_notice = nullptr;
     BillEntry *m_entry = nullptr;
     CustomerRecord m_customer;
-    PaymentState m_payment;
-    std::unique_ptr<ShopBankDirectory> m_banks;
-    std::unique_ptr<PaymentFlow> m_paymentFlow;
-    std::unique_ptr<BillPrinting> m_printing;
+    std::unique_ptr<SalesPaymentCommands> m_payments;
     std::unique_ptr<BillFinding> m_finding;
     HeldBillPicker m_pickHeldBill;
     DialogRunner m_runDialog = DialogRunners::modal();
