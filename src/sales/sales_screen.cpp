@@ -6,6 +6,7 @@
 #include "bill_grid_columns.h"
 #include "bill_grid_model.h"
 #include "bill_housekeeping.h"
+#include "bill_line_commands.h"
 #include "customer_choice.h"
 #include "customer_display.h"
 #include "device_commands.h"
@@ -13,10 +14,7 @@
 #include "failure_log.h"
 #include "number_keypad.h"
 #include "payment_flow.h"
-#include "price_pick.h"
-#include "product_catalog.h"
 #include "prompts.h"
-#include "purchase_history_window.h"
 #include "sales_command_items.h"
 #include "sales_command_rules.h"
 #include "sales_payment_commands.h"
@@ -92,6 +90,7 @@ SalesScreenWindow::SalesScreenWindow(AppState &state, Prompts &prompts, DeviceCo
     m_finding = std::make_unique<BillFinding>(m_session, m_context, prompts,
                                               BillListPick::inTableSearch(this, state, prompts, *state.shopDb),
                                               windowTitle());
+    m_lineCommands = std::make_unique<BillLineCommands>(m_session, m_context, prompts, this, windowTitle());
     buildPanels();
 }
 
@@ -99,7 +98,7 @@ SalesScreenWindow::~SalesScreenWindow() = default;
 
 void SalesScreenWindow::setDialogRunner(DialogRunner runner)
 {
-    m_runDialog = runner;
+    m_lineCommands->setDialogRunner(runner);
     m_payments->setDialogRunner(std::move(runner));
 }
 
@@ -395,25 +394,8 @@ void SalesScreenWindow::backToCodeBox()
 void SalesScreenWindow::choosePrice()
 {
     const int serialNo = currentSerial();
-    const std::optional<BillLine> line = m_session.lines().line(serialNo);
-    if (!line)
+    if (!m_lineCommands->choosePrice(serialNo))
         return;
-    QString error;
-    const std::optional<SaleProduct> product = ProductCatalog(m_context.shopDb).findForSale(line->productCode, &error);
-    std::array<std::optional<Money>, 8> prices{};
-    if (product) {
-        for (size_t level = 0; level < prices.size(); ++level)
-            prices.at(level) = product->prices.at(level);
-    }
-    PricePickDialog picker(line->productCode, line->productName, prices, this);
-    m_runDialog(picker);
-    if (!picker.isChosen())
-        return;
-    const LineEditOutcome outcome = m_session.chooseLinePrice(serialNo, picker.chosenPrice());
-    if (outcome.status == LineEditOutcome::Status::Failed) {
-        fail(outcome.error);
-        return;
-    }
     refreshLines(serialNo);
     m_entry->showLineOnDisplay(serialNo);
     m_form->code->setFocus();
@@ -424,18 +406,8 @@ void SalesScreenWindow::showPurchaseHistory(const QModelIndex &index)
 {
     if (index.column() != ProductName)
         return;
-    const std::optional<BillLine> line = m_model->lineAt(index.row());
-    const QString customer = m_session.header().customerId.trimmed();
-    if (!line || customer.isEmpty())
-        return;
-    const auto rows = PurchaseHistory::rows(m_context.shopDb, customer, line->productCode);
-    if (!rows) {
-        fail(m_context.shopDb.lastError());
-        return;
-    }
-    PurchaseHistoryWindow history(ShopLookups::customerNameOf(m_context.shopDb, customer), line->productName, *rows,
-                                  this);
-    m_runDialog(history);
+    if (const std::optional<BillLine> line = m_model->lineAt(index.row()))
+        m_lineCommands->showPurchaseHistory(*line);
 }
 
 bool SalesScreenWindow::saveBill()
@@ -482,15 +454,8 @@ void SalesScreenWindow::supervisorUnlock()
 void SalesScreenWindow::deleteLineAsked()
 {
     const int serialNo = currentSerial();
-    if (serialNo == 0 || !command(DeleteLine)->isEnabled())
+    if (serialNo == 0 || !command(DeleteLine)->isEnabled() || !m_lineCommands->deleteAsked(serialNo))
         return;
-    if (!m_prompts.confirm(Prompts::Icon::Critical, u"ลบข้อมูล"_s, u"โปรดยืนยันการลบข้อมูลรายการนี้ ?"_s))
-        return;
-    QString error;
-    if (!m_session.deleteLine(serialNo, &error)) {
-        fail(error);
-        return;
-    }
     refreshLines(serialNo);
     backToCodeBox();
 }
@@ -499,15 +464,8 @@ void SalesScreenWindow::deleteLineAsked()
 void SalesScreenWindow::deleteGridLine()
 {
     const std::optional<BillLine> line = m_model->lineAt(m_form->grid->currentIndex().row());
-    if (!line || !command(DeleteLine)->isEnabled()
-        || !m_prompts.confirm(Prompts::Icon::Critical, u"ลบรายการ"_s,
-                              u"โปรดยืนยันการลบข้อมูลรายการนี้ ?\n"_s + line->productCode + u"\n"_s
-                                  + line->productName + u"\nจำนวน "_s + QString::number(line->quantity) + u"  "_s
-                                  + line->units + u"\nออกจากตารางขาย...?"_s))
+    if (!line || !command(DeleteLine)->isEnabled() || !m_lineCommands->deleteConfirmedByName(*line))
         return;
-    QString error;
-    if (!m_session.deleteLine(line->serialNo, &error))
-        fail(error);
     refreshLines(line->serialNo);
 }
 

@@ -24,6 +24,7 @@
 class BillEntry;
 class BillFinding;
 class BillGridModel;
+class BillLineCommands;
 class CustomerChoice;
 class DeviceCommands;
 class NumberKeypad;
@@ -159,9 +160,9 @@ private:
     BillEntry *m_entry = nullptr;
     CustomerRecord m_customer;
     std::unique_ptr<SalesPaymentCommands> m_payments;
+    std::unique_ptr<BillLineCommands> m_lineCommands;
     std::unique_ptr<BillFinding> m_finding;
     HeldBillPicker m_pickHeldBill;
-    DialogRunner m_runDialog = DialogRunners::modal();
     bool m_supervisorEdit = false;
     // The bill on screen was paid here; a cashier may not pay or print it again.
     bool m_paidOnScreen = false;
