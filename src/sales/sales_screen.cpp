@@ -812,7 +812,7 @@ bool SalesScreenWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if ((watched == form.customerName || watched == form.customerAddress) && event->type() == QEvent::KeyPress)
-        return moveFromCustomerBox(static_cast<QLineEdit *>(watched), static_cast<QKeyEvent *>(event)->key());
+        return form.moveFromCustomerBox(static_cast<QLineEdit *>(watched), static_cast<QKeyEvent *>(event)->key());
     if (watched == form.grid && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool firstRow = form.grid->currentIndex().row() <= 0;
@@ -826,26 +826,6 @@ bool SalesScreenWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-// Up and Down walk from the buyer name to the second customer box and on to the code box.
-bool SalesScreenWindow::moveFromCustomerBox(QLineEdit *box, int key)
-{
-    SalesScreenForm &form = *m_form;
-    const bool onward =
-        key == Qt::Key_Down || (box == form.customerAddress && (key == Qt::Key_Return || key == Qt::Key_Enter));
-    if (onward) {
-        if (box == form.customerName)
-            form.customerAddress->setFocus();
-        else
-            form.code->setFocus();
-        return true;
-    }
-    if (key == Qt::Key_Up && box == form.customerAddress) {
-        form.customerName->setFocus();
-        return true;
-    }
-    return false;
 }
 
 void SalesScreenWindow::closeEvent(QCloseEvent *event)

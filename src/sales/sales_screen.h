@@ -141,7 +141,6 @@ private:
     void showRefusal(const Refusal &refusal);
     bool saveBill();
     int currentSerial() const;
-    bool moveFromCustomerBox(QLineEdit *box, int key);
 
     AppState &m_state;
     Prompts &m_prompts;
