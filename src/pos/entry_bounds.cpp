@@ -11,7 +11,7 @@ namespace {
 
 // The largest bound a shop may set: beyond it stock kept in single precision loses whole units.
 constexpr double LargestQuantityBound = 1'000'000;
-const Money LargestAmountBound = Money::fromBaht(1'000'000'000);
+constexpr Money LargestAmountBound = Money::fromScaled(1'000'000'000 * Money::Scale);
 
 } // namespace
 
