@@ -7,6 +7,7 @@
 #include "bill_grid_model.h"
 #include "bill_housekeeping.h"
 #include "bill_line_commands.h"
+#include "bill_opening.h"
 #include "customer_choice.h"
 #include "customer_display.h"
 #include "device_commands.h"
@@ -90,6 +91,7 @@ SalesScreenWindow::SalesScreenWindow(AppState &state, Prompts &prompts, DeviceCo
     m_finding = std::make_unique<BillFinding>(m_session, m_context, prompts,
                                               BillListPick::inTableSearch(this, state, prompts, *state.shopDb),
                                               windowTitle());
+    m_opening = std::make_unique<BillOpening>(m_session, m_context.shopDb, prompts, windowTitle());
     m_lineCommands = std::make_unique<BillLineCommands>(m_session, m_context, prompts, this, windowTitle());
     buildPanels();
 }
@@ -305,7 +307,7 @@ bool SalesScreenWindow::start()
     setUpGridColumns();
     m_form->applyFonts(m_state.displayFont);
     statusBar()->setVisible(m_state.config.showCustomerCredit == 1);
-    checkLowBillNumbers();
+    m_opening->checkLowBillNumbers([this] { return m_approve(this, 0, SupervisorSearchJob, Money()); });
     m_billCount = BillHousekeeping::billCount(m_context.shopDb);
     showBill();
     return true;
@@ -324,25 +326,6 @@ void SalesScreenWindow::setUpGridColumns()
     grid->setColumnHidden(Model, m_state.config.showRemarkColumn != 1);
 }
 
-void SalesScreenWindow::checkLowBillNumbers()
-{
-    const std::optional<int> count = BillHousekeeping::countLowBillNumbers(m_context.shopDb);
-    if (!count) {
-        FailureLog::record(u"Counting bills numbered below 10"_s, m_context.shopDb.lastError());
-        return;
-    }
-    if (!BillHousekeeping::shouldAskAboutLowBillNumbers(*count))
-        return;
-    const Question question = BillHousekeeping::lowBillNumbersQuestion(*count);
-    if (!m_prompts.confirm(Prompts::Icon::Critical, question.title, question.text))
-        return;
-    if (!m_approve(this, 0, SupervisorSearchJob, Money()))
-        return;
-    QString error;
-    if (!BillHousekeeping::deleteLowBillNumbers(m_context.shopDb, &error))
-        fail(error);
-}
-
 // ---- commands
 
 void SalesScreenWindow::openNewBill()
@@ -355,29 +338,14 @@ void SalesScreenWindow::openNewBill()
 void SalesScreenWindow::openBill()
 {
     m_notice->close();
-    const bool wasOpen = m_session.isBillOpen();
-    const Money discountRate = m_tillSettings->defaultDiscountRate();
-    NewBillOutcome outcome =
-        m_session.openNewBill(QDateTime(m_state.workingDate(), QTime::currentTime()), discountRate);
-    if (outcome.status == NewBillOutcome::Status::AskReuse) {
-        const Question question = BillNumbering::emptyBillQuestion(outcome.billNumber);
-        const Prompts::Answer answer = m_prompts.ask(Prompts::Icon::Warning, question.title, question.text);
-        if (answer == Prompts::Answer::Cancel) {
-            // nothing opens: the bill on screen stays as it was, a paid one locked
-            m_session.setBillOpen(wasOpen);
-            return;
-        }
-        outcome = m_session.openNewBill(QDateTime(m_state.workingDate(), QTime::currentTime()), discountRate,
-                                        answer == Prompts::Answer::Yes ? EmptyBillChoice::Reuse
-                                                                       : EmptyBillChoice::OpenNew);
-    }
-    if (outcome.message)
-        showRefusal(*outcome.message);
-    if (outcome.status != NewBillOutcome::Status::Opened && outcome.status != NewBillOutcome::Status::Reused)
+    const std::optional<NewBillOutcome> outcome =
+        m_opening->openNext(m_state.workingDate(), m_tillSettings->defaultDiscountRate());
+    if (!outcome
+        || (outcome->status != NewBillOutcome::Status::Opened && outcome->status != NewBillOutcome::Status::Reused))
         return;
     m_supervisorEdit = false;
-    m_state.vatRate = outcome.vatRate;
-    if (outcome.status == NewBillOutcome::Status::Opened && m_billCount)
+    m_state.vatRate = outcome->vatRate;
+    if (outcome->status == NewBillOutcome::Status::Opened && m_billCount)
         ++*m_billCount;
     showBill();
     backToCodeBox();

@@ -25,6 +25,7 @@ class BillEntry;
 class BillFinding;
 class BillGridModel;
 class BillLineCommands;
+class BillOpening;
 class CustomerChoice;
 class DeviceCommands;
 class NumberKeypad;
@@ -90,7 +91,6 @@ private:
     void connectGrid();
     void buildPanels();
     void setUpGridColumns();
-    void checkLowBillNumbers();
     void run(SalesCommand command);
 
     // commands
@@ -160,6 +160,7 @@ private:
     CustomerRecord m_customer;
     std::unique_ptr<SalesPaymentCommands> m_payments;
     std::unique_ptr<BillLineCommands> m_lineCommands;
+    std::unique_ptr<BillOpening> m_opening;
     std::unique_ptr<BillFinding> m_finding;
     HeldBillPicker m_pickHeldBill;
     bool m_supervisorEdit = false;
