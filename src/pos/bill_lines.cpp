@@ -1,8 +1,11 @@
 #include "bill_lines.h"
 
+#include "bill_line_columns.h"
 #include "bill_routines.h"
 #include "database.h"
 #include "transaction.h"
+
+#include <QSqlRecord>
 
 using namespace Qt::StringLiterals;
 
@@ -14,28 +17,6 @@ const QString &lineSelect()
                                "DisCount, DiscSum, TotalAmount, VatCat, VatAmount, Model, ProStatus, CategoryId, Weight "
                                "FROM SaleOrderDetails "_s;
     return sql;
-}
-
-BillLine lineFrom(const QVariantList &row)
-{
-    BillLine line;
-    line.refferenceId = row.at(0).toLongLong();
-    line.serialNo = row.at(1).toInt();
-    line.productCode = row.at(2).toString();
-    line.productName = row.at(3).toString();
-    line.units = row.at(4).toString();
-    line.quantity = row.at(5).toDouble();
-    line.unitPrice = Money::fromVariant(row.at(6));
-    line.discount = Money::fromVariant(row.at(7));
-    line.discSum = Money::fromVariant(row.at(8));
-    line.totalAmount = Money::fromVariant(row.at(9));
-    line.vatCat = row.at(10).toInt();
-    line.vatAmount = Money::fromVariant(row.at(11));
-    line.model = row.at(12).toString();
-    line.proStatus = row.at(13).toInt();
-    line.categoryId = row.at(14).toInt();
-    line.weight = row.at(15).toDouble();
-    return line;
 }
 
 QVariantList fieldValues(const BillLine &line)
@@ -78,43 +59,47 @@ bool BillLines::clear()
 std::optional<QList<BillLine>> BillLines::all()
 {
     m_error.clear();
-    const auto rows = m_statements.rows(lineSelect() + u"ORDER BY SerialNo"_s);
+    QSqlRecord columns;
+    const auto rows = m_statements.rows(lineSelect() + u"ORDER BY SerialNo"_s, {}, &columns);
     if (!rows) {
         fail(u"Reading the bill lines"_s);
         return std::nullopt;
     }
+    const BillLineColumns lineColumns(columns);
     QList<BillLine> lines;
     for (const QVariantList &row : *rows)
-        lines.append(lineFrom(row));
+        lines.append(lineColumns.lineOf(row));
     return lines;
 }
 
 std::optional<BillLine> BillLines::line(int serialNo)
 {
     m_error.clear();
-    const auto rows = m_statements.rows(lineSelect() + u"WHERE SerialNo = ?"_s, {serialNo});
+    QSqlRecord columns;
+    const auto rows = m_statements.rows(lineSelect() + u"WHERE SerialNo = ?"_s, {serialNo}, &columns);
     if (!rows) {
         fail(u"Reading a bill line"_s);
         return std::nullopt;
     }
     if (rows->isEmpty())
         return std::nullopt;
-    return lineFrom(rows->first());
+    return BillLineColumns(columns).lineOf(rows->first());
 }
 
 std::optional<BillLine> BillLines::mergeTarget(const QString &productCode)
 {
     m_error.clear();
+    QSqlRecord columns;
     const auto rows = m_statements.rows(lineSelect() + u"WHERE ProductCode = ? AND ProStatus = 0 AND "
                                                       "(Model IS NULL OR Model <> ?) ORDER BY SerialNo LIMIT 1"_s,
-                                       {productCode, BillLine::FreeGiftModel});
+                                       {productCode, BillLine::FreeGiftModel}, &columns);
     if (!rows) {
         fail(u"Looking for a line of the product"_s);
         return std::nullopt;
     }
     if (rows->isEmpty())
         return std::nullopt;
-    return lineFrom(rows->first());
+    return BillLineColumns(columns).lineOf(rows->first());
 }
 
 bool BillLines::refuseOverflow(const BillLine &line)

@@ -1,5 +1,7 @@
 #include "bill_store.h"
 
+#include "bill_header_row.h"
+#include "bill_line_columns.h"
 #include "bill_lines.h"
 #include "database.h"
 #include "line_arithmetic.h"
@@ -9,6 +11,7 @@
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 #include <algorithm>
@@ -27,38 +30,6 @@ int savedCodeWidth()
     const TableDef *table = ShopSchema::table(u"SaleOrderDetails"_s);
     const FieldDef *field = table ? table->field(u"ProductCode"_s) : nullptr;
     return field && field->size > 0 ? field->size : FallbackCodeWidth;
-}
-
-BillHeader headerFrom(const QSqlQuery &row)
-{
-    BillHeader header;
-    header.refferenceId = row.value(0).toLongLong();
-    header.customerId = row.value(1).toString();
-    header.employeeId = row.value(2).toLongLong();
-    header.saleman = row.value(3).toLongLong();
-    header.issueDate = row.value(4).toString();
-    header.saleDate = row.value(5).toString();
-    header.dueDate = row.value(6).toString();
-    header.atTime = row.value(7).toString();
-    header.sumTotal = Money::fromVariant(row.value(8));
-    header.discountRate = Money::fromVariant(row.value(9));
-    header.discount = Money::fromVariant(row.value(10));
-    header.vatRate = row.value(11).toDouble();
-    header.vatStatus = row.value(12).toInt();
-    header.vatTotal = Money::fromVariant(row.value(13));
-    header.vatable = Money::fromVariant(row.value(14));
-    header.netAmount = Money::fromVariant(row.value(15));
-    header.payAmount = Money::fromVariant(row.value(16));
-    header.payby = row.value(17).toInt();
-    header.status = row.value(18).toInt();
-    header.bankCode = row.value(19).toInt();
-    header.saleCategory = row.value(20).toInt();
-    header.branch = row.value(21).toInt();
-    header.remarks = row.value(22).toString();
-    header.spare1 = row.value(23).toString();
-    header.spare2 = row.value(24).toString();
-    header.spare3 = row.value(25).toString();
-    return header;
 }
 
 // The lines as they will be stored: codes trimmed and cut to the column, lines without
@@ -116,15 +87,16 @@ std::optional<BillHeader> BillStore::loadHeader(qint64 billNumber, QString *erro
     }
     if (!row->next())
         return std::nullopt;
-    return headerFrom(*row);
+    return BillHeaderRow::read(row->record());
 }
 
 bool BillStore::loadBillLines(BillLines &lines, qint64 billNumber, QString *error)
 {
     auto rows = m_db.query(
         u"SELECT d.ProductCode, d.Quantity, d.UnitPrice, d.Discount, d.DiscSum, d.TotalAmount, d.VatCat, "
-        "d.VatAmount, d.Models, d.CatId, d.ProStatus, d.Weight, d.ProductName, d.Units, "
-        "p.ProductCode, p.ProductName, p.Units, p.CategoryId "
+        "d.VatAmount, d.Models AS Model, d.CatId, d.ProStatus, d.Weight, d.ProductName, d.Units, "
+        "p.ProductCode AS RegisteredCode, p.ProductName AS RegisteredName, p.Units AS RegisteredUnits, "
+        "p.CategoryId "
         "FROM SaleOrderDetails d LEFT JOIN Products p ON p.ProductCode = d.ProductCode "
         "WHERE d.RefferenceId = ? ORDER BY d.CatId"_s,
         {billNumber});
@@ -132,27 +104,24 @@ bool BillStore::loadBillLines(BillLines &lines, qint64 billNumber, QString *erro
         *error = m_db.lastError();
         return false;
     }
+    // a product still registered gives the line its current name, units and category
+    const QSqlRecord columns = rows->record();
+    const BillLineColumns lineColumns(columns);
+    const int registeredCode = columns.indexOf(u"RegisteredCode"_s);
+    const int registeredName = columns.indexOf(u"RegisteredName"_s);
+    const int registeredUnits = columns.indexOf(u"RegisteredUnits"_s);
+    // the stored lines keep their number on screen in CatId
+    const int storedSerial = columns.indexOf(u"CatId"_s);
     QList<BillLine> loaded;
     QHash<int, int> renumbered;
     while (rows->next()) {
-        BillLine line;
+        BillLine line = lineColumns.lineOf(*rows);
         line.refferenceId = billNumber;
-        line.productCode = rows->value(0).toString();
-        line.quantity = rows->value(1).toDouble();
-        line.unitPrice = Money::fromVariant(rows->value(2));
-        line.discount = Money::fromVariant(rows->value(3));
-        line.discSum = Money::fromVariant(rows->value(4));
-        line.totalAmount = Money::fromVariant(rows->value(5));
-        line.vatCat = rows->value(6).toInt();
-        line.vatAmount = Money::fromVariant(rows->value(7));
-        line.model = rows->value(8).toString();
-        line.proStatus = rows->value(10).toInt();
-        line.weight = rows->value(11).toDouble();
-        const bool registered = !rows->value(14).isNull();
-        line.productName = registered ? rows->value(15).toString().trimmed() : rows->value(12).toString();
-        line.units = registered ? rows->value(16).toString() : rows->value(13).toString();
-        line.categoryId = registered ? rows->value(17).toInt() : 0;
-        renumbered.insert(rows->value(9).toInt(), int(loaded.size()) + 1);
+        if (!rows->value(registeredCode).isNull()) {
+            line.productName = rows->value(registeredName).toString().trimmed();
+            line.units = rows->value(registeredUnits).toString();
+        }
+        renumbered.insert(rows->value(storedSerial).toInt(), int(loaded.size()) + 1);
         loaded.append(line);
     }
 

@@ -43,17 +43,21 @@ QSqlQuery *StatementCache::runOnce(const QString &sql, const QVariantList &value
     return m_db.execPrepared(*statement, values) ? &*statement : nullptr;
 }
 
-std::optional<QList<QVariantList>> StatementCache::rows(const QString &sql, const QVariantList &values)
+std::optional<QList<QVariantList>> StatementCache::rows(const QString &sql, const QVariantList &values,
+                                                        QSqlRecord *columns)
 {
     QSqlQuery *query = run(sql, values);
     if (!query)
         return std::nullopt;
+    const QSqlRecord fields = query->record();
+    if (columns)
+        *columns = fields;
     QList<QVariantList> result;
-    const int columns = query->record().count();
+    const int count = fields.count();
     while (query->next()) {
         QVariantList row;
-        row.reserve(columns);
-        for (int column = 0; column < columns; ++column)
+        row.reserve(count);
+        for (int column = 0; column < count; ++column)
             row << query->value(column);
         result << row;
     }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
 
@@ -22,8 +23,10 @@ public:
 
     Database &database() { return m_db; }
 
-    // The rows of a query; nullopt with database().lastError() on failure.
-    std::optional<QList<QVariantList>> rows(const QString &sql, const QVariantList &values = {});
+    // The rows of a query, and in *columns its field names when asked; nullopt with
+    // database().lastError() on failure.
+    std::optional<QList<QVariantList>> rows(const QString &sql, const QVariantList &values = {},
+                                            QSqlRecord *columns = nullptr);
     // The first column of the first row; an invalid QVariant when there is no row.
     std::optional<QVariant> scalar(const QString &sql, const QVariantList &values = {});
     // Runs a statement; the count of rows it changed, nullopt on failure.

@@ -6,25 +6,21 @@
 #include "bill_grid_columns.h"
 #include "bill_grid_model.h"
 #include "bill_housekeeping.h"
-#include "cash_drawer.h"
-#include "change_window.h"
+#include "bill_line_commands.h"
+#include "bill_opening.h"
 #include "customer_choice.h"
 #include "customer_display.h"
 #include "device_commands.h"
 #include "doc_number.h"
 #include "failure_log.h"
-#include "number_format.h"
 #include "number_keypad.h"
 #include "payment_flow.h"
-#include "price_pick.h"
-#include "product_catalog.h"
 #include "prompts.h"
-#include "purchase_history_window.h"
 #include "sales_command_items.h"
 #include "sales_command_rules.h"
+#include "sales_payment_commands.h"
 #include "sales_screen_form.h"
 #include "serial_number_panel.h"
-#include "shop_bank_directory.h"
 #include "shop_lookups.h"
 #include "stock_notice.h"
 #include "table_search.h"
@@ -52,11 +48,6 @@ const QString Settings = SettingsStore::SettingsSection;
 constexpr int SupervisorUnlockJob = 7;
 constexpr int SupervisorSearchJob = 9;
 
-QString money(Money value)
-{
-    return NumberFormat::withPattern(value, u"##,##0.00"_s);
-}
-
 SalesContext contextOf(AppState &state)
 {
     return SalesContext{*state.shopDb, *state.workDb, state.config, state.employee.id, state.employee.name,
@@ -83,8 +74,7 @@ SalesScreenWindow::SalesScreenWindow(AppState &state, Prompts &prompts, DeviceCo
             return m_entry->editLine(serialNo, lineField, text);
         },
         this);
-    m_printing = std::make_unique<BillPrinting>(*state.workDb, *state.shopDb, state.settings(), state.appPath,
-                                                prompts, this);
+    m_payments = std::make_unique<SalesPaymentCommands>(m_session, m_context, state, prompts, devices, this);
     buildCommands();
     connectForm();
     m_keypad = new NumberKeypad(this);
@@ -97,12 +87,12 @@ SalesScreenWindow::SalesScreenWindow(AppState &state, Prompts &prompts, DeviceCo
         showTotals();
         refreshCommands();
     });
-    m_banks = std::make_unique<ShopBankDirectory>(*state.shopDb, state, prompts, this);
-    m_paymentFlow = std::make_unique<PaymentFlow>(m_session, m_context, prompts, *m_banks, state.settings(), this);
     m_pickHeldBill = HeldBillCommands::pickerInTableSearch(this, state, prompts, m_context);
     m_finding = std::make_unique<BillFinding>(m_session, m_context, prompts,
                                               BillListPick::inTableSearch(this, state, prompts, *state.shopDb),
                                               windowTitle());
+    m_opening = std::make_unique<BillOpening>(m_session, m_context.shopDb, prompts, windowTitle());
+    m_lineCommands = std::make_unique<BillLineCommands>(m_session, m_context, prompts, this, windowTitle());
     buildPanels();
 }
 
@@ -110,8 +100,8 @@ SalesScreenWindow::~SalesScreenWindow() = default;
 
 void SalesScreenWindow::setDialogRunner(DialogRunner runner)
 {
-    m_runDialog = runner;
-    m_paymentFlow->setDialogRunner(std::move(runner));
+    m_lineCommands->setDialogRunner(runner);
+    m_payments->setDialogRunner(std::move(runner));
 }
 
 void SalesScreenWindow::setCustomerPicker(CustomerPicker picker)
@@ -126,7 +116,7 @@ void SalesScreenWindow::setBillListPicker(BillListPicker picker)
 
 void SalesScreenWindow::setReportRunner(BillPrinting::ReportRunner runner)
 {
-    m_printing->setReportRunner(std::move(runner));
+    m_payments->printing().setReportRunner(std::move(runner));
 }
 
 int SalesScreenWindow::rowHeightTwips() const
@@ -166,7 +156,7 @@ void SalesScreenWindow::buildCommands()
     // the top bar's third and fourth buttons: Invoice and Receipt
     chooseLayoutOnRightClick(toolbar, buttons.at(2), BillLayout::AbbreviatedInvoice);
     chooseLayoutOnRightClick(toolbar, buttons.at(3), BillLayout::Receipt);
-    m_tillSettings = new TillSettingsMenu(m_state.settings(), m_devices, m_prompts, *m_printing, m_commands, toolbar,
+    m_tillSettings = new TillSettingsMenu(m_state.settings(), m_devices, m_prompts, m_payments->printing(), m_commands, toolbar,
                                           m_form->grid, this);
     connect(m_tillSettings, &TillSettingsMenu::priceEditingChanged, this, &SalesScreenWindow::refreshCommands);
 }
@@ -181,7 +171,7 @@ void SalesScreenWindow::chooseLayoutOnRightClick(QToolBar *toolbar, QAction *but
 {
     QWidget *buttonWidget = toolbar->widgetForAction(button);
     buttonWidget->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(buttonWidget, &QWidget::customContextMenuRequested, this, [this, layout] { m_printing->chooseLayout(layout); });
+    connect(buttonWidget, &QWidget::customContextMenuRequested, this, [this, layout] { m_payments->printing().chooseLayout(layout); });
 }
 
 void SalesScreenWindow::run(SalesCommand command)
@@ -219,11 +209,11 @@ void SalesScreenWindow::run(SalesCommand command)
         close();
         return;
     case PayCash:
-        return payInCash();
+        return pay(PaymentWay::Cash);
     case PayByCard:
-        return payByCard();
+        return pay(PaymentWay::Card);
     case PayByTransfer:
-        return payByTransfer();
+        return pay(PaymentWay::Transfer);
     case PrintReceipt:
         return printReceipt();
     case HoldBill:
@@ -235,9 +225,10 @@ void SalesScreenWindow::run(SalesCommand command)
     case StandbyMessage:
         return m_devices.display().showStandby();
     case PreviewInvoice:
-        return previewInvoice();
+        m_payments->preview(PrintCommand::PreviewInvoice, buyerOnScreen());
+        return refreshCommands();
     case PreviewReceipt:
-        return previewReceipt();
+        return m_payments->preview(PrintCommand::PreviewReceipt, buyerOnScreen());
     case SupervisorUnlock:
         return supervisorUnlock();
     case DueDate:
@@ -316,7 +307,7 @@ bool SalesScreenWindow::start()
     setUpGridColumns();
     m_form->applyFonts(m_state.displayFont);
     statusBar()->setVisible(m_state.config.showCustomerCredit == 1);
-    checkLowBillNumbers();
+    m_opening->checkLowBillNumbers([this] { return m_approve(this, 0, SupervisorSearchJob, Money()); });
     m_billCount = BillHousekeeping::billCount(m_context.shopDb);
     showBill();
     return true;
@@ -335,30 +326,11 @@ void SalesScreenWindow::setUpGridColumns()
     grid->setColumnHidden(Model, m_state.config.showRemarkColumn != 1);
 }
 
-void SalesScreenWindow::checkLowBillNumbers()
-{
-    const std::optional<int> count = BillHousekeeping::countLowBillNumbers(m_context.shopDb);
-    if (!count) {
-        FailureLog::record(u"Counting bills numbered below 10"_s, m_context.shopDb.lastError());
-        return;
-    }
-    if (!BillHousekeeping::shouldAskAboutLowBillNumbers(*count))
-        return;
-    const Question question = BillHousekeeping::lowBillNumbersQuestion(*count);
-    if (!m_prompts.confirm(Prompts::Icon::Critical, question.title, question.text))
-        return;
-    if (!m_approve(this, 0, SupervisorSearchJob, Money()))
-        return;
-    QString error;
-    if (!BillHousekeeping::deleteLowBillNumbers(m_context.shopDb, &error))
-        fail(error);
-}
-
 // ---- commands
 
 void SalesScreenWindow::openNewBill()
 {
-    m_paymentFlow->changeWindow().close();
+    m_payments->closeChangeWindow();
     openBill();
 }
 
@@ -366,29 +338,14 @@ void SalesScreenWindow::openNewBill()
 void SalesScreenWindow::openBill()
 {
     m_notice->close();
-    const bool wasOpen = m_session.isBillOpen();
-    const Money discountRate = m_tillSettings->defaultDiscountRate();
-    NewBillOutcome outcome =
-        m_session.openNewBill(QDateTime(m_state.workingDate(), QTime::currentTime()), discountRate);
-    if (outcome.status == NewBillOutcome::Status::AskReuse) {
-        const Question question = BillNumbering::emptyBillQuestion(outcome.billNumber);
-        const Prompts::Answer answer = m_prompts.ask(Prompts::Icon::Warning, question.title, question.text);
-        if (answer == Prompts::Answer::Cancel) {
-            // nothing opens: the bill on screen stays as it was, a paid one locked
-            m_session.setBillOpen(wasOpen);
-            return;
-        }
-        outcome = m_session.openNewBill(QDateTime(m_state.workingDate(), QTime::currentTime()), discountRate,
-                                        answer == Prompts::Answer::Yes ? EmptyBillChoice::Reuse
-                                                                       : EmptyBillChoice::OpenNew);
-    }
-    if (outcome.message)
-        showRefusal(*outcome.message);
-    if (outcome.status != NewBillOutcome::Status::Opened && outcome.status != NewBillOutcome::Status::Reused)
+    const std::optional<NewBillOutcome> outcome =
+        m_opening->openNext(m_state.workingDate(), m_tillSettings->defaultDiscountRate());
+    if (!outcome
+        || (outcome->status != NewBillOutcome::Status::Opened && outcome->status != NewBillOutcome::Status::Reused))
         return;
     m_supervisorEdit = false;
-    m_state.vatRate = outcome.vatRate;
-    if (outcome.status == NewBillOutcome::Status::Opened && m_billCount)
+    m_state.vatRate = outcome->vatRate;
+    if (outcome->status == NewBillOutcome::Status::Opened && m_billCount)
         ++*m_billCount;
     showBill();
     backToCodeBox();
@@ -405,25 +362,8 @@ void SalesScreenWindow::backToCodeBox()
 void SalesScreenWindow::choosePrice()
 {
     const int serialNo = currentSerial();
-    const std::optional<BillLine> line = m_session.lines().line(serialNo);
-    if (!line)
+    if (!m_lineCommands->choosePrice(serialNo))
         return;
-    QString error;
-    const std::optional<SaleProduct> product = ProductCatalog(m_context.shopDb).findForSale(line->productCode, &error);
-    std::array<std::optional<Money>, 8> prices{};
-    if (product) {
-        for (size_t level = 0; level < prices.size(); ++level)
-            prices.at(level) = product->prices.at(level);
-    }
-    PricePickDialog picker(line->productCode, line->productName, prices, this);
-    m_runDialog(picker);
-    if (!picker.isChosen())
-        return;
-    const LineEditOutcome outcome = m_session.chooseLinePrice(serialNo, picker.chosenPrice());
-    if (outcome.status == LineEditOutcome::Status::Failed) {
-        fail(outcome.error);
-        return;
-    }
     refreshLines(serialNo);
     m_entry->showLineOnDisplay(serialNo);
     m_form->code->setFocus();
@@ -434,18 +374,8 @@ void SalesScreenWindow::showPurchaseHistory(const QModelIndex &index)
 {
     if (index.column() != ProductName)
         return;
-    const std::optional<BillLine> line = m_model->lineAt(index.row());
-    const QString customer = m_session.header().customerId.trimmed();
-    if (!line || customer.isEmpty())
-        return;
-    const auto rows = PurchaseHistory::rows(m_context.shopDb, customer, line->productCode);
-    if (!rows) {
-        fail(m_context.shopDb.lastError());
-        return;
-    }
-    PurchaseHistoryWindow history(ShopLookups::customerNameOf(m_context.shopDb, customer), line->productName, *rows,
-                                  this);
-    m_runDialog(history);
+    if (const std::optional<BillLine> line = m_model->lineAt(index.row()))
+        m_lineCommands->showPurchaseHistory(*line);
 }
 
 bool SalesScreenWindow::saveBill()
@@ -492,15 +422,8 @@ void SalesScreenWindow::supervisorUnlock()
 void SalesScreenWindow::deleteLineAsked()
 {
     const int serialNo = currentSerial();
-    if (serialNo == 0 || !command(DeleteLine)->isEnabled())
+    if (serialNo == 0 || !command(DeleteLine)->isEnabled() || !m_lineCommands->deleteAsked(serialNo))
         return;
-    if (!m_prompts.confirm(Prompts::Icon::Critical, u"ลบข้อมูล"_s, u"โปรดยืนยันการลบข้อมูลรายการนี้ ?"_s))
-        return;
-    QString error;
-    if (!m_session.deleteLine(serialNo, &error)) {
-        fail(error);
-        return;
-    }
     refreshLines(serialNo);
     backToCodeBox();
 }
@@ -509,15 +432,8 @@ void SalesScreenWindow::deleteLineAsked()
 void SalesScreenWindow::deleteGridLine()
 {
     const std::optional<BillLine> line = m_model->lineAt(m_form->grid->currentIndex().row());
-    if (!line || !command(DeleteLine)->isEnabled()
-        || !m_prompts.confirm(Prompts::Icon::Critical, u"ลบรายการ"_s,
-                              u"โปรดยืนยันการลบข้อมูลรายการนี้ ?\n"_s + line->productCode + u"\n"_s
-                                  + line->productName + u"\nจำนวน "_s + QString::number(line->quantity) + u"  "_s
-                                  + line->units + u"\nออกจากตารางขาย...?"_s))
+    if (!line || !command(DeleteLine)->isEnabled() || !m_lineCommands->deleteConfirmedByName(*line))
         return;
-    QString error;
-    if (!m_session.deleteLine(line->serialNo, &error))
-        fail(error);
     refreshLines(line->serialNo);
 }
 
@@ -536,91 +452,35 @@ void SalesScreenWindow::chooseSalesman()
 
 // ---- payment and printing
 
-void SalesScreenWindow::payInCash()
+void SalesScreenWindow::pay(PaymentWay way)
 {
-    m_devices.display().showTotal(money(m_session.header().netAmount));
-    // the change window stands above the totals panel
-    m_paymentFlow->setTotalsHeight(m_form->totalsPanel->height());
-    finishPayment(m_paymentFlow->payCash(m_payment, m_customer.credit));
-}
-
-void SalesScreenWindow::payByCard()
-{
-    m_devices.display().showCardWait(money(m_session.header().netAmount));
-    finishPayment(m_paymentFlow->payByCard(m_payment));
-}
-
-void SalesScreenWindow::payByTransfer()
-{
-    m_devices.display().showCardWait(money(m_session.header().netAmount));
-    finishPayment(m_paymentFlow->payByTransfer(m_payment));
-}
-
-void SalesScreenWindow::finishPayment(const PaymentResult &result)
-{
-    if (!result.settled()) {
-        refreshLines();
-        backToCodeBox();
-        return;
+    const PaymentResult result =
+        m_payments->pay(way, buyerOnScreen(), *m_tillSettings, m_form->totalsPanel->height());
+    if (result.settled()) {
+        m_paidOnScreen = true;
+        m_nextBillAllowed = true;
+        if (result.credit) {
+            m_customer.credit = *result.credit;
+            m_form->showCredit(*result.credit);
+        }
     }
-    m_payment = result.payment;
-    m_paidOnScreen = true;
-    m_nextBillAllowed = true;
-    if (result.credit) {
-        m_customer.credit = *result.credit;
-        m_form->showCredit(*result.credit);
-    }
-    const bool byBank = result.way == PaymentWay::Card || result.way == PaymentWay::Transfer;
-    if (!byBank)
-        m_devices.drawer().openAutomatically();
-    if (m_tillSettings->printWhenPaid())
-        m_printing->afterPayment(printRequest(), m_tillSettings->printTwoCopies(), m_state.config.creditTwoSlips == 1);
-    if (byBank)
-        m_devices.display().showCardResult(money(m_session.header().netAmount));
-    else
-        m_devices.display().showCashResult(money(m_payment.received), money(m_payment.change));
     refreshLines();
     backToCodeBox();
-    if (m_state.autoNewBill)
+    if (result.settled() && m_state.autoNewBill)
         openBill();
-}
-
-PrintRequest SalesScreenWindow::printRequest() const
-{
-    PrintRequest request;
-    request.bill = m_session.header();
-    request.totals = m_session.totals();
-    request.customer = m_customer;
-    request.payment = m_payment;
-    request.employeeId = m_state.employee.id;
-    request.employeeName = m_state.employee.name;
-    request.buyerName = m_form->customerName->text();
-    request.secondCustomerBox = m_form->customerAddress->text();
-    request.companyNo = m_state.shop.companyNo;
-    request.dateStyle = m_state.config.dateStyle;
-    request.config = m_state.config;
-    request.perPage = m_state.settings().number(Settings, u"PerPage"_s, PrintData::DefaultPerPage);
-    return request;
 }
 
 void SalesScreenWindow::printReceipt()
 {
-    if (!m_printing->runCommand(PrintCommand::PrintReceipt, m_session, printRequest()))
+    if (!m_payments->printReceipt(buyerOnScreen()))
         return;
-    m_devices.drawer().openAutomatically();
     m_nextBillAllowed = true;
     refreshCommands();
 }
 
-void SalesScreenWindow::previewInvoice()
+BuyerOnScreen SalesScreenWindow::buyerOnScreen() const
 {
-    m_printing->runCommand(PrintCommand::PreviewInvoice, m_session, printRequest());
-    refreshCommands();
-}
-
-void SalesScreenWindow::previewReceipt()
-{
-    m_printing->runCommand(PrintCommand::PreviewReceipt, m_session, printRequest());
+    return BuyerOnScreen{m_customer, m_form->customerName->text(), m_form->customerAddress->text()};
 }
 
 // ---- held and found bills
@@ -636,7 +496,7 @@ void SalesScreenWindow::holdBill()
 
 void SalesScreenWindow::recallBill()
 {
-    m_paymentFlow->changeWindow().close();
+    m_payments->closeChangeWindow();
     m_notice->close();
     if (HeldBillCommands::recall(m_session, m_context, m_prompts, m_pickHeldBill) == 0)
         return;
@@ -705,7 +565,7 @@ void SalesScreenWindow::codeEntered()
     if (code->isReadOnly() || code->text().trimmed().isEmpty())
         return;
     m_notice->close();
-    m_paymentFlow->changeWindow().close();
+    m_payments->closeChangeWindow();
     m_entry->enterCode(code->text());
     m_form->qty->setText(m_session.entry().quantityHint());
     code->clear();
@@ -749,11 +609,11 @@ void SalesScreenWindow::showBill()
     const BillHeader &header = m_session.header();
     m_employeeNote.clear();
     m_lastEmployeeName = {};
-    m_payment = PaymentState::forShownBill(header);
+    m_payments->billShown(header);
     m_paidOnScreen = false;
     m_nextBillAllowed = false;
     if (!m_session.isBillOpen()) {
-        m_paymentFlow->changeWindow().close();
+        m_payments->closeChangeWindow();
         m_notice->close();
     }
     m_form->invNo->clear();
@@ -920,7 +780,7 @@ bool SalesScreenWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if ((watched == form.customerName || watched == form.customerAddress) && event->type() == QEvent::KeyPress)
-        return moveFromCustomerBox(static_cast<QLineEdit *>(watched), static_cast<QKeyEvent *>(event)->key());
+        return form.moveFromCustomerBox(static_cast<QLineEdit *>(watched), static_cast<QKeyEvent *>(event)->key());
     if (watched == form.grid && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool firstRow = form.grid->currentIndex().row() <= 0;
@@ -934,26 +794,6 @@ bool SalesScreenWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-// Up and Down walk from the buyer name to the second customer box and on to the code box.
-bool SalesScreenWindow::moveFromCustomerBox(QLineEdit *box, int key)
-{
-    SalesScreenForm &form = *m_form;
-    const bool onward =
-        key == Qt::Key_Down || (box == form.customerAddress && (key == Qt::Key_Return || key == Qt::Key_Enter));
-    if (onward) {
-        if (box == form.customerName)
-            form.customerAddress->setFocus();
-        else
-            form.code->setFocus();
-        return true;
-    }
-    if (key == Qt::Key_Up && box == form.customerAddress) {
-        form.customerName->setFocus();
-        return true;
-    }
-    return false;
 }
 
 void SalesScreenWindow::closeEvent(QCloseEvent *event)

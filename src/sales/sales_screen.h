@@ -10,8 +10,9 @@
 #include "dialog_runner.h"
 #include "held_bill_commands.h"
 #include "money.h"
-#include "payment_state.h"
+#include "payment_way.h"
 #include "sales_command.h"
+#include "sales_payment_commands.h"
 #include "sales_context.h"
 #include "sales_screen_state.h"
 
@@ -23,19 +24,18 @@
 class BillEntry;
 class BillFinding;
 class BillGridModel;
+class BillLineCommands;
+class BillOpening;
 class CustomerChoice;
 class DeviceCommands;
 class NumberKeypad;
-class PaymentFlow;
 class Prompts;
 class SalesScreenForm;
 class SerialNumberPanel;
-class ShopBankDirectory;
 class StockNoticeWindow;
 class TillSettingsMenu;
 class QLineEdit;
 struct AppState;
-struct PaymentResult;
 
 // frmRIDEvi23T: the sales screen, the cashier's window. It wires its commands, its form and
 // its panels to the bill on screen (BillSession); which commands are enabled comes from
@@ -91,7 +91,6 @@ private:
     void connectGrid();
     void buildPanels();
     void setUpGridColumns();
-    void checkLowBillNumbers();
     void run(SalesCommand command);
 
     // commands
@@ -108,14 +107,9 @@ private:
     void showPurchaseHistory(const QModelIndex &index);
 
     // payment and printing
-    void payInCash();
-    void payByCard();
-    void payByTransfer();
-    void finishPayment(const PaymentResult &result);
+    void pay(PaymentWay way);
     void printReceipt();
-    void previewInvoice();
-    void previewReceipt();
-    PrintRequest printRequest() const;
+    BuyerOnScreen buyerOnScreen() const;
 
     // held and found bills
     void holdBill();
@@ -147,7 +141,6 @@ private:
     void showRefusal(const Refusal &refusal);
     bool saveBill();
     int currentSerial() const;
-    bool moveFromCustomerBox(QLineEdit *box, int key);
 
     AppState &m_state;
     Prompts &m_prompts;
@@ -165,13 +158,11 @@ private:
     StockNoticeWindow *m_notice = nullptr;
     BillEntry *m_entry = nullptr;
     CustomerRecord m_customer;
-    PaymentState m_payment;
-    std::unique_ptr<ShopBankDirectory> m_banks;
-    std::unique_ptr<PaymentFlow> m_paymentFlow;
-    std::unique_ptr<BillPrinting> m_printing;
+    std::unique_ptr<SalesPaymentCommands> m_payments;
+    std::unique_ptr<BillLineCommands> m_lineCommands;
+    std::unique_ptr<BillOpening> m_opening;
     std::unique_ptr<BillFinding> m_finding;
     HeldBillPicker m_pickHeldBill;
-    DialogRunner m_runDialog = DialogRunners::modal();
     bool m_supervisorEdit = false;
     // The bill on screen was paid here; a cashier may not pay or print it again.
     bool m_paidOnScreen = false;

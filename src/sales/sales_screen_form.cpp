@@ -295,3 +295,21 @@ void SalesScreenForm::toggleDueDate()
     dueDate->setVisible(show);
     m_dueLabel->setVisible(show);
 }
+
+bool SalesScreenForm::moveFromCustomerBox(QLineEdit *box, int key)
+{
+    const bool onward =
+        key == Qt::Key_Down || (box == customerAddress && (key == Qt::Key_Return || key == Qt::Key_Enter));
+    if (onward) {
+        if (box == customerName)
+            customerAddress->setFocus();
+        else
+            code->setFocus();
+        return true;
+    }
+    if (key == Qt::Key_Up && box == customerAddress) {
+        customerName->setFocus();
+        return true;
+    }
+    return false;
+}

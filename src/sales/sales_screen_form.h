@@ -43,6 +43,9 @@ public:
     // Locks the boxes a bill in this state may not change.
     void applyAccess(const SalesScreenState &state);
     void toggleDueDate();
+    // Up and Down walk from the buyer name to the second customer box and on to the code box;
+    // true when key moved the focus from box.
+    bool moveFromCustomerBox(QLineEdit *box, int key);
 
     QToolBar *toolbar = nullptr;
     QLineEdit *invNo = nullptr;

@@ -1,0 +1,130 @@
+#include "sales_payment_commands.h"
+
+#include "app_state.h"
+#include "bill_session.h"
+#include "cash_drawer.h"
+#include "change_window.h"
+#include "customer_display.h"
+#include "device_commands.h"
+#include "number_format.h"
+#include "payment_flow.h"
+#include "sales_context.h"
+#include "shop_bank_directory.h"
+#include "till_settings_menu.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString money(Money value)
+{
+    return NumberFormat::withPattern(value, u"##,##0.00"_s);
+}
+
+bool byBank(PaymentWay way)
+{
+    return way == PaymentWay::Card || way == PaymentWay::Transfer;
+}
+
+} // namespace
+
+SalesPaymentCommands::SalesPaymentCommands(BillSession &session, SalesContext &context, AppState &state,
+                                           Prompts &prompts, DeviceCommands &devices, QWidget *parent)
+    : m_session(session)
+    , m_state(state)
+    , m_devices(devices)
+    , m_banks(std::make_unique<ShopBankDirectory>(*state.shopDb, state, prompts, parent))
+    , m_flow(std::make_unique<PaymentFlow>(session, context, prompts, *m_banks, state.settings(), parent))
+    , m_printing(std::make_unique<BillPrinting>(*state.workDb, *state.shopDb, state.settings(), state.appPath,
+                                                prompts, parent))
+{
+}
+
+SalesPaymentCommands::~SalesPaymentCommands() = default;
+
+void SalesPaymentCommands::setDialogRunner(DialogRunner runner)
+{
+    m_flow->setDialogRunner(std::move(runner));
+}
+
+void SalesPaymentCommands::closeChangeWindow()
+{
+    m_flow->changeWindow().close();
+}
+
+void SalesPaymentCommands::billShown(const BillHeader &header)
+{
+    m_payment = PaymentState::forShownBill(header);
+}
+
+PaymentResult SalesPaymentCommands::pay(PaymentWay way, const BuyerOnScreen &buyer,
+                                        const TillSettingsMenu &tillSettings, int totalsHeight)
+{
+    const PaymentResult result = askPayment(way, buyer, totalsHeight);
+    if (result.settled())
+        afterSettling(result, buyer, tillSettings);
+    return result;
+}
+
+PaymentResult SalesPaymentCommands::askPayment(PaymentWay way, const BuyerOnScreen &buyer, int totalsHeight)
+{
+    const QString net = money(m_session.header().netAmount);
+    if (way == PaymentWay::Cash) {
+        m_devices.display().showTotal(net);
+        m_flow->setTotalsHeight(totalsHeight);
+        return m_flow->payCash(m_payment, buyer.customer.credit);
+    }
+    m_devices.display().showCardWait(net);
+    return way == PaymentWay::Card ? m_flow->payByCard(m_payment) : m_flow->payByTransfer(m_payment);
+}
+
+void SalesPaymentCommands::afterSettling(const PaymentResult &result, const BuyerOnScreen &buyer,
+                                         const TillSettingsMenu &tillSettings)
+{
+    m_payment = result.payment;
+    // the printed bill shows the member's credit after this sale
+    BuyerOnScreen printed = buyer;
+    if (result.credit)
+        printed.customer.credit = *result.credit;
+    if (!byBank(result.way))
+        m_devices.drawer().openAutomatically();
+    if (tillSettings.printWhenPaid())
+        m_printing->afterPayment(printRequest(printed), tillSettings.printTwoCopies(),
+                                 m_state.config.creditTwoSlips == 1);
+    if (byBank(result.way))
+        m_devices.display().showCardResult(money(m_session.header().netAmount));
+    else
+        m_devices.display().showCashResult(money(m_payment.received), money(m_payment.change));
+}
+
+bool SalesPaymentCommands::printReceipt(const BuyerOnScreen &buyer)
+{
+    if (!m_printing->runCommand(PrintCommand::PrintReceipt, m_session, printRequest(buyer)))
+        return false;
+    m_devices.drawer().openAutomatically();
+    return true;
+}
+
+void SalesPaymentCommands::preview(PrintCommand command, const BuyerOnScreen &buyer)
+{
+    m_printing->runCommand(command, m_session, printRequest(buyer));
+}
+
+PrintRequest SalesPaymentCommands::printRequest(const BuyerOnScreen &buyer) const
+{
+    PrintRequest request;
+    request.bill = m_session.header();
+    request.totals = m_session.totals();
+    request.customer = buyer.customer;
+    request.payment = m_payment;
+    request.employeeId = m_state.employee.id;
+    request.employeeName = m_state.employee.name;
+    request.buyerName = buyer.name;
+    request.secondCustomerBox = buyer.secondBox;
+    request.companyNo = m_state.shop.companyNo;
+    request.dateStyle = m_state.config.dateStyle;
+    request.config = m_state.config;
+    request.perPage = m_state.settings().number(SettingsStore::SettingsSection, u"PerPage"_s,
+                                                PrintData::DefaultPerPage);
+    return request;
+}
