@@ -1,5 +1,6 @@
 #include "bill_detail_report.h"
 #include "pdf_tools.h"
+#include "report_document.h"
 #include "report_fixture.h"
 #include "report_output.h"
 #include "report_renderer.h"
@@ -7,7 +8,9 @@
 #include "sales_report_export.h"
 
 #include <QDir>
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -51,6 +54,27 @@ QString exportedBills(ReportFixture &fixture, const QString &name, QString *erro
                          && (name.endsWith(u".csv"_s) ? SalesReportExport::writeCsv(table, path, error)
                                                       : SalesReportExport::writeXlsx(table, path, error));
     return written ? path : QString();
+}
+
+// The shop's logo as the store details window keeps it in the work database: PNG bytes.
+bool storeLogo(Database &work, const QSize &size)
+{
+    QImage logo(size, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    return buffer.open(QIODevice::WriteOnly) && logo.save(&buffer, "PNG")
+           && work.exec(u"UPDATE Company SET Logo = ?"_s, {png});
+}
+
+QList<QSize> imageSizesOnFirstPage(const ReportDocument &document)
+{
+    QList<QSize> sizes;
+    for (const PlacedItem &item : document.pages.value(0).items) {
+        if (const auto *image = std::get_if<PlacedImage>(&item))
+            sizes << image->image.size();
+    }
+    return sizes;
 }
 
 QString templatePath(const QString &name)
@@ -101,9 +125,12 @@ void TestSalesReportOutput::templateShowsHeadingAndTotals()
         QVERIFY2(BillDetailReport(fixture.shop(), fixture.work()).build(ReportFixture::request(kind), 7, &error),
                  qPrintable(error));
     }
+    const QSize logoSize(40, 30);
+    QVERIFY2(storeLogo(fixture.work(), logoSize), qPrintable(fixture.work().lastError()));
     const QString name = billDetail ? SalesReportKinds::billDetailTemplateFile() : SalesReportKinds::templateFile(kind);
     const auto document = ReportRenderer::render(templatePath(name), fixture.work(), &error);
     QVERIFY2(document, qPrintable(error));
+    QCOMPARE(imageSizesOnFirstPage(*document), QList<QSize>{logoSize});
     const QString pdf = fixture.folder() + u"/report.pdf"_s;
     QVERIFY2(ReportOutput::writePdf(*document, pdf, &error), qPrintable(error));
     const auto text = PdfTools::text(pdf, &error);
