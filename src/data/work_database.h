@@ -13,7 +13,7 @@
 // start, into which documents and reports are written before they are printed.
 namespace WorkDatabase {
 
-// "Kelt23N.db" in the user's data folder, where the old program kept C:\TempDIR\Kelt23N.mdb.
+// "Kelt23N.db" in the user's data folder.
 QString defaultPath();
 
 // Every table in the order it is created, with its fields and indexes; the first table
