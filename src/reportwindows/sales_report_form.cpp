@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QChartView>
 #include <QDate>
 #include <QHeaderView>
 #include <QLabel>
@@ -74,8 +75,14 @@ SalesReportForm::SalesReportForm(QMainWindow &window)
     grdProduct->hide();
     layout->addWidget(caption);
     layout->addWidget(state);
-    layout->addWidget(grdDataGrid, 1);
-    layout->addWidget(grdProduct, 1);
+    chart = new QChartView(central);
+    chart->setRenderHint(QPainter::Antialiasing);
+    chart->setMinimumWidth(320);
+    auto *results = new QHBoxLayout;
+    results->addWidget(grdDataGrid, 3);
+    results->addWidget(grdProduct, 3);
+    results->addWidget(chart, 2);
+    layout->addLayout(results, 1);
     window.setCentralWidget(central);
 
     for (std::size_t i = 0; i < panels.size(); ++i) {

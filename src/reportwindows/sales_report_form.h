@@ -5,6 +5,7 @@
 #include <array>
 
 class QButtonGroup;
+class QChartView;
 class QDateEdit;
 class QLabel;
 class QMainWindow;
@@ -27,6 +28,7 @@ public:
     QLabel *caption = nullptr;
     QTableView *grdDataGrid = nullptr;   // bill lists
     QTableView *grdProduct = nullptr;    // product list
+    QChartView *chart = nullptr;         // the last report's sales per day or hour, or its top products
     QLabel *state = nullptr;             // the progress note while a report builds
     std::array<QLabel *, 4> panels{};    // the status bar: "รวมทั้งสิ้น" and the last report's totals
     QMenu *operations = nullptr;

@@ -4,12 +4,18 @@
 #include "bill_detail_report.h"
 #include "prompts.h"
 #include "report_job.h"
+#include "sales_chart_series.h"
 #include "sales_report_builder.h"
 #include "sales_report_export.h"
 #include "sales_report_table_model.h"
 #include "template_finder.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QLabel>
@@ -17,6 +23,7 @@
 #include <QTableView>
 #include <QTimeEdit>
 #include <QToolBar>
+#include <QValueAxis>
 
 using namespace Qt::StringLiterals;
 
@@ -188,6 +195,7 @@ void SalesReportWindow::showResult(const SalesReportRequest &request, const Sale
     if (!products && !result.bills.isEmpty())
         m_form->grdDataGrid->selectRow(int(result.bills.size()) - 1);
     m_form->caption->setText(result.caption);
+    showChart(SalesChartSeries::of(request, result));
     const QStringList totals = result.statusTexts();
     for (int i = 0; i < totals.size(); ++i)
         m_form->panels[i + 1]->setText(totals.at(i));
@@ -197,6 +205,30 @@ void SalesReportWindow::showResult(const SalesReportRequest &request, const Sale
                           "จึงแสดงข้อมูลการขายของพนักงานทุกคน"_s.arg(m_state.employee.name)
                               .arg(m_state.employee.id));
     }
+}
+
+void SalesReportWindow::showChart(const SalesChartSeries &series)
+{
+    auto *amounts = new QBarSet(series.title);
+    for (const Money &value : series.values)
+        amounts->append(value.toDouble());
+    auto *bars = new QBarSeries;
+    bars->append(amounts);
+    auto chart = std::make_unique<QChart>();
+    chart->setTitle(series.title);
+    chart->legend()->hide();
+    chart->addSeries(bars);
+    auto *labels = new QBarCategoryAxis;
+    labels->append(series.labels);
+    chart->addAxis(labels, Qt::AlignBottom);
+    bars->attachAxis(labels);
+    auto *values = new QValueAxis;
+    values->setLabelFormat(u"%.0f"_s);
+    chart->addAxis(values, Qt::AlignLeft);
+    bars->attachAxis(values);
+    // The view gives the chart it showed back to the caller.
+    const std::unique_ptr<QChart> shown(m_form->chart->chart());
+    m_form->chart->setChart(chart.release());
 }
 
 void SalesReportWindow::buildBillDetail()

@@ -14,6 +14,7 @@
 struct AppState;
 class Prompts;
 class SalesReportTableModel;
+struct SalesChartSeries;
 
 // How the window asks which customer or salesperson a report is about; nullopt when
 // nothing was chosen. The program opens its pick lists, tests answer directly.
@@ -70,6 +71,7 @@ private:
     SalesReportRequest requestOf(SalesReportKind kind) const;
     bool chooseFor(SalesReportRequest &request);
     void showResult(const SalesReportRequest &request, const struct SalesReportResult &result);
+    void showChart(const SalesChartSeries &series);
     QString templatePath(bool billDetail) const;
     void runTemplate(bool billDetail, bool toPrinter);
 

@@ -5,7 +5,11 @@
 #include "scripted_prompts.h"
 #include "settings_store.h"
 
+#include <QAbstractBarSeries>
 #include <QAction>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QDateEdit>
 #include <QLabel>
 #include <QTest>
@@ -90,15 +94,17 @@ void TestSalesReportWindow::buildsEachKind_data()
     QTest::addColumn<SalesReportCommand>("command");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("firstTotal");
+    QTest::addColumn<int>("chartPoints");     // three days, or the products sold
+    QTest::addColumn<double>("firstPoint");   // the first day's sales, or the top product's amount
     for (const QString &engine : TestDatabase::engines()) {
         const QByteArray name = engine.toUtf8();
         const char *e = name.constData();
-        QTest::addRow("%s: bills", e) << engine << C::Bills << 2 << u"ยอดขาย : 180.00   "_s;
-        QTest::addRow("%s: products", e) << engine << C::Products << 1 << u"จำนวนสินค้า : 4.00   "_s;
-        QTest::addRow("%s: customer", e) << engine << C::Customer << 1 << u"ยอดขาย : 100.00   "_s;
-        QTest::addRow("%s: prefix", e) << engine << C::CustomerPrefix << 1 << u"ยอดขาย : 100.00   "_s;
-        QTest::addRow("%s: group", e) << engine << C::CustomerGroup << 1 << u"ยอดขาย : 100.00   "_s;
-        QTest::addRow("%s: salesperson", e) << engine << C::Salesperson << 1 << u"ยอดขาย : 80.00   "_s;
+        QTest::addRow("%s: bills", e) << engine << C::Bills << 2 << u"ยอดขาย : 180.00   "_s << 3 << 180.0;
+        QTest::addRow("%s: products", e) << engine << C::Products << 1 << u"จำนวนสินค้า : 4.00   "_s << 1 << 44.0;
+        QTest::addRow("%s: customer", e) << engine << C::Customer << 1 << u"ยอดขาย : 100.00   "_s << 3 << 100.0;
+        QTest::addRow("%s: prefix", e) << engine << C::CustomerPrefix << 1 << u"ยอดขาย : 100.00   "_s << 3 << 100.0;
+        QTest::addRow("%s: group", e) << engine << C::CustomerGroup << 1 << u"ยอดขาย : 100.00   "_s << 3 << 100.0;
+        QTest::addRow("%s: salesperson", e) << engine << C::Salesperson << 1 << u"ยอดขาย : 80.00   "_s << 3 << 80.0;
     }
 }
 
@@ -108,6 +114,8 @@ void TestSalesReportWindow::buildsEachKind()
     QFETCH(SalesReportCommand, command);
     QFETCH(int, rows);
     QFETCH(QString, firstTotal);
+    QFETCH(int, chartPoints);
+    QFETCH(double, firstPoint);
     ReportFixture fixture(engine);
     QVERIFY2(fixture.isReady() && fixture.addSmallShop(), qPrintable(fixture.error()));
     QString error;
@@ -131,6 +139,12 @@ void TestSalesReportWindow::buildsEachKind()
     QVERIFY(window.action(C::Preview)->isEnabled());
     QCOMPARE(window.action(C::BuildDetail)->isEnabled(), command == C::Bills || command == C::Customer
                                                              || command == C::Salesperson);
+    const QList<QAbstractSeries *> series = window.form().chart->chart()->series();
+    QCOMPARE(series.size(), 1);
+    const auto *bars = qobject_cast<QAbstractBarSeries *>(series.first());
+    QVERIFY(bars && bars->count() == 1);
+    QCOMPARE(bars->barSets().first()->count(), chartPoints);
+    QCOMPARE(bars->barSets().first()->at(0), firstPoint);
     QCOMPARE(prompts.shown().size(), command == C::Bills || command == C::CustomerGroup ? 1 : 0);
 }
 
