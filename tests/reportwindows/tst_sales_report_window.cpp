@@ -12,6 +12,7 @@
 #include <QChartView>
 #include <QDateEdit>
 #include <QLabel>
+#include <QTimeEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -90,21 +91,33 @@ void TestSalesReportWindow::enablesCommands()
 
 void TestSalesReportWindow::buildsEachKind_data()
 {
+    const QDate March1(2024, 3, 1);
+    const QDate March3(2024, 3, 3);
     QTest::addColumn<QString>("engine");
     QTest::addColumn<SalesReportCommand>("command");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("firstTotal");
-    QTest::addColumn<int>("chartPoints");     // three days, or the products sold
-    QTest::addColumn<double>("firstPoint");   // the first day's sales, or the top product's amount
+    QTest::addColumn<QDate>("lastDay");
+    QTest::addColumn<int>("chartPoints");     // days, hours of a single day, or the products sold
+    QTest::addColumn<int>("pointAt");
+    QTest::addColumn<double>("pointValue");   // a day's or an hour's sales, or a product's amount
     for (const QString &engine : TestDatabase::engines()) {
         const QByteArray name = engine.toUtf8();
         const char *e = name.constData();
-        QTest::addRow("%s: bills", e) << engine << C::Bills << 2 << u"ยอดขาย : 180.00   "_s << 3 << 180.0;
-        QTest::addRow("%s: products", e) << engine << C::Products << 1 << u"จำนวนสินค้า : 4.00   "_s << 1 << 44.0;
-        QTest::addRow("%s: customer", e) << engine << C::Customer << 1 << u"ยอดขาย : 100.00   "_s << 3 << 100.0;
-        QTest::addRow("%s: prefix", e) << engine << C::CustomerPrefix << 1 << u"ยอดขาย : 100.00   "_s << 3 << 100.0;
-        QTest::addRow("%s: group", e) << engine << C::CustomerGroup << 1 << u"ยอดขาย : 100.00   "_s << 3 << 100.0;
-        QTest::addRow("%s: salesperson", e) << engine << C::Salesperson << 1 << u"ยอดขาย : 80.00   "_s << 3 << 80.0;
+        QTest::addRow("%s: bills", e) << engine << C::Bills << 2 << u"ยอดขาย : 180.00   "_s
+                                      << March3 << 3 << 0 << 180.0;
+        QTest::addRow("%s: bills, one day", e) << engine << C::Bills << 2 << u"ยอดขาย : 180.00   "_s
+                                               << March1 << 24 << 10 << 180.0;
+        QTest::addRow("%s: products", e) << engine << C::Products << 1 << u"จำนวนสินค้า : 4.00   "_s
+                                         << March3 << 1 << 0 << 44.0;
+        QTest::addRow("%s: customer", e) << engine << C::Customer << 1 << u"ยอดขาย : 100.00   "_s
+                                         << March3 << 3 << 0 << 100.0;
+        QTest::addRow("%s: prefix", e) << engine << C::CustomerPrefix << 1 << u"ยอดขาย : 100.00   "_s
+                                       << March3 << 3 << 0 << 100.0;
+        QTest::addRow("%s: group", e) << engine << C::CustomerGroup << 1 << u"ยอดขาย : 100.00   "_s
+                                      << March3 << 3 << 0 << 100.0;
+        QTest::addRow("%s: salesperson", e) << engine << C::Salesperson << 1 << u"ยอดขาย : 80.00   "_s
+                                            << March3 << 3 << 0 << 80.0;
     }
 }
 
@@ -114,8 +127,10 @@ void TestSalesReportWindow::buildsEachKind()
     QFETCH(SalesReportCommand, command);
     QFETCH(int, rows);
     QFETCH(QString, firstTotal);
+    QFETCH(QDate, lastDay);
     QFETCH(int, chartPoints);
-    QFETCH(double, firstPoint);
+    QFETCH(int, pointAt);
+    QFETCH(double, pointValue);
     ReportFixture fixture(engine);
     QVERIFY2(fixture.isReady() && fixture.addSmallShop(), qPrintable(fixture.error()));
     QString error;
@@ -130,7 +145,8 @@ void TestSalesReportWindow::buildsEachKind()
     QCOMPARE(window.windowTitle(), u"รายงานสรุปการขาย"_s);
     QVERIFY(!window.action(C::Preview)->isEnabled());
     window.form().dateBegin->setDate(QDate(2024, 3, 1));
-    window.form().dateEnd->setDate(QDate(2024, 3, 3));
+    window.form().dateEnd->setDate(lastDay);
+    window.form().timeEnd->setTime(QTime(23, 59));
 
     window.action(command)->trigger();
     const SalesReportTableModel &grid = command == C::Products ? window.productRows() : window.billRows();
@@ -144,7 +160,7 @@ void TestSalesReportWindow::buildsEachKind()
     const auto *bars = qobject_cast<QAbstractBarSeries *>(series.first());
     QVERIFY(bars && bars->count() == 1);
     QCOMPARE(bars->barSets().first()->count(), chartPoints);
-    QCOMPARE(bars->barSets().first()->at(0), firstPoint);
+    QCOMPARE(bars->barSets().first()->at(pointAt), pointValue);
     QCOMPARE(prompts.shown().size(), command == C::Bills || command == C::CustomerGroup ? 1 : 0);
 }
 
