@@ -196,6 +196,13 @@ void TestPurchaseHistory::onlyTheCustomersBillsOfTheRange()
     QVERIFY2(other.ok(), qPrintable(other.error));
     QCOMPARE(other.bills, 1);
     QCOMPARE(fixture.workColumn(u"SELECT RefferenceId FROM SaleOrder"_s), QStringList{u"106"_s});
+
+    // a customer without bills in the range leaves an empty history
+    const auto none = historyOf(fixture, u"M003"_s, PurchaseHistory::Kind::Details);
+    QVERIFY2(none.ok(), qPrintable(none.error));
+    QCOMPARE(none.bills, 0);
+    QCOMPARE(none.total, Money());
+    QCOMPARE(fixture.workColumn(u"SELECT COUNT(*) FROM SaleOrder"_s), QStringList{u"0"_s});
 }
 
 void TestPurchaseHistory::detailsCopyTheLines()
