@@ -61,8 +61,7 @@ const QStringList BillFields{
 
 const QStringList LineFields{
     u"RefferenceId"_s, u"SerialNo"_s, u"ProductCode"_s, u"ProductName"_s, u"Quantity"_s, u"Units"_s,
-    u"UnitPrice"_s, u"TotalAmount"_s, u"DisCount"_s, u"Model"_s, u"SoldTo"_s, u"Remarks"_s, u"CusID"_s,
-    u"CompNo"_s};
+    u"UnitPrice"_s, u"TotalAmount"_s, u"DisCount"_s, u"Model"_s, u"SoldTo"_s, u"Remarks"_s, u"CusID"_s};
 
 // "ส่วนลด 5 %" when the bill took a discount of at least one baht, else the blank to fill in.
 QString discountText(Money discount, Money rate)
@@ -79,7 +78,8 @@ Money vatOf(Money afterDiscount, int vatStatus, Money vatRate)
                                    vatRate.toDouble());
 }
 
-// Who and which bills: the values bound to BillsOfRange.
+// Who and which bills: the values bound to BillsOfRange, the customer first.
+constexpr int CustomerValue = 0;
 QVariantList rangeValues(const QString &customerId, QDate start, QDate end)
 {
     return {customerId, ThaiDates::dateKey(start), ThaiDates::dateKey(end)};
@@ -195,7 +195,7 @@ bool HistoryCopy::copyLines(const QVariantList &range)
             Money::fromVariant(lines->value(UnitPrice)).toSqlValue(),
             Money::fromVariant(lines->value(TotalAmount)).toSqlValue(),
             Money::fromVariant(lines->value(LineDiscount)).toSqlValue(), lines->value(Model).toString(),
-            texts.docNumber, texts.issueDate, range.value(0), 0};
+            texts.docNumber, texts.issueDate, range.value(CustomerValue)};
         if (!rows.add(values))
             return fail(m_work);
     }
