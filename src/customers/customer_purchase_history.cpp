@@ -97,6 +97,7 @@ struct BillTexts
     QString issueDate;
 };
 
+// Copies one history's bills, then their lines, into the work tables inside the caller's transaction.
 class HistoryCopy
 {
 public:
