@@ -236,6 +236,10 @@ const QList<TableText> &tableTexts()
       "ItemName Text(125), ShortName Text(30), Rate1 Currency, VatRate Currency, EmpId Long, "
       "English Text(70)"_s,
      u"MyIndex (AccountType, CompanyNo); Second (ItemCode1, ItemCode2)"_s},
+    {u"ItemFile"_s,
+     u"ItemCode1 Integer, ItemCode2 Long, ItemName Text(125), ShortName Text(50), HeadName Text(125), "
+      "SchoolIdn Text(50)"_s,
+     u"MyIndex (ItemCode1, ItemCode2)"_s},
     {u"AccountPlan"_s,
      u"AccountType Text(2), AccountCode Text(13), AccountName Text(125), AccLevel Integer, Parent Text(13), "
       "Category Integer, Department Integer, Debit Currency, Credit Currency, CompanyNo Integer, "

@@ -6,6 +6,7 @@
 #include "device_commands.h"
 #include "failure_log.h"
 #include "invoice_window.h"
+#include "item_list_window.h"
 #include "login_window.h"
 #include "main_menu.h"
 #include "menu_rights.h"
@@ -82,6 +83,7 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     attachProductRegister(*menu, state, prompts);
     attachSalesReport(*menu, state, prompts);
     attachInvoiceWindow(*menu, state, prompts);
+    attachItemList(*menu, state, prompts);
     menu->setUp();
     menu->showMaximized();
     return menu;
@@ -173,6 +175,23 @@ void attachInvoiceWindow(MainMenuWindow &menu, AppState &state, Prompts &prompts
             return;
         }
         window->showMaximized();
+    });
+}
+
+void attachItemList(MainMenuWindow &menu, AppState &state, Prompts &prompts)
+{
+    menu.setOpener(MenuCommand::ItemList, [&menu, &state, &prompts] {
+        auto *window = new ItemListWindow(state, prompts, &menu);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowFlag(Qt::Window);
+        window->setWindowIcon(menu.windowIcon());
+        if (!window->open()) {
+            window->close();
+            return;
+        }
+        QObject::connect(window, &ItemListWindow::closed, &menu, &QWidget::show);
+        menu.hide();
+        window->show();
     });
 }
 

@@ -47,6 +47,9 @@ void attachSalesReport(MainMenuWindow &menu, AppState &state, Prompts &prompts);
 // Main-menu command 1.2 opens the full tax invoice window, hiding the main menu until it closes.
 void attachInvoiceWindow(MainMenuWindow &menu, AppState &state, Prompts &prompts);
 
+// Main-menu command 1.4 opens the item list register, hiding the main menu until it closes.
+void attachItemList(MainMenuWindow &menu, AppState &state, Prompts &prompts);
+
 // Runs the whole program; returns the process exit code.
 int run(const StartupOptions &options);
 

@@ -83,7 +83,7 @@ void TestWorkDatabase::createsEveryListedTableFieldAndIndex()
     QString error;
     const auto tables = WorkDatabase::tables(provinces, &error);
     QVERIFY2(tables, qPrintable(error));
-    QCOMPARE(tables->size(), 41);
+    QCOMPARE(tables->size(), 42);
 
     QStringList listedNames;
     for (const TableDef &table : *tables) {

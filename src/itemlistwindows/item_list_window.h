@@ -1,0 +1,75 @@
+#pragma once
+
+#include "command_actions.h"
+#include "dialog_runner.h"
+#include "item_categories.h"
+#include "item_list_command.h"
+#include "item_list_state.h"
+
+#include <QMainWindow>
+
+class ItemCellDelegate;
+class ItemListForm;
+class ItemRowsModel;
+class Prompts;
+struct AppState;
+
+// frmItemList: the register of the shop's coded lists (banks, zones, price steps, branches
+// and the others), one list at a time in a grid.
+class ItemListWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    ItemListWindow(AppState &state, Prompts &prompts, QWidget *parent = nullptr);
+    ~ItemListWindow() override;
+
+    // Upgrades ItemFile, clears list 0, writes the list titles, fills the drop-down and chooses
+    // its second entry. False with a message when the shop cannot be read.
+    bool open();
+
+    ItemListForm &form() const { return *m_form; }
+    ItemRowsModel &rows() const { return *m_rows; }
+    QAction *action(ItemListCommand command) const { return m_actions.action(command); }
+    const ItemListState &state() const { return m_state; }
+    const QList<ItemCategories::Entry> &entries() const { return m_entries; }
+
+    // Chooses the drop-down entry at position, as a click on it does.
+    void chooseEntry(int position);
+    void run(ItemListCommand command);
+    // The cell button of the branch databases' grid: a database file chosen for the row of
+    // cell goes to its own-computer column when cell is there, else to its server column.
+    void pickBranchDatabase(const QModelIndex &cell);
+    // How the print preview is shown; tests look at it instead of showing it modally.
+    void setPreviewRunner(DialogRunner runner) { m_showPreview = std::move(runner); }
+
+Q_SIGNALS:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildCommands();
+    void refreshCommands();
+    void categoryChosen(int position);
+    bool loadRows();
+    void setEditing(bool editing);
+    void currentRowChanged();
+    void goToRow(int row);
+    void addNew();
+    bool save();
+    void deleteCurrent();
+    void print();
+    void showError(const QString &text);
+
+    AppState &m_app;
+    Prompts &m_prompts;
+    ItemListForm *m_form = nullptr;
+    ItemRowsModel *m_rows = nullptr;
+    ItemCellDelegate *m_cells = nullptr;
+    CommandActions<ItemListCommand> m_actions;
+    ItemListState m_state;
+    QList<ItemCategories::Entry> m_entries;
+    DialogRunner m_showPreview = DialogRunners::modal();
+};
