@@ -4,6 +4,7 @@
 #include "item_list_window.h"
 #include "item_rows_model.h"
 #include "report_preview.h"
+#include "report_renderer.h"
 #include "scripted_prompts.h"
 
 #include <QAction>
@@ -177,8 +178,13 @@ void TestItemListWindow::editsAListFromChoiceToPrint()
     QCOMPARE(previews, 1);
     QCOMPARE(pages, 1);
     QVERIFY2(reg.prompts.messageTexts().isEmpty(), qPrintable(reg.prompts.messageTexts().join(u'\n')));
-    QCOMPARE(reg.shop.state->workDb->scalar(u"SELECT HeadName FROM ItemFile WHERE ItemCode2 = 0"_s)->toString(),
-             reg.window->form().titles()->currentText());
+    QString error;
+    const auto printed = ReportRenderer::render(QDir(reg.shop.state->appPath).filePath(u"TitleList.rpt"_s),
+                                                *reg.shop.state->workDb, &error);
+    QVERIFY2(printed, qPrintable(error));
+    const QStringList texts = printed->pages.first().texts();
+    for (const QString &part : {reg.window->form().titles()->currentText(), u"รหัสรายการ"_s, u"ไม่ระบุ"_s})
+        QVERIFY2(texts.contains(part), qPrintable(part + u" missing from:\n"_s + texts.join(u'\n')));
 }
 
 void TestItemListWindow::branchDatabaseFilesPicked()
