@@ -11,6 +11,7 @@ namespace Cat = ItemCategories;
 constexpr int ShortNameColumn = 3;
 constexpr int VatColumn = 4;
 constexpr int EnglishColumn = 5;
+const QString RateFormat = u"##,##0.00"_s;
 
 QList<ItemColumn> standardColumns()
 {
@@ -19,7 +20,7 @@ QList<ItemColumn> standardColumns()
         {ItemField::Code, u"รหัสรายการ"_s, false, {}, false, false},
         {ItemField::Name, u"ชื่อรายการ  Name"_s, false, {}, false, false},
         {ItemField::ShortName, u"ชื่อย่อ / หมายเหตุ"_s, false, {}, false, false},
-        {ItemField::VatRate, u"อัตรา VAT"_s, true, {}, false, false},
+        {ItemField::VatRate, u"อัตรา VAT"_s, true, RateFormat, true, false},
         {ItemField::English, u"Name in English"_s, false, {}, false, false},
     };
 }
@@ -49,7 +50,7 @@ QList<ItemColumn> forCategory(int category)
     case Cat::PriceSteps: {
         // the rate takes the short name's place; the short name moves behind the VAT rate
         const ItemColumn shortName = columns[ShortNameColumn];
-        columns[ShortNameColumn] = {ItemField::Rate1, u"อัตรา (%)"_s, false, u"##,##0.00"_s, true, false};
+        columns[ShortNameColumn] = {ItemField::Rate1, u"อัตรา (%)"_s, false, RateFormat, true, false};
         columns[VatColumn].hidden = false;
         columns.insert(EnglishColumn, shortName);
         break;
