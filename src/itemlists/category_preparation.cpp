@@ -7,10 +7,8 @@
 #include "thai_dates.h"
 
 #include <QList>
-#include <QStringList>
-
-#include <limits>
 #include <QSqlQuery>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -41,15 +39,10 @@ bool insertRow(Database &shop, int category, const SeedRow &row)
                      {category, row.code, row.name, row.rate1.toSqlValue()});
 }
 
-// The rows given, written where their number is missing, when the list has at most `most` rows.
-bool addWhenFew(Database &shop, int category, int most, const QList<SeedRow> &rows, QString *error)
+// The rows given, written where the list lacks their number.
+bool addMissing(Database &shop, int category, const QList<SeedRow> &rows, QString *error)
 {
     return inTransaction(shop, error, [&] {
-        const std::optional<int> count = rowCount(shop, category);
-        if (!count)
-            return false;
-        if (*count > most)
-            return true;
         for (const SeedRow &row : rows) {
             const auto present = shop.scalar(
                 u"SELECT COUNT(*) FROM ItemFile WHERE ItemCode1 = ? AND ItemCode2 = ?"_s, {category, row.code});
@@ -84,8 +77,7 @@ bool replaceWhen(Database &shop, int category, Needs needsSeeding, const QList<S
 
 bool ensureUnspecified(Database &shop, int category, QString *error)
 {
-    return addWhenFew(shop, category, std::numeric_limits<int>::max(), {{0, CategoryPreparation::UnspecifiedName, {}}},
-                      error);
+    return addMissing(shop, category, {{0, CategoryPreparation::UnspecifiedName, {}}}, error);
 }
 
 QList<SeedRow> priceSteps()
@@ -106,8 +98,7 @@ bool seedList(Database &shop, int category, QString *error)
     case Cat::PriceSteps:
         return replaceWhen(shop, category, [](int count) { return count <= 3 || count > 10; }, priceSteps(), error);
     case Cat::Zones:
-        return addWhenFew(shop, category, std::numeric_limits<int>::max(), {{999, u"รวมทุกเขต /ทุก Zone"_s, {}}},
-                          error);
+        return addMissing(shop, category, {{999, u"รวมทุกเขต /ทุก Zone"_s, {}}}, error);
     case Cat::Accounts:
         return replaceWhen(shop, category, [](int count) { return count <= 3; },
                            {{1, u"สินทรัพย์ Asset"_s, {}},
