@@ -95,16 +95,19 @@ bool ItemListWindow::open()
     }
     Database &shop = *m_app.shopDb;
     QString error;
+    // a step that fails is reported and the register opens without it; it is tried again next time
+    const auto reportFailure = [&](bool done) {
+        if (!done)
+            showError(error);
+        error.clear();
+    };
     const std::optional<QString> upgraded = ItemFileUpgrade::run(shop, &error);
-    if (!error.isEmpty()) {
-        showError(error);
-        return false;
-    }
+    reportFailure(error.isEmpty());
     if (upgraded)
         m_prompts.message(Prompts::Icon::Plain, m_app.appTitle, *upgraded);
-    const bool prepared =
-        CategoryPreparation::deleteScratchRows(shop, &error) && ItemCategories::writeTitles(shop, &error);
-    const auto entries = prepared ? ItemCategories::entries(shop, &error) : std::nullopt;
+    reportFailure(CategoryPreparation::deleteScratchRows(shop, &error));
+    reportFailure(ItemCategories::writeTitles(shop, &error));
+    const auto entries = ItemCategories::entries(shop, &error);
     if (!entries) {
         showError(error);
         return false;
