@@ -426,7 +426,8 @@ bool Database::addColumnIfMissing(const QString &table, const FieldDef &field)
 bool Database::relaxDurability()
 {
     return m_engine != Engine::Sqlite
-           || (exec(u"PRAGMA journal_mode=MEMORY"_s) && exec(u"PRAGMA synchronous=OFF"_s));
+           || (exec(u"PRAGMA journal_mode=MEMORY"_s) && exec(u"PRAGMA synchronous=OFF"_s)
+               && exec(u"PRAGMA cache_size=-131072"_s));
 }
 
 bool Database::compact()

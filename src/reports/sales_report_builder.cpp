@@ -1,14 +1,14 @@
 #include "sales_report_builder.h"
 
 #include "bill_selection.h"
-#include "bulk_inserter.h"
-#include "copy_finish.h"
 #include "database.h"
 #include "doc_number.h"
+#include "sqlite_statement.h"
 #include "thai_dates.h"
 #include "transaction.h"
 
 #include <QHash>
+#include <QSqlError>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -17,8 +17,6 @@ namespace {
 
 // The row of the document-number prefixes that bills use.
 constexpr int BillDocRow = 14;
-// Few rows per statement: binding cost grows faster than the number of placeholders.
-constexpr int RowsPerStatement = 20;
 
 const QStringList InvReportsFields{
     u"CompanyNo"_s, u"SaleManId"_s, u"Comment"_s, u"BeginDate"_s, u"EndDate"_s, u"BetweenDate"_s,
@@ -129,9 +127,70 @@ SalesBillRow billRowOf(const SalesReportRequest &request, const QSqlQuery &query
     return row;
 }
 
-QVariant valueIf(bool written, const QVariant &value)
+// The InvReports values the same for every row of a report, bound once: CompanyNo to
+// BetweenDate, and Notes (the filter for the printouts' heading, also where the comment leaves it out).
+void bindConstants(SqliteStatement &rows, const SalesReportRequest &request, const QString &comment)
 {
-    return written ? value : QVariant();
+    const QVariantList common{request.companyNo, QString::number(request.salespersonId), comment,
+                              request.dateBegin, request.dateEnd, request.periodText(request.dateStyle())};
+    for (int i = 0; i < common.size(); ++i)
+        rows.bindValue(i + 1, common.at(i));
+    rows.bindText(int(InvReportsFields.size()), request.filterText().mid(3));
+}
+
+void writeProductRow(SqliteStatement &rows, const SalesProductRow &row)
+{
+    rows.bindInteger(1, row.serialNo);
+    rows.bindText(2, row.productCode);
+    rows.bindText(3, row.productName);
+    rows.bindText(4, row.units);
+    rows.bindInteger(5, row.categoryId);
+    rows.bindInteger(6, row.categoryId);
+    rows.bindValue(7, row.quantity);
+    rows.bindMoney(8, row.unitPrice);
+    rows.bindMoney(9, row.totalAmount);
+    rows.bindText(10, row.categoryName);
+}
+
+// The InvReports values of one bill, InvNumber to SerialNo; the kinds that sum per
+// customer leave the bill number, CNAmount, SaleManName and SerialNo empty.
+void writeBillRow(SqliteStatement &rows, const SalesBillRow &row, const QSqlQuery &query, bool single,
+                  SalesReportKind kind)
+{
+    int position = 7;
+    rows.bindText(position++, row.invNumber);
+    if (single)
+        rows.bindInteger(position++, row.billNo);
+    else
+        rows.bindNull(position++);
+    rows.bindDate(position++, row.issueDate);
+    rows.bindText(position++, row.customerId);
+    rows.bindInteger(position++, query.value(VatStatus).toInt());
+    rows.bindMoney(position++, row.sumTotal);
+    rows.bindMoney(position++, row.netAmount);
+    rows.bindMoney(position++, row.payAmount);
+    rows.bindInteger(position++, query.value(SaleCategory).toInt());
+    rows.bindText(position++, row.atTime);
+    rows.bindDate(position++, row.dueDate);
+    rows.bindText(position++, row.issueDateText);
+    rows.bindText(position++, row.dueDateText);
+    rows.bindText(position++, row.customerName);
+    rows.bindMoney(position++, row.discount);
+    if (single)
+        rows.bindMoney(position++, Money::fromVariant(query.value(DiscountRate)));
+    else
+        rows.bindNull(position++);
+    rows.bindMoney(position++, row.vat);
+    rows.bindMoney(position++, row.payAmount);
+    rows.bindMoney(position++, row.balance);
+    rows.bindInteger(position++, row.payby);
+    if (single) {
+        rows.bindText(position++, saleManName(kind, query));
+        rows.bindInteger(position++, row.serialNo);
+    } else {
+        rows.bindNull(position++);
+        rows.bindNull(position++);
+    }
 }
 
 } // namespace
@@ -146,6 +205,28 @@ bool SalesReportBuilder::fail(Database &db)
 {
     m_error = db.lastError();
     return false;
+}
+
+bool SalesReportBuilder::failedWrite(const SqliteStatement &rows)
+{
+    m_error = rows.error();
+    return false;
+}
+
+bool SalesReportBuilder::finished(const QSqlQuery &query)
+{
+    if (!query.lastError().isValid())
+        return true;
+    m_error = query.lastError().text();
+    return false;
+}
+
+std::unique_ptr<SqliteStatement> SalesReportBuilder::insertStatement(const QString &table, const QStringList &fields)
+{
+    const QString sql = u"INSERT INTO "_s + table + u" ("_s + fields.join(u", "_s) + u") VALUES ("_s
+                        + QStringList(fields.size(), u"?"_s).join(u", "_s) + u')';
+    auto statement = SqliteStatement::prepare(m_work, sql, &m_error);
+    return statement;
 }
 
 std::optional<SalesReportResult> SalesReportBuilder::build(const SalesReportRequest &request, QString *error)
@@ -204,36 +285,25 @@ bool SalesReportBuilder::buildBillList(const SalesReportRequest &request, SalesR
     if (!query)
         return fail(m_shop);
 
-    const int style = request.dateStyle();
     const bool single = SalesReportKinds::listsSingleBills(request.kind);
-    const QVariantList common{request.companyNo, QString::number(request.salespersonId), result.comment,
-                              request.dateBegin, request.dateEnd, request.periodText(style)};
-    // the filter for the printouts' heading, also where the comment leaves it out
-    const QString filterWords = request.filterText().mid(3);
-    DayTextCache days(style);
-    BulkInserter rows(m_work, u"InvReports"_s, InvReportsFields, RowsPerStatement,
-                      BulkInserter::Commits::CallerTransaction);
+    auto rows = insertStatement(u"InvReports"_s, InvReportsFields);
+    if (!rows)
+        return false;
+    bindConstants(*rows, request, result.comment);
+    DayTextCache days(request.dateStyle());
     while (query->next()) {
         SalesBillRow row = billRowOf(request, *query, days);
         if (single)
             row.serialNo = int(result.bills.size()) + 1;
-        QVariantList values = common;
-        values << row.invNumber << valueIf(single, row.billNo) << row.issueDate << row.customerId
-               << query->value(VatStatus).toInt() << row.sumTotal.toSqlValue() << row.netAmount.toSqlValue()
-               << row.payAmount.toSqlValue() << query->value(SaleCategory).toInt() << row.atTime << row.dueDate
-               << row.issueDateText << row.dueDateText << row.customerName << row.discount.toSqlValue()
-               << valueIf(single, Money::fromVariant(query->value(DiscountRate)).toSqlValue())
-               << row.vat.toSqlValue() << row.payAmount.toSqlValue() << row.balance.toSqlValue() << row.payby
-               << valueIf(single, saleManName(request.kind, *query)) << valueIf(single, row.serialNo)
-               << filterWords;
-        if (!rows.add(values))
-            return fail(m_work);
+        writeBillRow(*rows, row, *query, single, request.kind);
+        if (!rows->run())
+            return failedWrite(*rows);
         result.netTotal += row.netAmount;
         result.payTotal += row.payAmount;
         result.balanceTotal += row.balance;
-        result.bills << row;
+        result.bills << std::move(row);
     }
-    return finishCopy(*query, rows, m_work, &m_error);
+    return finished(*query);
 }
 
 bool SalesReportBuilder::writeCustomerSums(const SalesReportRequest &request)
@@ -246,18 +316,17 @@ bool SalesReportBuilder::writeCustomerSums(const SalesReportRequest &request)
         {prefix ? request.customerId.left(4) : request.groupId.trimmed()});
     if (!customers)
         return fail(m_shop);
-    BulkInserter rows(m_work, u"Customers"_s,
-                      {u"CustomerId"_s, u"CustomerName"_s, u"Address"_s, u"SubDistrict"_s, u"DistrictName"_s,
-                       u"ProvinceName"_s, u"TelePhone"_s},
-                      RowsPerStatement, BulkInserter::Commits::CallerTransaction);
+    auto rows = insertStatement(u"Customers"_s, {u"CustomerId"_s, u"CustomerName"_s, u"Address"_s, u"SubDistrict"_s,
+                                                 u"DistrictName"_s, u"ProvinceName"_s, u"TelePhone"_s});
+    if (!rows)
+        return false;
     while (customers->next()) {
-        QVariantList values;
         for (int column = 0; column < 7; ++column)
-            values << customers->value(column);
-        if (!rows.add(values))
-            return fail(m_work);
+            rows->bindValue(column + 1, customers->value(column));
+        if (!rows->run())
+            return failedWrite(*rows);
     }
-    if (!finishCopy(*customers, rows, m_work, &m_error))
+    if (!finished(*customers))
         return false;
 
     const int style = request.dateStyle();
@@ -299,10 +368,11 @@ bool SalesReportBuilder::buildProductList(const SalesReportRequest &request, Sal
         selection.values);
     if (!query)
         return fail(m_shop);
-    BulkInserter rows(m_work, u"SaleOrderDetails"_s,
-                      {u"SerialNo"_s, u"ProductCode"_s, u"ProductName"_s, u"Units"_s, u"RefferenceId"_s,
-                       u"CategoryId"_s, u"Quantity"_s, u"UnitPrice"_s, u"TotalAmount"_s, u"CatName"_s},
-                      RowsPerStatement, BulkInserter::Commits::CallerTransaction);
+    auto rows = insertStatement(u"SaleOrderDetails"_s,
+                                {u"SerialNo"_s, u"ProductCode"_s, u"ProductName"_s, u"Units"_s, u"RefferenceId"_s,
+                                 u"CategoryId"_s, u"Quantity"_s, u"UnitPrice"_s, u"TotalAmount"_s, u"CatName"_s});
+    if (!rows)
+        return false;
     while (query->next()) {
         SalesProductRow row;
         row.serialNo = int(result.products.size()) + 1;
@@ -316,14 +386,14 @@ bool SalesReportBuilder::buildProductList(const SalesReportRequest &request, Sal
         row.categoryId = query->value(5).toInt();
         row.categoryName = row.categoryId == 0 || query->value(6).isNull() ? u"ไม่ระบุประเภท"_s
                                                                             : query->value(6).toString();
-        if (!rows.add({row.serialNo, row.productCode, row.productName, row.units, row.categoryId, row.categoryId,
-                       row.quantity, row.unitPrice.toSqlValue(), row.totalAmount.toSqlValue(), row.categoryName}))
-            return fail(m_work);
+        writeProductRow(*rows, row);
+        if (!rows->run())
+            return failedWrite(*rows);
         result.quantityTotal += row.quantity;
         result.amountTotal += row.totalAmount;
         result.products << row;
     }
-    return finishCopy(*query, rows, m_work, &m_error) && writeCategorySums(request, result.billDiscounts);
+    return finished(*query) && writeCategorySums(request, result.billDiscounts);
 }
 
 bool SalesReportBuilder::writeCategorySums(const SalesReportRequest &request, Money billDiscounts)

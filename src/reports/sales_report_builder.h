@@ -5,9 +5,12 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class Database;
+class QSqlQuery;
+class SqliteStatement;
 
 // Builds a sales summary: reads the shop's bills with a few grouped and joined queries
 // and writes the result rows into the work database, where the report templates read
@@ -31,6 +34,11 @@ private:
     bool buildProductList(const SalesReportRequest &request, SalesReportResult &result);
     bool writeCategorySums(const SalesReportRequest &request, Money billDiscounts);
     bool fail(Database &db);
+    bool failedWrite(const SqliteStatement &rows);
+    // False with the reason when a shop query stopped on an error while being read.
+    bool finished(const QSqlQuery &query);
+    // A prepared INSERT of one row into a work table; nullptr with the reason in m_error.
+    std::unique_ptr<SqliteStatement> insertStatement(const QString &table, const QStringList &fields);
 
     Database &m_shop;
     Database &m_work;
