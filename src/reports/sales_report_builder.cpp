@@ -25,6 +25,9 @@ const QStringList InvReportsFields{
     u"DueDateStr"_s, u"CustomerName"_s, u"Discount"_s, u"CNAmount"_s, u"Vat"_s, u"CashAmount"_s,
     u"BalAmount"_s, u"Payby"_s, u"SaleManName"_s, u"SerialNo"_s, u"Notes"_s};
 
+// Rows copied between two questions whether to go on: often enough to repaint and cancel at once.
+constexpr int RowsPerPoll = 2000;
+
 // The columns of the bill query, in the order the query names them.
 enum BillColumn {
     RefferenceId, IssueDate, RequireDate, CustomerId, CustomerName, VatStatus, SumTotal, Discount, DiscountRate,
@@ -207,6 +210,26 @@ bool SalesReportBuilder::fail(Database &db)
     return false;
 }
 
+void SalesReportBuilder::setKeepGoing(KeepGoing keepGoing)
+{
+    m_keepGoing = std::move(keepGoing);
+}
+
+bool SalesReportBuilder::goOn()
+{
+    m_rowsSincePoll = 0;
+    if (!m_keepGoing || m_keepGoing())
+        return true;
+    m_cancelled = true;
+    m_error = u"ยกเลิกการประมวลรายงานแล้ว"_s;
+    return false;
+}
+
+bool SalesReportBuilder::goOnEvery()
+{
+    return ++m_rowsSincePoll < RowsPerPoll || goOn();
+}
+
 bool SalesReportBuilder::failedWrite(const SqliteStatement &rows)
 {
     m_error = rows.error();
@@ -242,15 +265,18 @@ std::optional<SalesReportResult> SalesReportBuilder::build(const SalesReportRequ
     result.supervisorNotice = request.showsSupervisorNotice();
 
     m_error.clear();
+    m_cancelled = false;
+    m_rowsSincePoll = 0;
     Transaction transaction(m_work);
     if (!transaction.isActive()) {
         *error = transaction.error();
         return std::nullopt;
     }
-    const bool built = clearWorkTables(request.kind)
+    const bool built = goOn() && clearWorkTables(request.kind)
                        && (request.kind == SalesReportKind::Products ? buildProductList(request, result)
                                                                      : buildBillList(request, result))
-                       && (!SalesReportKinds::sumsPerCustomer(request.kind) || writeCustomerSums(request));
+                       && (!SalesReportKinds::sumsPerCustomer(request.kind) || writeCustomerSums(request))
+                       && goOn();
     if (!built) {
         *error = m_error;
         return std::nullopt;
@@ -292,6 +318,8 @@ bool SalesReportBuilder::buildBillList(const SalesReportRequest &request, SalesR
     bindConstants(*rows, request, result.comment);
     DayTextCache days(request.dateStyle());
     while (query->next()) {
+        if (!goOnEvery())
+            return false;
         SalesBillRow row = billRowOf(request, *query, days);
         if (single)
             row.serialNo = int(result.bills.size()) + 1;
@@ -321,6 +349,8 @@ bool SalesReportBuilder::writeCustomerSums(const SalesReportRequest &request)
     if (!rows)
         return false;
     while (customers->next()) {
+        if (!goOnEvery())
+            return false;
         for (int column = 0; column < 7; ++column)
             rows->bindValue(column + 1, customers->value(column));
         if (!rows->run())
@@ -374,6 +404,8 @@ bool SalesReportBuilder::buildProductList(const SalesReportRequest &request, Sal
     if (!rows)
         return false;
     while (query->next()) {
+        if (!goOnEvery())
+            return false;
         SalesProductRow row;
         row.serialNo = int(result.products.size()) + 1;
         row.productCode = query->value(0).toString();

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,9 +24,15 @@ public:
     // Both databases stay owned by the caller and must outlive the builder.
     SalesReportBuilder(Database &shop, Database &work);
 
-    // The work tables are replaced in one transaction: on failure (nullopt, *error says
-    // why) they hold what they held before.
+    // Asked before each step and every few thousand rows while a report builds; false stops the build.
+    using KeepGoing = std::function<bool()>;
+    void setKeepGoing(KeepGoing keepGoing);
+
+    // The work tables are replaced in one transaction: on failure or when stopped (nullopt,
+    // *error says why) they hold what they held before.
     std::optional<SalesReportResult> build(const SalesReportRequest &request, QString *error);
+    // The last build was stopped by its KeepGoing.
+    bool wasCancelled() const { return m_cancelled; }
 
 private:
     bool clearWorkTables(SalesReportKind kind);
@@ -34,6 +41,10 @@ private:
     bool buildProductList(const SalesReportRequest &request, SalesReportResult &result);
     bool writeCategorySums(const SalesReportRequest &request, Money billDiscounts);
     bool fail(Database &db);
+    // False, marking the build cancelled, when KeepGoing says stop.
+    bool goOn();
+    // goOn() once every RowsPerPoll rows.
+    bool goOnEvery();
     bool failedWrite(const SqliteStatement &rows);
     // False with the reason when a shop query stopped on an error while being read.
     bool finished(const QSqlQuery &query);
@@ -43,4 +54,7 @@ private:
     Database &m_shop;
     Database &m_work;
     QString m_error;
+    KeepGoing m_keepGoing;
+    bool m_cancelled = false;
+    int m_rowsSincePoll = 0;
 };

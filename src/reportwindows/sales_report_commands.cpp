@@ -11,6 +11,8 @@ CommandStates<SalesReportCommand> salesReportCommandStates(const SalesReportStat
     states.enable({C::Preview, C::Print, C::ExportCsv, C::ExportXlsx}, shown);
     states.enable(C::BuildDetail, shown && SalesReportKinds::listsSingleBills(*state.lastBuilt));
     states.enable(C::ShowDetail, shown && state.detailBuilt);
-    states.enable({C::Exit, C::Close}, idle);
+    states.enable(C::BillLines, shown && SalesReportKinds::listsBills(*state.lastBuilt));
+    states.enable({C::Exit, C::Close, C::ChooseTemplate}, idle);
+    states.enable(C::CancelBuild, state.building);
     return states;
 }

@@ -22,6 +22,9 @@ enum class SalesReportCommand {
     Close,
     ExportCsv,
     ExportXlsx,
+    CancelBuild,     // stops the report being built
+    ChooseTemplate,  // the bill-list template (right button on Print)
+    BillLines,       // the pop-up list of the current bill's lines
 };
 
 // What the enabling of the window's commands depends on.
@@ -33,7 +36,8 @@ struct SalesReportState
     bool building = false;
 };
 
-// Report kinds while nothing builds (the salesperson kind for rights 1 and 3 only); preview,
-// print and exports once a result is shown; 1.1 after a bill list of its own bills (kinds
-// bills, customer, salesperson); 1.2 after 1.1 ran for the result on show.
+// Report kinds and the template choice while nothing builds (the salesperson kind for rights
+// 1 and 3 only); preview, print and exports once a result is shown, the bill lines once a bill
+// list is; 1.1 after a bill list of its own bills (kinds bills, customer, salesperson); 1.2
+// after 1.1 ran for the result on show; cancel only while a report builds.
 CommandStates<SalesReportCommand> salesReportCommandStates(const SalesReportState &state);

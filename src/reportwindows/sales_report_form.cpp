@@ -6,16 +6,19 @@
 #include <QButtonGroup>
 #include <QChartView>
 #include <QDate>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTime>
 #include <QTimeEdit>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -68,13 +71,31 @@ SalesReportForm::SalesReportForm(QMainWindow &window)
     layout->addLayout(filters);
 
     caption = new QLabel(central);
-    state = new QLabel(u"โปรดรอสักครู่ / Just a few minutes, Please."_s, central);
-    state->hide();
+    progressPanel = new QWidget(central);
+    auto *progress = new QHBoxLayout(progressPanel);
+    state = new QLabel(u"โปรดรอสักครู่ / Just a few minutes, Please."_s, progressPanel);
+    progressBar = new QProgressBar(progressPanel);
+    progressBar->setRange(0, 0);
+    cancelBuild = new QToolButton(progressPanel);
+    progress->addWidget(state);
+    progress->addWidget(progressBar, 1);
+    progress->addWidget(cancelBuild);
+    progressPanel->hide();
     grdDataGrid = grid(central);
     grdProduct = grid(central);
     grdProduct->hide();
     layout->addWidget(caption);
-    layout->addWidget(state);
+    layout->addWidget(progressPanel);
+
+    salePanel = new QFrame(grdDataGrid);
+    salePanel->setFrameShape(QFrame::Box);
+    salePanel->setAutoFillBackground(true);
+    auto *sale = new QVBoxLayout(salePanel);
+    saleCaption = new QLabel(salePanel);
+    grdSale = grid(salePanel);
+    sale->addWidget(saleCaption);
+    sale->addWidget(grdSale);
+    salePanel->hide();
     chart = new QChartView(central);
     chart->setRenderHint(QPainter::Antialiasing);
     chart->setMinimumWidth(320);
@@ -93,4 +114,13 @@ SalesReportForm::SalesReportForm(QMainWindow &window)
     operations = window.menuBar()->addMenu(u"(1) ปฎิบัติการ"_s);
     toolBar = window.addToolBar(u"tbToolBar"_s);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+void SalesReportForm::placeSalePanel()
+{
+    constexpr int Margin = 8;
+    const QRect list = grdDataGrid->rect();
+    const int left = list.width() / 3;
+    salePanel->setGeometry(left, Margin, list.width() - left - Margin / 2, list.height() - 2 * Margin);
+    salePanel->raise();
 }

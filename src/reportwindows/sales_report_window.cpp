@@ -2,6 +2,8 @@
 
 #include "app_state.h"
 #include "bill_detail_report.h"
+#include "bill_lines.h"
+#include "layout_file_choice.h"
 #include "prompts.h"
 #include "report_job.h"
 #include "sales_chart_series.h"
@@ -17,12 +19,17 @@
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QTableView>
 #include <QTimeEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <QValueAxis>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +37,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString Caption = u"รายงานสรุปการขาย"_s;
+// A build that runs longer than this shows the progress panel.
+constexpr qint64 ProgressDelayMs = 500;
+const QString TemplateDialogTitle = u"เลือกรูปแบบรายงาน"_s;
 
 } // namespace
 
@@ -41,13 +51,30 @@ SalesReportWindow::SalesReportWindow(AppState &state, Prompts &prompts, SalesRep
     , m_form(std::make_unique<SalesReportForm>(*this))
     , m_bills(new SalesReportTableModel(this))
     , m_products(new SalesReportTableModel(this))
+    , m_lines(new SalesReportTableModel(this))
+    , m_templateFolder(TemplateFinder::programFolder())
 {
     setWindowTitle(Caption);
     m_form->grdDataGrid->setModel(m_bills);
     m_form->grdProduct->setModel(m_products);
+    m_form->grdSale->setModel(m_lines);
     m_commandState.right = state.employee.right;
     addActions();
+    connectGrids();
     refreshCommands();
+}
+
+void SalesReportWindow::connectGrids()
+{
+    connect(m_form->grdDataGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, m_form->salePanel,
+            &QWidget::hide);
+    connect(m_form->grdDataGrid, &QAbstractItemView::doubleClicked, action(SalesReportCommand::BillLines),
+            &QAction::trigger);
+    QWidget *print = m_form->toolBar->widgetForAction(action(SalesReportCommand::Print));
+    print->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(print, &QWidget::customContextMenuRequested, action(SalesReportCommand::ChooseTemplate),
+            &QAction::trigger);
+    m_form->cancelBuild->setDefaultAction(action(SalesReportCommand::CancelBuild));
 }
 
 SalesReportWindow::~SalesReportWindow() = default;
@@ -65,6 +92,8 @@ void SalesReportWindow::addActions()
     QMenu *menu = m_form->operations;
     menu->addAction(addCommand(C::BuildDetail, u"1.1 ประมวลรายงานการขาย (รายละเอียด - รายบิล)"_s));
     menu->addAction(addCommand(C::ShowDetail, u"1.2 พิมพ์รายงานการขาย (รายละเอียด - รายบิล)"_s));
+    menu->addAction(addCommand(C::BillLines, u"รายการสินค้าในบิล"_s));
+    menu->addAction(addCommand(C::ChooseTemplate, TemplateDialogTitle));
     menu->addSeparator();
     menu->addAction(addCommand(C::ExportCsv, u"ส่งออก CSV"_s));
     menu->addAction(addCommand(C::ExportXlsx, u"ส่งออก Excel (XLSX)"_s));
@@ -73,6 +102,7 @@ void SalesReportWindow::addActions()
     action(C::BuildDetail)->setShortcut(Qt::Key_F3);
     action(C::ShowDetail)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     action(C::Exit)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    addCommand(C::CancelBuild, u"ยกเลิก"_s, u"หยุดการประมวลรายงาน"_s);
 
     QToolBar *bar = m_form->toolBar;
     bar->addSeparator();
@@ -103,6 +133,9 @@ void SalesReportWindow::addActions()
     connect(action(C::Print), &QAction::triggered, this, [this] { runTemplate(false, true); });
     connect(action(C::ExportCsv), &QAction::triggered, this, [this] { exportResult(C::ExportCsv); });
     connect(action(C::ExportXlsx), &QAction::triggered, this, [this] { exportResult(C::ExportXlsx); });
+    connect(action(C::BillLines), &QAction::triggered, this, &SalesReportWindow::showBillLines);
+    connect(action(C::ChooseTemplate), &QAction::triggered, this, &SalesReportWindow::chooseBillListTemplate);
+    connect(action(C::CancelBuild), &QAction::triggered, this, [this] { m_cancelRequested = true; });
     for (C command : {C::Exit, C::Close})
         connect(action(command), &QAction::triggered, this, &QWidget::close);
 }
@@ -168,18 +201,31 @@ void SalesReportWindow::runReport(SalesReportKind kind)
     if (!chooseFor(request))
         return;
     m_commandState.building = true;
+    m_cancelRequested = false;
     refreshCommands();
-    m_form->state->show();
+    QElapsedTimer clock;
+    clock.start();
+    SalesReportBuilder builder(*m_state.shopDb, *m_state.workDb);
+    builder.setKeepGoing([this, &clock] { return keepBuilding(clock); });
     QString error;
-    const auto result = SalesReportBuilder(*m_state.shopDb, *m_state.workDb).build(request, &error);
-    m_form->state->hide();
+    const auto result = builder.build(request, &error);
+    m_form->progressPanel->hide();
     m_commandState.building = false;
     if (!result) {
         refreshCommands();
-        m_prompts.message(Prompts::Icon::Warning, Caption, error);
+        if (!builder.wasCancelled())
+            m_prompts.message(Prompts::Icon::Warning, Caption, error);
         return;
     }
     showResult(request, *result);
+}
+
+bool SalesReportWindow::keepBuilding(const QElapsedTimer &clock)
+{
+    if (m_form->progressPanel->isHidden() && clock.elapsed() >= ProgressDelayMs)
+        m_form->progressPanel->show();
+    QCoreApplication::processEvents();
+    return !m_cancelRequested;
 }
 
 void SalesReportWindow::showResult(const SalesReportRequest &request, const SalesReportResult &result)
@@ -247,9 +293,9 @@ void SalesReportWindow::buildBillDetail()
 QString SalesReportWindow::templatePath(bool billDetail) const
 {
     if (billDetail)
-        return TemplateFinder::resolve(SalesReportKinds::billDetailTemplateFile());
+        return TemplateFinder::resolve(SalesReportKinds::billDetailTemplateFile(), m_templateFolder);
     const SalesReportKind kind = m_commandState.lastBuilt.value_or(SalesReportKind::Bills);
-    const QString file = TemplateFinder::resolve(SalesReportKinds::templateFile(kind));
+    const QString file = TemplateFinder::resolve(SalesReportKinds::templateFile(kind), m_templateFolder);
     if (kind != SalesReportKind::Bills && kind != SalesReportKind::Salesperson)
         return file;
     return m_state.settings().text(u"Settings"_s, QString::fromLatin1(SalesReportKinds::BillListTemplateKey), file);
@@ -285,8 +331,59 @@ void SalesReportWindow::exportResult(SalesReportCommand format)
         m_prompts.message(Prompts::Icon::Warning, Caption, error);
 }
 
+void SalesReportWindow::showBillLines()
+{
+    const QModelIndex current = m_form->grdDataGrid->currentIndex();
+    const SalesReportTable &bills = m_bills->table();
+    const bool onBill = current.isValid() && current.row() < bills.rows.size();
+    constexpr int BillNoColumn = 1;
+    constexpr int CustomerNameColumn = 5;
+    m_selectedBillNo = onBill ? bills.rows.at(current.row()).at(BillNoColumn).toLongLong() : 0;
+    QString error;
+    const auto lines = BillLines::of(*m_state.workDb, m_selectedBillNo, &error);
+    if (!lines) {
+        m_prompts.message(Prompts::Icon::Warning, Caption, error);
+        return;
+    }
+    m_lines->setTable(*lines, m_state.config.priceDecimals);
+    const QString customer = onBill ? bills.rows.at(current.row()).at(CustomerNameColumn).toString() : QString();
+    m_form->saleCaption->setText(BillLines::caption(m_selectedBillNo, customer));
+    m_form->placeSalePanel();
+    m_form->salePanel->show();
+}
+
+void SalesReportWindow::chooseBillListTemplate()
+{
+    const QString chosen = m_prompts.openFileName(TemplateDialogTitle, m_templateFolder,
+                                                  u"ไฟล์รูปแบบรายงาน... (*.rpt) (inv*.rpt Saled*.rpt)"_s);
+    if (chosen.isEmpty())
+        return;
+    const LayoutFileChoice file(BillLayout::Receipt, chosen, m_templateFolder);
+    using Step = LayoutFileChoice::Step;
+    if (file.step() == Step::Refused)
+        return;
+    if (file.step() == Step::AskOverwrite
+        && !m_prompts.confirm(Prompts::Icon::Question, TemplateDialogTitle,
+                              u"ไฟล์รูปแบบรายงาน ชื่อ \n"_s + QFileInfo(file.target()).fileName()
+                                  + u"\nมีอยู่ใน Folder ของโปรแกรมแล้ว\nคุณต้องการนำไฟล์ใหม่มาบันทึกทับหรือไม่..."_s))
+        return;
+    QString error;
+    if (file.step() != Step::UseAsIs && !file.install(&error)) {
+        m_prompts.message(Prompts::Icon::Warning, Caption, error);
+        return;
+    }
+    m_state.settings().setText(u"Settings"_s, QString::fromLatin1(SalesReportKinds::BillListTemplateKey),
+                               file.target());
+}
+
 void SalesReportWindow::closeEvent(QCloseEvent *event)
 {
+    if (m_commandState.building) {
+        // the build is stopped and rolled back first; the window stays until it has returned
+        m_cancelRequested = true;
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     Q_EMIT closed();
 }

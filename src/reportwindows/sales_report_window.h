@@ -12,6 +12,7 @@
 #include <optional>
 
 struct AppState;
+class QElapsedTimer;
 class Prompts;
 class SalesReportTableModel;
 struct SalesChartSeries;
@@ -52,11 +53,20 @@ public:
     void runReport(SalesReportKind kind);
     void buildBillDetail();
     void exportResult(SalesReportCommand format);
+    // Shows the pop-up of the current bill's lines; SelectedBillNo 0 past the end of the list.
+    void showBillLines();
+    // The right button on Print: a template chosen through the file dialog is copied into the
+    // template folder (asking before it replaces one) and kept as the bill-list template.
+    void chooseBillListTemplate();
+    // Where the default templates lie and chosen ones are copied to; the program folder unless set.
+    void setTemplateFolder(const QString &folder) { m_templateFolder = folder; }
 
     const SalesReportForm &form() const { return *m_form; }
     QAction *action(SalesReportCommand command) const { return m_actions.action(command); }
     const SalesReportTableModel &billRows() const { return *m_bills; }
     const SalesReportTableModel &productRows() const { return *m_products; }
+    const SalesReportTableModel &billLineRows() const { return *m_lines; }
+    qint64 selectedBillNo() const { return m_selectedBillNo; }
 
 Q_SIGNALS:
     void closed();
@@ -74,6 +84,10 @@ private:
     void showChart(const SalesChartSeries &series);
     QString templatePath(bool billDetail) const;
     void runTemplate(bool billDetail, bool toPrinter);
+    // Asked by the builder now and then: shows the progress panel once the build took
+    // ProgressDelayMs, lets the window repaint and take the cancel; false once cancelled.
+    bool keepBuilding(const QElapsedTimer &clock);
+    void connectGrids();
 
     AppState &m_state;
     Prompts &m_prompts;
@@ -83,5 +97,9 @@ private:
     SalesReportState m_commandState;
     SalesReportTableModel *m_bills;
     SalesReportTableModel *m_products;
+    SalesReportTableModel *m_lines;
     std::optional<SalesReportRequest> m_lastRequest;
+    QString m_templateFolder;
+    bool m_cancelRequested = false;
+    qint64 m_selectedBillNo = 0;
 };

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void sumsCustomersSharingPrefix();
     void failedBuildKeepsWorkTables_data() { TestDatabase::addEngineRows(); }
     void failedBuildKeepsWorkTables();
+    void cancelledBuildKeepsWorkTables_data();
+    void cancelledBuildKeepsWorkTables();
 };
 
 namespace {
@@ -370,6 +372,55 @@ void TestSalesReportBuilder::failedBuildKeepsWorkTables()
     QVERIFY(!builder.build(ReportFixture::request(SalesReportKind::Bills), &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(fixture.work().rowCount(u"InvReports"_s).value_or(-1), 1);
+}
+
+void TestSalesReportBuilder::cancelledBuildKeepsWorkTables_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<SalesReportKind>("kind");
+    QTest::addColumn<int>("stopAtQuestion");
+    for (const QString &engine : TestDatabase::engines()) {
+        const QByteArray name = engine.toUtf8();
+        const char *e = name.constData();
+        QTest::addRow("%s: bills, before the first step", e) << engine << SalesReportKind::Bills << 1;
+        QTest::addRow("%s: bills, after the rows are written", e) << engine << SalesReportKind::Bills << 2;
+        QTest::addRow("%s: products, after the rows are written", e) << engine << SalesReportKind::Products << 2;
+    }
+}
+
+void TestSalesReportBuilder::cancelledBuildKeepsWorkTables()
+{
+    QFETCH(QString, engine);
+    QFETCH(SalesReportKind, kind);
+    QFETCH(int, stopAtQuestion);
+    ReportFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
+    QVERIFY2(fixture.addSmallShop(), qPrintable(fixture.error()));
+    const QString table = kind == SalesReportKind::Products ? u"SaleOrderDetails"_s : u"InvReports"_s;
+    const QString rows = u"SELECT ProductCode || '|' || COALESCE(RefferenceId, 0) || '|' || COALESCE(TotalAmount, 0) "
+                         "FROM "_s + table;
+    const QString billRows = u"SELECT RefferenceId || '|' || NetAmount || '|' || SerialNo FROM InvReports"_s;
+    const QString shown = kind == SalesReportKind::Products ? rows : billRows;
+    SalesReportBuilder builder(fixture.shop(), fixture.work());
+    QString error;
+    QVERIFY2(builder.build(ReportFixture::request(kind), &error), qPrintable(error));
+    const QStringList before = fixture.workColumn(shown);
+    QVERIFY(!before.isEmpty());
+
+    TestBill later;
+    later.number = 3;
+    QVERIFY2(fixture.addBill(later) && fixture.addLine(3, u"A"_s, 5, 12), qPrintable(fixture.error()));
+    int questions = 0;
+    builder.setKeepGoing([&] { return ++questions < stopAtQuestion; });
+    QVERIFY(!builder.build(ReportFixture::request(kind), &error));
+    QVERIFY(builder.wasCancelled());
+    QCOMPARE(questions, stopAtQuestion);
+    QCOMPARE(fixture.workColumn(shown), before);
+
+    builder.setKeepGoing({});
+    QVERIFY2(builder.build(ReportFixture::request(kind), &error), qPrintable(error));
+    QVERIFY(!builder.wasCancelled());
+    QVERIFY(fixture.workColumn(shown) != before);
 }
 
 QTEST_GUILESS_MAIN(TestSalesReportBuilder)

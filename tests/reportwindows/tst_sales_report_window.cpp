@@ -11,9 +11,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QTimeEdit>
 #include <QTest>
+#include <QTableView>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +31,12 @@ private Q_SLOTS:
     void enablesCommands();
     void buildsEachKind_data();
     void buildsEachKind();
+    void cancelledBuildKeepsResult_data() { TestDatabase::addEngineRows(); }
+    void cancelledBuildKeepsResult();
+    void showsBillLines_data() { TestDatabase::addEngineRows(); }
+    void showsBillLines();
+    void choosesBillListTemplate_data();
+    void choosesBillListTemplate();
 };
 
 namespace {
@@ -35,13 +46,38 @@ using Commands = QList<SalesReportCommand>;
 
 const Commands AllCommands{C::BuildDetail, C::ShowDetail, C::Exit, C::Bills, C::Products, C::Customer,
                            C::CustomerPrefix, C::CustomerGroup, C::Salesperson, C::Preview, C::Print, C::Close,
-                           C::ExportCsv, C::ExportXlsx};
-const Commands Kinds{C::Bills, C::Products, C::Customer, C::CustomerPrefix, C::CustomerGroup};
+                           C::ExportCsv, C::ExportXlsx, C::CancelBuild, C::ChooseTemplate, C::BillLines};
+const Commands Kinds{C::Bills, C::Products, C::Customer, C::CustomerPrefix, C::CustomerGroup, C::ChooseTemplate};
 const Commands Outputs{C::Preview, C::Print, C::ExportCsv, C::ExportXlsx};
 
 SalesReportState stateOf(int right, std::optional<SalesReportKind> built, bool detail = false, bool building = false)
 {
     return {right, built, detail, building};
+}
+
+SalesReportChoices fixedChoices()
+{
+    return {[](QWidget *) { return std::optional(SalesReportChoices::Customer{u"C1"_s, u"ร้านหนึ่ง"_s}); },
+            [](QWidget *) { return std::optional(SalesReportChoices::Employee{8, u"สมหญิง"_s}); }};
+}
+
+void setPeriod(SalesReportWindow &window)
+{
+    window.form().dateBegin->setDate(QDate(2024, 3, 1));
+    window.form().dateEnd->setDate(QDate(2024, 3, 3));
+    window.form().timeEnd->setTime(QTime(23, 59));
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The window over a second connection to the fixture's shop and work databases.
@@ -58,6 +94,36 @@ std::unique_ptr<AppState> appStateFor(ReportFixture &fixture, QString *error)
     return state->shopDb && state->workDb ? std::move(state) : nullptr;
 }
 
+// The window over the small shop, opened and set to 1 to 3 March 2024; no window and the
+// reason in error when it cannot be.
+struct WindowOnSmallShop
+{
+    explicit WindowOnSmallShop(const QString &engine)
+        : fixture(engine)
+    {
+        if (!fixture.isReady() || !fixture.addSmallShop()) {
+            error = fixture.error();
+            return;
+        }
+        state = appStateFor(fixture, &error);
+        if (!state)
+            return;
+        window = std::make_unique<SalesReportWindow>(*state, prompts, fixedChoices());
+        if (!window->start()) {
+            error = prompts.messageTexts().join(u'\n');
+            window.reset();
+            return;
+        }
+        setPeriod(*window);
+    }
+
+    ReportFixture fixture;
+    QString error;
+    std::unique_ptr<AppState> state;
+    ScriptedPrompts prompts;
+    std::unique_ptr<SalesReportWindow> window;
+};
+
 } // namespace
 
 void TestSalesReportWindow::enablesCommands_data()
@@ -68,16 +134,18 @@ void TestSalesReportWindow::enablesCommands_data()
     QTest::newRow("opened, right 2") << stateOf(2, std::nullopt) << Kinds + Commands{C::Exit, C::Close};
     QTest::newRow("opened, right 3") << stateOf(3, std::nullopt) << Kinds + Commands{C::Salesperson, C::Exit, C::Close};
     QTest::newRow("bills built") << stateOf(2, SalesReportKind::Bills)
-                                 << Kinds + Outputs + Commands{C::BuildDetail, C::Exit, C::Close};
+                                 << Kinds + Outputs + Commands{C::BuildDetail, C::BillLines, C::Exit, C::Close};
     QTest::newRow("detail built") << stateOf(2, SalesReportKind::Bills, true)
-                                  << Kinds + Outputs + Commands{C::BuildDetail, C::ShowDetail, C::Exit, C::Close};
+                                  << Kinds + Outputs
+                                         + Commands{C::BuildDetail, C::ShowDetail, C::BillLines, C::Exit, C::Close};
     QTest::newRow("products built") << stateOf(2, SalesReportKind::Products) << Kinds + Outputs
                                                                                    + Commands{C::Exit, C::Close};
-    QTest::newRow("group built") << stateOf(2, SalesReportKind::CustomerGroup) << Kinds + Outputs
-                                                                                  + Commands{C::Exit, C::Close};
+    QTest::newRow("group built") << stateOf(2, SalesReportKind::CustomerGroup)
+                                 << Kinds + Outputs + Commands{C::BillLines, C::Exit, C::Close};
     QTest::newRow("salesperson built") << stateOf(1, SalesReportKind::Salesperson)
-                                       << Kinds + Outputs + Commands{C::Salesperson, C::BuildDetail, C::Exit, C::Close};
-    QTest::newRow("building") << stateOf(1, SalesReportKind::Bills, true, true) << Commands{};
+                                       << Kinds + Outputs
+                                              + Commands{C::Salesperson, C::BuildDetail, C::BillLines, C::Exit, C::Close};
+    QTest::newRow("building") << stateOf(1, SalesReportKind::Bills, true, true) << Commands{C::CancelBuild};
 }
 
 void TestSalesReportWindow::enablesCommands()
@@ -162,6 +230,118 @@ void TestSalesReportWindow::buildsEachKind()
     QCOMPARE(bars->barSets().first()->count(), chartPoints);
     QCOMPARE(bars->barSets().first()->at(pointAt), pointValue);
     QCOMPARE(prompts.shown().size(), command == C::Bills || command == C::CustomerGroup ? 1 : 0);
+}
+
+void TestSalesReportWindow::cancelledBuildKeepsResult()
+{
+    QFETCH(QString, engine);
+    WindowOnSmallShop opened(engine);
+    QVERIFY2(opened.window, qPrintable(opened.error));
+    ReportFixture &fixture = opened.fixture;
+    ScriptedPrompts &prompts = opened.prompts;
+    SalesReportWindow &window = *opened.window;
+    window.action(C::Bills)->trigger();
+    QCOMPARE(window.billRows().rowCount(), 2);
+    const QStringList rows = fixture.workColumn(u"SELECT RefferenceId FROM InvReports ORDER BY SerialNo"_s);
+    prompts.clear();
+
+    // the cancel comes in while the products build, as a click on the progress panel would
+    QMetaObject::invokeMethod(window.action(C::CancelBuild), &QAction::trigger, Qt::QueuedConnection);
+    window.action(C::Products)->trigger();
+    QCOMPARE(window.billRows().rowCount(), 2);
+    QCOMPARE(window.productRows().rowCount(), 0);
+    QCOMPARE(fixture.workColumn(u"SELECT RefferenceId FROM InvReports ORDER BY SerialNo"_s), rows);
+    QCOMPARE(fixture.work().rowCount(u"SaleOrderDetails"_s).value_or(-1), 0);
+    QVERIFY(prompts.shown().isEmpty());
+    QVERIFY(window.form().progressPanel->isHidden());
+    QVERIFY(window.action(C::Products)->isEnabled());
+    QVERIFY(!window.action(C::CancelBuild)->isEnabled());
+    QVERIFY(window.action(C::BuildDetail)->isEnabled());
+}
+
+void TestSalesReportWindow::showsBillLines()
+{
+    QFETCH(QString, engine);
+    WindowOnSmallShop opened(engine);
+    QVERIFY2(opened.window, qPrintable(opened.error));
+    SalesReportWindow &window = *opened.window;
+    window.action(C::Bills)->trigger();
+    window.action(C::BillLines)->trigger();
+    QCOMPARE(window.selectedBillNo(), 2);
+    QCOMPARE(window.billLineRows().rowCount(), 0);   // no lines before the bill detail report
+
+    window.action(C::BuildDetail)->trigger();
+    window.action(C::BillLines)->trigger();
+    QVERIFY(window.form().salePanel->isVisibleTo(&window));
+    QCOMPARE(window.form().saleCaption->text(), u"บิลเลขที่ :  [2]  เงินสด/หน้าร้าน"_s);
+    QCOMPARE(window.billLineRows().rowCount(), 1);
+
+    window.form().grdDataGrid->setCurrentIndex(window.billRows().index(0, 0));
+    QVERIFY(!window.form().salePanel->isVisibleTo(&window));
+    window.action(C::BillLines)->trigger();
+    QCOMPARE(window.selectedBillNo(), 1);
+    QCOMPARE(window.form().saleCaption->text(), u"บิลเลขที่ :  [1]  ร้านหนึ่ง"_s);
+    const SalesReportTableModel &lines = window.billLineRows();
+    QCOMPARE(lines.rowCount(), 2);
+    QCOMPARE(lines.headerData(5, Qt::Horizontal).toString(), u"ส่วนลด%"_s);
+    QCOMPARE(lines.data(lines.index(0, 1)).toString(), u"2.00"_s);
+    QCOMPARE(lines.data(lines.index(1, 2)).toString(), u"น้ำดื่ม เย็น"_s);
+    QCOMPARE(lines.data(lines.index(1, 6)).toString(), u"12.00"_s);
+}
+
+void TestSalesReportWindow::choosesBillListTemplate_data()
+{
+    QTest::addColumn<QString>("chosen");      // "folder", "elsewhere" or "" (the dialog cancelled)
+    QTest::addColumn<bool>("alreadyThere");   // a template of that name lies in the template folder
+    QTest::addColumn<bool>("overwrite");      // the answer to the overwrite question
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("from the template folder itself") << u"folder"_s << true << false << false << false << true;
+    QTest::newRow("new to the folder") << u"elsewhere"_s << false << false << false << true << true;
+    QTest::newRow("same name, overwrite refused") << u"elsewhere"_s << true << false << true << false << false;
+    QTest::newRow("same name, overwritten") << u"elsewhere"_s << true << true << true << true << true;
+    QTest::newRow("dialog cancelled") << QString() << true << false << false << false << false;
+}
+
+void TestSalesReportWindow::choosesBillListTemplate()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, alreadyThere);
+    QFETCH(bool, overwrite);
+    QFETCH(bool, asked);
+    QFETCH(bool, replaced);
+    QFETCH(bool, stored);
+    ReportFixture fixture(u"sqlite"_s);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
+    QString error;
+    auto state = appStateFor(fixture, &error);
+    QVERIFY2(state, qPrintable(error));
+    const QDir root(fixture.folder());
+    QVERIFY(root.mkpath(u"program"_s) && root.mkpath(u"other"_s));
+    const QString target = root.filePath(u"program/invmine.rpt"_s);
+    const QString source = root.filePath(u"other/invmine.rpt"_s);
+    if (alreadyThere)
+        QVERIFY(writeFile(target, "old"));
+    QVERIFY(writeFile(source, "new"));
+
+    ScriptedPrompts prompts;
+    if (!chosen.isEmpty())
+        prompts.answerFile(chosen == u"folder"_s ? target : source);
+    prompts.answerConfirm(overwrite);
+    SalesReportWindow window(*state, prompts, fixedChoices());
+    window.setTemplateFolder(root.filePath(u"program"_s));
+    QWidget *print = window.form().toolBar->widgetForAction(window.action(C::Print));
+    QVERIFY(print);
+    Q_EMIT print->customContextMenuRequested(QPoint(1, 1));
+
+    QCOMPARE(prompts.shown().first().kind, ShownPrompt::Kind::OpenFile);
+    QCOMPARE(prompts.shown().first().title, u"เลือกรูปแบบรายงาน"_s);
+    QCOMPARE(prompts.shown().size(), asked ? 2 : 1);
+    if (asked)
+        QVERIFY(prompts.shown().last().text.contains(u"invmine.rpt\nมีอยู่ใน Folder ของโปรแกรมแล้ว"_s));
+    QCOMPARE(contentOf(target), replaced ? QByteArray("new") : alreadyThere ? QByteArray("old") : QByteArray());
+    QCOMPARE(state->settings().text(u"Settings"_s, u"InvReport"_s), stored ? target : QString());
 }
 
 QTEST_MAIN(TestSalesReportWindow)
