@@ -5,7 +5,9 @@
 #include "bill_selection.h"
 #include "database.h"
 #include "large_shop.h"
+#include "sales_chart_series.h"
 #include "sales_report_builder.h"
+#include "sales_report_table.h"
 #include "shop_lookups.h"
 #include "work_database.h"
 
@@ -68,6 +70,8 @@ std::unique_ptr<Database> newWorkDatabase(const QTemporaryDir &folder)
     return work;
 }
 
+// From the click to the filled grid and chart: the build into the work tables, the grid's
+// table and the chart's series.
 void buildSetBased(benchmark::State &state, Database *shop, SalesReportKind kind)
 {
     QTemporaryDir folder;
@@ -81,6 +85,9 @@ void buildSetBased(benchmark::State &state, Database *shop, SalesReportKind kind
             state.SkipWithError(qPrintable(error));
             break;
         }
+        const SalesReportTable grid = SalesReportTable::of(*result);
+        const SalesChartSeries chart = SalesChartSeries::of(request, *result);
+        benchmark::DoNotOptimize(grid.rows.size() + chart.values.size());
         rows = result->bills.size() + result->products.size();
     }
     state.counters["rows"] = double(rows);

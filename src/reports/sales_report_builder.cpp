@@ -3,6 +3,7 @@
 #include "bill_selection.h"
 #include "database.h"
 #include "doc_number.h"
+#include "product_sums.h"
 #include "sqlite_statement.h"
 #include "thai_dates.h"
 #include "transaction.h"
@@ -139,6 +140,22 @@ void bindConstants(SqliteStatement &rows, const SalesReportRequest &request, con
     for (int i = 0; i < common.size(); ++i)
         rows.bindValue(i + 1, common.at(i));
     rows.bindText(int(InvReportsFields.size()), request.filterText().mid(3));
+}
+
+SalesProductRow productRowOf(const ProductSum &sum, int serialNo)
+{
+    SalesProductRow row;
+    row.serialNo = serialNo;
+    row.productCode = sum.code;
+    row.quantity = sum.quantity;
+    row.totalAmount = Money::fromDouble(sum.amount);
+    if (row.quantity > 0 && row.totalAmount > Money())
+        row.unitPrice = row.totalAmount.scaledBy(1, row.quantity);
+    row.productName = sum.name;
+    row.units = sum.units;
+    row.categoryId = sum.categoryId;
+    row.categoryName = row.categoryId == 0 || sum.categoryName.isNull() ? u"ไม่ระบุประเภท"_s : sum.categoryName;
+    return row;
 }
 
 void writeProductRow(SqliteStatement &rows, const SalesProductRow &row)
@@ -387,45 +404,31 @@ bool SalesReportBuilder::buildProductList(const SalesReportRequest &request, Sal
         return fail(m_shop);
     result.billDiscounts = Money::fromVariant(*discounts);
 
-    auto query = m_shop.query(
-        u"SELECT t.ProductCode, t.Quantity, t.Amount, p.ProductName, p.Units, p.CategoryId, g.CategoryName "
-        "FROM (SELECT d.ProductCode AS ProductCode, SUM(CAST(d.Quantity AS DOUBLE PRECISION)) AS Quantity, "
-        "SUM(CAST(d.TotalAmount AS DOUBLE PRECISION)) AS Amount "
-        "FROM SaleOrder o JOIN SaleOrderDetails d ON d.RefferenceId = o.RefferenceId WHERE "_s
-            + selection.where
-            + u" GROUP BY d.ProductCode) t LEFT JOIN Products p ON p.ProductCode = t.ProductCode "
-              "LEFT JOIN ProductCategory g ON g.CategoryId = p.CategoryId ORDER BY t.ProductCode"_s,
-        selection.values);
-    if (!query)
-        return fail(m_shop);
+    QString error;
+    const auto sums = ProductSums::of(m_shop, selection, [this] { return goOn(); }, &error);
+    if (!sums) {
+        if (!m_cancelled)
+            m_error = error;
+        return false;
+    }
     auto rows = insertStatement(u"SaleOrderDetails"_s,
                                 {u"SerialNo"_s, u"ProductCode"_s, u"ProductName"_s, u"Units"_s, u"RefferenceId"_s,
                                  u"CategoryId"_s, u"Quantity"_s, u"UnitPrice"_s, u"TotalAmount"_s, u"CatName"_s});
     if (!rows)
         return false;
-    while (query->next()) {
+    result.products.reserve(sums->size());
+    for (const ProductSum &sum : *sums) {
         if (!goOnEvery())
             return false;
-        SalesProductRow row;
-        row.serialNo = int(result.products.size()) + 1;
-        row.productCode = query->value(0).toString();
-        row.quantity = query->value(1).toDouble();
-        row.totalAmount = Money::fromVariant(query->value(2));
-        if (row.quantity > 0 && row.totalAmount > Money())
-            row.unitPrice = row.totalAmount.scaledBy(1, row.quantity);
-        row.productName = query->value(3).toString();
-        row.units = query->value(4).toString();
-        row.categoryId = query->value(5).toInt();
-        row.categoryName = row.categoryId == 0 || query->value(6).isNull() ? u"ไม่ระบุประเภท"_s
-                                                                            : query->value(6).toString();
+        SalesProductRow row = productRowOf(sum, int(result.products.size()) + 1);
         writeProductRow(*rows, row);
         if (!rows->run())
             return failedWrite(*rows);
         result.quantityTotal += row.quantity;
         result.amountTotal += row.totalAmount;
-        result.products << row;
+        result.products << std::move(row);
     }
-    return finished(*query) && writeCategorySums(request, result.billDiscounts);
+    return writeCategorySums(request, result.billDiscounts);
 }
 
 bool SalesReportBuilder::writeCategorySums(const SalesReportRequest &request, Money billDiscounts)

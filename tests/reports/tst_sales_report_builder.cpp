@@ -20,6 +20,8 @@ private Q_SLOTS:
     void choosesCustomerOrSalesperson();
     void averagesProductPrice_data() { TestDatabase::addEngineRows(); }
     void averagesProductPrice();
+    void listsProductsInCodeOrder_data() { TestDatabase::addEngineRows(); }
+    void listsProductsInCodeOrder();
     void writesGroupFilterTextOnce_data() { TestDatabase::addEngineRows(); }
     void writesGroupFilterTextOnce();
     void sumsCustomersSharingPrefix_data() { TestDatabase::addEngineRows(); }
@@ -286,6 +288,29 @@ void TestSalesReportBuilder::averagesProductPrice()
              (QStringList{u"0|ไม่ระบุประเภท|1|40|7.5"_s, u"3|เครื่องดื่ม|3|32|7.5"_s}));
     QCOMPARE(result->statusTexts(),
              (QStringList{u"จำนวนสินค้า : 4.00   "_s, u"รวมมูลค่า : 72.00   "_s, u"รวมลดท้ายบิล : 7.50   "_s}));
+}
+
+void TestSalesReportBuilder::listsProductsInCodeOrder()
+{
+    QFETCH(QString, engine);
+    ReportFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
+    TestBill bill;
+    bill.number = 1;
+    QVERIFY2(fixture.addProduct(u"A"_s, u"ไม่เคยขาย"_s, 0) && fixture.addProduct(u"B10"_s, u"สิบ"_s, 0)
+                 && fixture.addProduct(u"B2"_s, u"สอง"_s, 0) && fixture.addProduct(u"Z"_s, u"ท้าย"_s, 0)
+                 && fixture.addBill(bill) && fixture.addLine(1, u"B2"_s, 1, 2, 1) && fixture.addLine(1, u"A9"_s, 1, 9, 2)
+                 && fixture.addLine(1, u"B10"_s, 1, 10, 3) && fixture.addLine(1, u"B2"_s, 2, 2, 4)
+                 && fixture.addLine(1, u"ZZ"_s, 1, 1, 5),
+             qPrintable(fixture.error()));
+
+    QString error;
+    const auto result = SalesReportBuilder(fixture.shop(), fixture.work())
+                            .build(ReportFixture::request(SalesReportKind::Products), &error);
+    QVERIFY2(result, qPrintable(error));
+    QCOMPARE(fixture.workColumn(u"SELECT SerialNo || '|' || ProductCode || '|' || COALESCE(ProductName, '-') || '|' "
+                                "|| Quantity || '|' || TotalAmount FROM SaleOrderDetails ORDER BY SerialNo"_s),
+             (QStringList{u"1|A9|-|1.0|9.0"_s, u"2|B10|สิบ|1.0|10.0"_s, u"3|B2|สอง|3.0|6.0"_s, u"4|ZZ|-|1.0|1.0"_s}));
 }
 
 void TestSalesReportBuilder::writesGroupFilterTextOnce()

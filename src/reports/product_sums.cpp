@@ -1,0 +1,165 @@
+#include "product_sums.h"
+
+#include "database.h"
+#include "sqlite_statement.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int LinesPerPoll = 20000;
+
+const QString ProductInfo = u"SELECT p.ProductCode, p.ProductName, p.Units, p.CategoryId, g.CategoryName "
+                            "FROM Products p LEFT JOIN ProductCategory g ON g.CategoryId = p.CategoryId"_s;
+
+std::optional<QList<ProductSum>> groupedOnServer(Database &shop, const BillSelection &selection, QString *error)
+{
+    auto query = shop.query(
+        u"SELECT t.ProductCode, t.Quantity, t.Amount, p.ProductName, p.Units, p.CategoryId, p.CategoryName "
+        "FROM (SELECT d.ProductCode AS ProductCode, SUM(CAST(d.Quantity AS DOUBLE PRECISION)) AS Quantity, "
+        "SUM(CAST(d.TotalAmount AS DOUBLE PRECISION)) AS Amount "
+        "FROM SaleOrder o JOIN SaleOrderDetails d ON d.RefferenceId = o.RefferenceId WHERE "_s
+            + selection.where + u" GROUP BY d.ProductCode) t LEFT JOIN ("_s + ProductInfo
+            + u") p ON p.ProductCode = t.ProductCode ORDER BY t.ProductCode"_s,
+        selection.values);
+    if (!query) {
+        *error = shop.lastError();
+        return std::nullopt;
+    }
+    QList<ProductSum> sums;
+    while (query->next()) {
+        sums << ProductSum{query->value(0).toString(), query->value(1).toDouble(), query->value(2).toDouble(),
+                           query->value(3).toString(), query->value(4).toString(), query->value(5).toInt(),
+                           query->value(6).toString()};
+    }
+    if (query->lastError().isValid()) {
+        *error = query->lastError().text();
+        return std::nullopt;
+    }
+    return sums;
+}
+
+struct Totals
+{
+    double quantity = 0;
+    double amount = 0;
+};
+
+// Keyed by the code's bytes, looked up by a view of the row's text without copying it.
+struct CodeHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::string_view code) const { return std::hash<std::string_view>()(code); }
+};
+using TotalsByCode = std::unordered_map<std::string, Totals, CodeHash, std::equal_to<>>;
+
+std::unique_ptr<SqliteStatement> prepared(Database &shop, const QString &sql, const QVariantList &values,
+                                          QString *error)
+{
+    auto statement = SqliteStatement::prepare(shop, sql, error);
+    for (qsizetype i = 0; statement && i < values.size(); ++i)
+        statement->bindValue(int(i) + 1, values.at(i));
+    return statement;
+}
+
+bool sumLines(Database &shop, const BillSelection &selection, const std::function<bool()> &keepGoing,
+              TotalsByCode &totals, QString *error)
+{
+    auto lines = prepared(shop,
+                          u"SELECT d.ProductCode, d.Quantity, d.TotalAmount FROM SaleOrder o "
+                          "JOIN SaleOrderDetails d ON d.RefferenceId = o.RefferenceId WHERE "_s + selection.where,
+                          selection.values, error);
+    if (!lines)
+        return false;
+    int sincePoll = 0;
+    while (lines->next()) {
+        if (++sincePoll == LinesPerPoll) {
+            sincePoll = 0;
+            if (keepGoing && !keepGoing())
+                return false;
+        }
+        const QByteArrayView text = lines->text(0);
+        const std::string_view code(text.data(), size_t(text.size()));
+        auto found = totals.find(code);
+        if (found == totals.end())
+            found = totals.emplace(std::string(code), Totals()).first;
+        found->second.quantity += lines->real(1);
+        found->second.amount += lines->real(2);
+    }
+    *error = lines->error();
+    return error->isEmpty();
+}
+
+ProductSum sumOf(const std::string &code, const Totals &totals)
+{
+    ProductSum sum;
+    sum.code = QString::fromUtf8(code.data(), qsizetype(code.size()));
+    sum.quantity = totals.quantity;
+    sum.amount = totals.amount;
+    return sum;
+}
+
+// The summed codes in order, each with its product's details where the product is registered.
+std::optional<QList<ProductSum>> mergedWithProducts(Database &shop, const TotalsByCode &totals, QString *error)
+{
+    std::vector<const std::string *> codes;
+    codes.reserve(totals.size());
+    for (const auto &entry : totals)
+        codes.push_back(&entry.first);
+    std::sort(codes.begin(), codes.end(), [](const std::string *a, const std::string *b) { return *a < *b; });
+    auto products = prepared(shop, ProductInfo + u" ORDER BY p.ProductCode"_s, {}, error);
+    if (!products)
+        return std::nullopt;
+    QList<ProductSum> sums;
+    sums.reserve(qsizetype(codes.size()));
+    auto summed = [&totals](const std::string *code) { return sumOf(*code, totals.at(*code)); };
+    std::size_t next = 0;
+    while (next < codes.size() && products->next()) {
+        const QByteArrayView product = products->text(0);
+        const std::string_view code(product.data(), size_t(product.size()));
+        for (; next < codes.size() && *codes.at(next) < code; ++next)
+            sums << summed(codes.at(next));
+        if (next < codes.size() && *codes.at(next) == code) {
+            ProductSum sum = summed(codes.at(next));
+            sum.name = products->string(1);
+            sum.units = products->string(2);
+            sum.categoryId = int(products->integer(3));
+            sum.categoryName = products->string(4);
+            sums << sum;
+            ++next;
+        }
+    }
+    if (!products->error().isEmpty()) {
+        *error = products->error();
+        return std::nullopt;
+    }
+    for (; next < codes.size(); ++next)
+        sums << summed(codes.at(next));
+    return sums;
+}
+
+} // namespace
+
+namespace ProductSums {
+
+std::optional<QList<ProductSum>> of(Database &shop, const BillSelection &selection,
+                                    const std::function<bool()> &keepGoing, QString *error)
+{
+    if (shop.engine() != Database::Engine::Sqlite)
+        return groupedOnServer(shop, selection, error);
+    TotalsByCode totals;
+    if (!sumLines(shop, selection, keepGoing, totals, error))
+        return std::nullopt;
+    return mergedWithProducts(shop, totals, error);
+}
+
+} // namespace ProductSums
