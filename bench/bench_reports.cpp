@@ -87,7 +87,7 @@ void buildSetBased(benchmark::State &state, Database *shop, SalesReportKind kind
         }
         const SalesReportTable grid = SalesReportTable::of(*result);
         const SalesChartSeries chart = SalesChartSeries::of(request, *result);
-        benchmark::DoNotOptimize(grid.rows.size() + chart.values.size());
+        benchmark::DoNotOptimize(grid.rowCount() + chart.values.size());
         rows = result->bills.size() + result->products.size();
     }
     state.counters["rows"] = double(rows);

@@ -32,13 +32,13 @@ std::optional<SalesReportTable> of(Database &work, qint64 billNo, QString *error
         *error = work.lastError();
         return std::nullopt;
     }
-    SalesReportTable table;
-    table.columns = {{u"รหัสสินค้า"_s, CellType::Text},   {u"จำนวน"_s, CellType::Quantity},
+    const QList<SalesReportColumn> columns{{u"รหัสสินค้า"_s, CellType::Text},   {u"จำนวน"_s, CellType::Quantity},
                      {u"ชื่อสินค้า"_s, CellType::Text},    {u"หน่วยนับ"_s, CellType::Text},
                      {u"หน่วยละ"_s, CellType::Amount},   {u"ส่วนลด%"_s, CellType::Amount},
                      {u"จำนวนเงิน"_s, CellType::Amount}};
+    QList<QVariantList> rows;
     while (query->next()) {
-        table.rows << QVariantList{query->value(0).toString(),
+        rows << QVariantList{query->value(0).toString(),
                                    query->value(1).toDouble(),
                                    query->value(2).toString(),
                                    query->value(3).toString(),
@@ -50,7 +50,7 @@ std::optional<SalesReportTable> of(Database &work, qint64 billNo, QString *error
         *error = query->lastError().text();
         return std::nullopt;
     }
-    return table;
+    return SalesReportTable::ofRows(columns, rows);
 }
 
 } // namespace BillLines

@@ -139,12 +139,12 @@ lxw_error writeTable(lxw_workbook *workbook, const SalesReportTable &table)
         worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), table.columns.at(c).type == CellType::Text ? 24 : 13,
                              nullptr);
     }
-    QList<QVariantList> rows = table.rows;
-    rows << table.totals;
-    for (qsizetype r = 0; status == LXW_NO_ERROR && r < rows.size(); ++r) {
-        const bool total = r == rows.size() - 1;
-        for (qsizetype c = 0; status == LXW_NO_ERROR && c < rows.at(r).size(); ++c) {
-            status = writeCell(sheet, lxw_row_t(HeaderRow + 1 + r), lxw_col_t(c), rows.at(r).at(c),
+    const qsizetype rowCount = table.rowCount() + 1;   // the rows, then the totals
+    for (qsizetype r = 0; status == LXW_NO_ERROR && r < rowCount; ++r) {
+        const bool total = r == rowCount - 1;
+        const QVariantList row = total ? table.totals : table.row(r);
+        for (qsizetype c = 0; status == LXW_NO_ERROR && c < row.size(); ++c) {
+            status = writeCell(sheet, lxw_row_t(HeaderRow + 1 + r), lxw_col_t(c), row.at(c),
                                total && c == 0 ? CellType::Text : table.columns.at(c).type, formats, total);
         }
     }
@@ -166,8 +166,8 @@ bool writeCsv(const SalesReportTable &table, const QString &path, QString *error
     for (const SalesReportColumn &column : table.columns)
         captions << column.caption;
     QString text = csvLine(captions, table.columns, true);
-    for (const QVariantList &row : table.rows)
-        text += csvLine(row, table.columns, false);
+    for (qsizetype r = 0; r < table.rowCount(); ++r)
+        text += csvLine(table.row(r), table.columns, false);
     QVariantList totals = table.totals;
     if (!totals.isEmpty())
         totals[0] = totals.at(0).toString();

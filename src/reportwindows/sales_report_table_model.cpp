@@ -20,7 +20,7 @@ void SalesReportTableModel::setTable(const SalesReportTable &table, int priceDec
 
 int SalesReportTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_table.rows.size());
+    return parent.isValid() ? 0 : int(m_table.rowCount());
 }
 
 int SalesReportTableModel::columnCount(const QModelIndex &parent) const
@@ -49,7 +49,7 @@ QVariant SalesReportTableModel::data(const QModelIndex &index, int role) const
         return {};
     const CellType type = m_table.columns.at(index.column()).type;
     if (role == Qt::DisplayRole)
-        return text(m_table.rows.at(index.row()).at(index.column()), type);
+        return text(m_table.cell(index.row(), index.column()), type);
     if (role == Qt::TextAlignmentRole && type != CellType::Text && type != CellType::Date)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};

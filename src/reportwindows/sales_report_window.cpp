@@ -335,10 +335,10 @@ void SalesReportWindow::showBillLines()
 {
     const QModelIndex current = m_form->grdDataGrid->currentIndex();
     const SalesReportTable &bills = m_bills->table();
-    const bool onBill = current.isValid() && current.row() < bills.rows.size();
+    const bool onBill = current.isValid() && current.row() < bills.rowCount();
     constexpr int BillNoColumn = 1;
     constexpr int CustomerNameColumn = 5;
-    m_selectedBillNo = onBill ? bills.rows.at(current.row()).at(BillNoColumn).toLongLong() : 0;
+    m_selectedBillNo = onBill ? bills.cell(current.row(), BillNoColumn).toLongLong() : 0;
     QString error;
     const auto lines = BillLines::of(*m_state.workDb, m_selectedBillNo, &error);
     if (!lines) {
@@ -346,7 +346,7 @@ void SalesReportWindow::showBillLines()
         return;
     }
     m_lines->setTable(*lines, m_state.config.priceDecimals);
-    const QString customer = onBill ? bills.rows.at(current.row()).at(CustomerNameColumn).toString() : QString();
+    const QString customer = onBill ? bills.cell(current.row(), CustomerNameColumn).toString() : QString();
     m_form->saleCaption->setText(BillLines::caption(m_selectedBillNo, customer));
     m_form->placeSalePanel();
     m_form->salePanel->show();
