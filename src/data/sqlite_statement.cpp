@@ -205,3 +205,17 @@ QString SqliteStatement::string(int column) const
 {
     return isNull(column) ? QString() : QString::fromUtf8(text(column));
 }
+
+Money SqliteStatement::money(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return Money::fromBaht(integer(column));
+    case SQLITE_FLOAT:
+        return Money::fromDouble(real(column));
+    default:
+        return Money::fromString(string(column)).value_or(Money());
+    }
+}

@@ -45,6 +45,8 @@ public:
     // The column's text, valid until the next step.
     QByteArrayView text(int column) const;
     QString string(int column) const;
+    // An amount as Money::fromVariant() reads the Qt driver's value of the column.
+    Money money(int column) const;
 
     QString error() const { return m_error; }
 

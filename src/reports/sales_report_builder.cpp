@@ -73,6 +73,23 @@ private:
     QHash<QString, DayTexts> m_days;
 };
 
+// The bill query's columns read from Qt's driver, as SqliteStatement reads them from a SQLite shop.
+class QueryColumns
+{
+public:
+    explicit QueryColumns(QSqlQuery &query) : m_query(query) {}
+
+    bool next() { return m_query.next(); }
+    bool isNull(int column) const { return m_query.value(column).isNull(); }
+    qint64 integer(int column) const { return m_query.value(column).toLongLong(); }
+    QString string(int column) const { return m_query.value(column).toString(); }
+    Money money(int column) const { return Money::fromVariant(m_query.value(column)); }
+    QString error() const { return m_query.lastError().isValid() ? m_query.lastError().text() : QString(); }
+
+private:
+    QSqlQuery &m_query;
+};
+
 // VAT of a bill as the customer kinds work it out from its sum, discount and rate.
 Money workedOutVat(int vatStatus, Money sumTotal, Money discount, double vatRate)
 {
@@ -84,50 +101,52 @@ Money workedOutVat(int vatStatus, Money sumTotal, Money discount, double vatRate
     return {};
 }
 
-QString saleManName(SalesReportKind kind, const QSqlQuery &query)
+template <class Columns>
+QString saleManName(SalesReportKind kind, const Columns &query)
 {
     if (kind == SalesReportKind::Bills)
-        return query.value(PurchaseId).toString();
+        return query.string(PurchaseId);
     if (kind == SalesReportKind::Customer)
-        return query.value(Status).toInt() == 1 ? u"ชำระเพียงบางส่วน"_s : u"ชำระครบถ้วน"_s;
+        return query.integer(Status) == 1 ? u"ชำระเพียงบางส่วน"_s : u"ชำระครบถ้วน"_s;
     return {};
 }
 
-QString customerNameOf(const SalesReportRequest &request, const QSqlQuery &query)
+template <class Columns>
+QString customerNameOf(const SalesReportRequest &request, const Columns &query)
 {
     if (request.kind == SalesReportKind::Customer)
         return request.customerName;
-    const QString code = query.value(CustomerId).toString();
-    return code.isEmpty() ? u"ไม่ระบุ"_s : query.value(CustomerName).toString();
+    return query.string(CustomerId).isEmpty() ? u"ไม่ระบุ"_s : query.string(CustomerName);
 }
 
-SalesBillRow billRowOf(const SalesReportRequest &request, const QSqlQuery &query, DayTextCache &days)
+template <class Columns>
+SalesBillRow billRowOf(const SalesReportRequest &request, const Columns &query, DayTextCache &days)
 {
     const SalesReportKind kind = request.kind;
     const bool single = SalesReportKinds::listsSingleBills(kind);
     SalesBillRow row;
-    row.billNo = query.value(RefferenceId).toLongLong();
-    const DayTexts &issue = days.of(query.value(IssueDate).toString());
-    const DayTexts &due = days.of(query.value(RequireDate).toString());
+    row.billNo = query.integer(RefferenceId);
+    const DayTexts &issue = days.of(query.string(IssueDate));
+    const DayTexts &due = days.of(query.string(RequireDate));
     row.issueDate = issue.date;
     row.dueDate = due.date;
     const bool shortTexts = kind == SalesReportKind::Bills || kind == SalesReportKind::Salesperson;
     row.issueDateText = shortTexts ? issue.shortForm : issue.full;
     row.dueDateText = shortTexts ? due.shortForm : due.full;
     row.invNumber = formatDocNumber(row.billNo, issue.date, BillDocRow, request.config);
-    row.customerId = query.value(CustomerId).toString();
+    row.customerId = query.string(CustomerId);
     row.customerName = customerNameOf(request, query);
-    row.sumTotal = Money::fromVariant(query.value(SumTotal));
-    row.discount = Money::fromVariant(query.value(Discount));
-    row.vat = single ? Money::fromVariant(query.value(VatTotal))
-                     : workedOutVat(query.value(VatStatus).toInt(), row.sumTotal, row.discount,
-                                    Money::fromVariant(query.value(VatRate)).toDouble());
-    row.netAmount = Money::fromVariant(query.value(NetAmount));
-    row.payAmount = Money::fromVariant(query.value(PayAmount));
-    row.balance = query.value(PayAmount).isNull() ? row.netAmount : row.netAmount - row.payAmount;
-    row.atTime = query.value(AtTime).toString();
-    row.payby = query.value(Payby).toInt();
-    row.status = query.value(Status).toInt();
+    row.sumTotal = query.money(SumTotal);
+    row.discount = query.money(Discount);
+    row.vat = single ? query.money(VatTotal)
+                     : workedOutVat(int(query.integer(VatStatus)), row.sumTotal, row.discount,
+                                    query.money(VatRate).toDouble());
+    row.netAmount = query.money(NetAmount);
+    row.payAmount = query.money(PayAmount);
+    row.balance = query.isNull(PayAmount) ? row.netAmount : row.netAmount - row.payAmount;
+    row.atTime = query.string(AtTime);
+    row.payby = int(query.integer(Payby));
+    row.status = int(query.integer(Status));
     return row;
 }
 
@@ -174,7 +193,8 @@ void writeProductRow(SqliteStatement &rows, const SalesProductRow &row)
 
 // The InvReports values of one bill, InvNumber to SerialNo; the kinds that sum per
 // customer leave the bill number, CNAmount, SaleManName and SerialNo empty.
-void writeBillRow(SqliteStatement &rows, const SalesBillRow &row, const QSqlQuery &query, bool single,
+template <class Columns>
+void writeBillRow(SqliteStatement &rows, const SalesBillRow &row, const Columns &query, bool single,
                   SalesReportKind kind)
 {
     int position = 7;
@@ -185,11 +205,11 @@ void writeBillRow(SqliteStatement &rows, const SalesBillRow &row, const QSqlQuer
         rows.bindNull(position++);
     rows.bindDate(position++, row.issueDate);
     rows.bindText(position++, row.customerId);
-    rows.bindInteger(position++, query.value(VatStatus).toInt());
+    rows.bindInteger(position++, query.integer(VatStatus));
     rows.bindMoney(position++, row.sumTotal);
     rows.bindMoney(position++, row.netAmount);
     rows.bindMoney(position++, row.payAmount);
-    rows.bindInteger(position++, query.value(SaleCategory).toInt());
+    rows.bindInteger(position++, query.integer(SaleCategory));
     rows.bindText(position++, row.atTime);
     rows.bindDate(position++, row.dueDate);
     rows.bindText(position++, row.issueDateText);
@@ -197,7 +217,7 @@ void writeBillRow(SqliteStatement &rows, const SalesBillRow &row, const QSqlQuer
     rows.bindText(position++, row.customerName);
     rows.bindMoney(position++, row.discount);
     if (single)
-        rows.bindMoney(position++, Money::fromVariant(query.value(DiscountRate)));
+        rows.bindMoney(position++, query.money(DiscountRate));
     else
         rows.bindNull(position++);
     rows.bindMoney(position++, row.vat);
@@ -324,23 +344,38 @@ bool SalesReportBuilder::buildBillList(const SalesReportRequest &request, SalesR
     const BillSelection selection = BillSelection::of(request);
     const QString order = request.kind == SalesReportKind::CustomerGroup ? u" ORDER BY o.CustomerId, o.RefferenceId"_s
                                                                           : u" ORDER BY o.RefferenceId"_s;
-    auto query = m_shop.query(BillQuery + selection.where + order, selection.values);
+    const QString sql = BillQuery + selection.where + order;
+    if (m_shop.engine() == Database::Engine::Sqlite) {
+        auto bills = SqliteStatement::prepare(m_shop, sql, &m_error);
+        if (!bills)
+            return false;
+        for (int i = 0; i < selection.values.size(); ++i)
+            bills->bindValue(i + 1, selection.values.at(i));
+        return copyBills(*bills, request, result);
+    }
+    auto query = m_shop.query(sql, selection.values);
     if (!query)
         return fail(m_shop);
+    QueryColumns bills(*query);
+    return copyBills(bills, request, result);
+}
 
+template <class Columns>
+bool SalesReportBuilder::copyBills(Columns &bills, const SalesReportRequest &request, SalesReportResult &result)
+{
     const bool single = SalesReportKinds::listsSingleBills(request.kind);
     auto rows = insertStatement(u"InvReports"_s, InvReportsFields);
     if (!rows)
         return false;
     bindConstants(*rows, request, result.comment);
     DayTextCache days(request.dateStyle());
-    while (query->next()) {
+    while (bills.next()) {
         if (!goOnEvery())
             return false;
-        SalesBillRow row = billRowOf(request, *query, days);
+        SalesBillRow row = billRowOf(request, bills, days);
         if (single)
             row.serialNo = int(result.bills.size()) + 1;
-        writeBillRow(*rows, row, *query, single, request.kind);
+        writeBillRow(*rows, row, bills, single, request.kind);
         if (!rows->run())
             return failedWrite(*rows);
         result.netTotal += row.netAmount;
@@ -348,7 +383,8 @@ bool SalesReportBuilder::buildBillList(const SalesReportRequest &request, SalesR
         result.balanceTotal += row.balance;
         result.bills << std::move(row);
     }
-    return finished(*query);
+    m_error = bills.error();
+    return m_error.isEmpty();
 }
 
 bool SalesReportBuilder::writeCustomerSums(const SalesReportRequest &request)

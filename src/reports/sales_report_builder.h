@@ -37,6 +37,9 @@ public:
 private:
     bool clearWorkTables(SalesReportKind kind);
     bool buildBillList(const SalesReportRequest &request, SalesReportResult &result);
+    // Writes one InvReports row per bill the shop query gives (Qt's driver or SQLite's own).
+    template <class Columns>
+    bool copyBills(Columns &bills, const SalesReportRequest &request, SalesReportResult &result);
     bool writeCustomerSums(const SalesReportRequest &request);
     bool buildProductList(const SalesReportRequest &request, SalesReportResult &result);
     bool writeCategorySums(const SalesReportRequest &request, Money billDiscounts);
