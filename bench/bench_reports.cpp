@@ -1,4 +1,4 @@
-// Sales reports over a whole year of the generated large shop: each kind built the
+// Sales reports over a whole year and over one month of the generated large shop: each kind built the
 // set-based way, and beside it the bill list built row by row (a query per bill), so the
 // ratio of the two shows in one run. Point OMBRAPOS_BENCH_SQLITE and OMBRAPOS_BENCH_PG at
 // generated shops (bench/run.sh does both).
@@ -72,11 +72,20 @@ std::unique_ptr<Database> newWorkDatabase(const QTemporaryDir &folder)
 
 // From the click to the filled grid and chart: the build into the work tables, the grid's
 // table and the chart's series.
-void buildSetBased(benchmark::State &state, Database *shop, SalesReportKind kind)
+// March alone: a month of the year's bills.
+SalesReportRequest monthRequest(SalesReportKind kind, Database &shop)
+{
+    SalesReportRequest request = yearRequest(kind, shop);
+    request.dateBegin = QDate(LargeShop::ChristianYear, 3, 1);
+    request.dateEnd = QDate(LargeShop::ChristianYear, 3, 31);
+    return request;
+}
+
+void buildSetBased(benchmark::State &state, Database *shop, SalesReportKind kind, bool wholeYear)
 {
     QTemporaryDir folder;
     auto work = newWorkDatabase(folder);
-    const SalesReportRequest request = yearRequest(kind, *shop);
+    const SalesReportRequest request = wholeYear ? yearRequest(kind, *shop) : monthRequest(kind, *shop);
     qsizetype rows = 0;
     for (auto _ : state) {
         QString error;
@@ -162,11 +171,15 @@ int main(int argc, char *argv[])
     for (const auto &[engine, db] : {std::pair{"sqlite", sqlite.get()}, std::pair{"postgres", postgres.get()}}) {
         if (!db)
             continue;
-        for (SalesReportKind kind : kinds) {
-            const QString name = u"SalesReportYear/%1/%2"_s.arg(SalesReportKinds::name(kind), QLatin1StringView(engine));
-            benchmark::RegisterBenchmark(name.toStdString().c_str(), buildSetBased, db, kind)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(3);
+        for (const bool wholeYear : {true, false}) {
+            for (SalesReportKind kind : kinds) {
+                const QString name = u"SalesReport%1/%2/%3"_s.arg(wholeYear ? u"Year"_s : u"Month"_s,
+                                                                  SalesReportKinds::name(kind),
+                                                                  QLatin1StringView(engine));
+                benchmark::RegisterBenchmark(name.toStdString().c_str(), buildSetBased, db, kind, wholeYear)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(3);
+            }
         }
         const QString rowByRow = u"SalesReportYear/bills-row-by-row/%1"_s.arg(QLatin1StringView(engine));
         benchmark::RegisterBenchmark(rowByRow.toStdString().c_str(), buildRowByRow, db)
