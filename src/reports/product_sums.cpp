@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -71,32 +72,87 @@ std::unique_ptr<SqliteStatement> prepared(Database &shop, const QString &sql, co
     return statement;
 }
 
-bool sumLines(Database &shop, const BillSelection &selection, const std::function<bool()> &keepGoing,
-              TotalsByCode &totals, QString *error)
+using BillNumbers = std::unordered_set<qint64>;
+
+// The numbers of the selected bills; nullopt with *error on a failure.
+std::optional<BillNumbers> selectedBills(Database &shop, const BillSelection &selection, QString *error)
 {
-    auto lines = prepared(shop,
-                          u"SELECT d.ProductCode, d.Quantity, d.TotalAmount FROM SaleOrder o "
-                          "JOIN SaleOrderDetails d ON d.RefferenceId = o.RefferenceId WHERE "_s + selection.where,
+    auto bills = prepared(shop, u"SELECT o.RefferenceId FROM SaleOrder o WHERE "_s + selection.where,
                           selection.values, error);
-    if (!lines)
-        return false;
+    if (!bills)
+        return std::nullopt;
+    BillNumbers numbers;
+    while (bills->next())
+        numbers.insert(bills->integer(0));
+    *error = bills->error();
+    return error->isEmpty() ? std::optional(std::move(numbers)) : std::nullopt;
+}
+
+// The selected bills are most of the shop's: reading every line in stored order then costs
+// less than looking each bill's lines up through the index.
+std::optional<bool> holdMostBills(Database &shop, const BillNumbers &bills, QString *error)
+{
+    const auto all = shop.scalar(u"SELECT COUNT(*) FROM SaleOrder"_s);
+    if (!all) {
+        *error = shop.lastError();
+        return std::nullopt;
+    }
+    return qint64(bills.size()) * 2 > all->toLongLong();
+}
+
+// Adds each line the statement gives (bill number, product code, quantity, amount) whose
+// bill counts; keepGoing is asked every LinesPerPoll lines.
+bool addLines(SqliteStatement &lines, const std::function<bool(qint64)> &counts,
+              const std::function<bool()> &keepGoing, TotalsByCode &totals, QString *error)
+{
     int sincePoll = 0;
-    while (lines->next()) {
+    qint64 lastBill = 0;
+    bool lastCounts = false;
+    bool first = true;
+    while (lines.next()) {
         if (++sincePoll == LinesPerPoll) {
             sincePoll = 0;
             if (keepGoing && !keepGoing())
                 return false;
         }
-        const QByteArrayView text = lines->text(0);
+        // a bill's lines mostly lie together: its bill is looked up once for them
+        const qint64 bill = lines.integer(0);
+        if (first || bill != lastBill) {
+            first = false;
+            lastBill = bill;
+            lastCounts = counts(bill);
+        }
+        if (!lastCounts)
+            continue;
+        const QByteArrayView text = lines.text(1);
         const std::string_view code(text.data(), size_t(text.size()));
         auto found = totals.find(code);
         if (found == totals.end())
             found = totals.emplace(std::string(code), Totals()).first;
-        found->second.quantity += lines->real(1);
-        found->second.amount += lines->real(2);
+        found->second.quantity += lines.real(2);
+        found->second.amount += lines.real(3);
     }
-    *error = lines->error();
+    *error = lines.error();
     return error->isEmpty();
+}
+
+bool sumLines(Database &shop, const BillSelection &selection, const std::function<bool()> &keepGoing,
+              TotalsByCode &totals, QString *error)
+{
+    const auto bills = selectedBills(shop, selection, error);
+    const auto most = bills ? holdMostBills(shop, *bills, error) : std::nullopt;
+    if (!most)
+        return false;
+    const QString columns = u"SELECT d.RefferenceId, d.ProductCode, d.Quantity, d.TotalAmount "_s;
+    auto lines = *most ? prepared(shop, columns + u"FROM SaleOrderDetails d"_s, {}, error)
+                       : prepared(shop,
+                                  columns + u"FROM SaleOrder o JOIN SaleOrderDetails d "
+                                            "ON d.RefferenceId = o.RefferenceId WHERE "_s + selection.where,
+                                  selection.values, error);
+    if (!lines)
+        return false;
+    const auto counts = [&bills, everyLine = !*most](qint64 bill) { return everyLine || bills->contains(bill); };
+    return addLines(*lines, counts, keepGoing, totals, error);
 }
 
 ProductSum sumOf(const std::string &code, const Totals &totals)

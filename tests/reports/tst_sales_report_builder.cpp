@@ -297,11 +297,18 @@ void TestSalesReportBuilder::listsProductsInCodeOrder()
     QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
     TestBill bill;
     bill.number = 1;
+    TestBill second;
+    second.number = 2;
+    TestBill outside;   // most bills lie in the period, this one not
+    outside.number = 3;
+    outside.saleDate = u"2567/04/01"_s;
     QVERIFY2(fixture.addProduct(u"A"_s, u"ไม่เคยขาย"_s, 0) && fixture.addProduct(u"B10"_s, u"สิบ"_s, 0)
                  && fixture.addProduct(u"B2"_s, u"สอง"_s, 0) && fixture.addProduct(u"Z"_s, u"ท้าย"_s, 0)
-                 && fixture.addBill(bill) && fixture.addLine(1, u"B2"_s, 1, 2, 1) && fixture.addLine(1, u"A9"_s, 1, 9, 2)
-                 && fixture.addLine(1, u"B10"_s, 1, 10, 3) && fixture.addLine(1, u"B2"_s, 2, 2, 4)
-                 && fixture.addLine(1, u"ZZ"_s, 1, 1, 5),
+                 && fixture.addBill(bill) && fixture.addBill(outside) && fixture.addBill(second)
+                 && fixture.addLine(1, u"B2"_s, 1, 2, 1) && fixture.addLine(1, u"A9"_s, 1, 9, 2)
+                 && fixture.addLine(3, u"B2"_s, 100, 2, 1) && fixture.addLine(1, u"B10"_s, 1, 10, 3)
+                 && fixture.addLine(1, u"B2"_s, 2, 2, 4) && fixture.addLine(1, u"ZZ"_s, 1, 1, 5)
+                 && fixture.addLine(2, u"A9"_s, 1, 9, 1),
              qPrintable(fixture.error()));
 
     QString error;
@@ -310,7 +317,7 @@ void TestSalesReportBuilder::listsProductsInCodeOrder()
     QVERIFY2(result, qPrintable(error));
     QCOMPARE(fixture.workColumn(u"SELECT SerialNo || '|' || ProductCode || '|' || COALESCE(ProductName, '-') || '|' "
                                 "|| Quantity || '|' || TotalAmount FROM SaleOrderDetails ORDER BY SerialNo"_s),
-             (QStringList{u"1|A9|-|1.0|9.0"_s, u"2|B10|สิบ|1.0|10.0"_s, u"3|B2|สอง|3.0|6.0"_s, u"4|ZZ|-|1.0|1.0"_s}));
+             (QStringList{u"1|A9|-|2.0|18.0"_s, u"2|B10|สิบ|1.0|10.0"_s, u"3|B2|สอง|3.0|6.0"_s, u"4|ZZ|-|1.0|1.0"_s}));
 }
 
 void TestSalesReportBuilder::writesGroupFilterTextOnce()
