@@ -1,0 +1,333 @@
+#include "cash_box.h"
+#include "customer_register_form.h"
+#include "customer_register_window.h"
+#include "database.h"
+#include "device_commands.h"
+#include "dialog_controls.h"
+#include "money.h"
+#include "sales_screen.h"
+#include "scripted_prompts.h"
+#include "till_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using Command = CustomerRegisterCommand;
+using Form = CustomerRegisterForm;
+
+namespace {
+
+const QString NewMember = u"M900"_s;
+const QString NewMemberName = u"ร้านลุงมีค้าส่ง"_s;
+const QString CashierPassword = u"2222"_s;
+// Pathum Thani and its district Khlong Luang.
+const QString PathumThani = u"13"_s;
+const QString KhlongLuang = u"1302"_s;
+const QString FishSauce = u"TH1"_s;
+
+Money baht(double amount)
+{
+    return Money::fromDouble(amount);
+}
+
+bool noApproval(QWidget *, qint64, int, Money)
+{
+    return false;
+}
+
+// The province and district lists answer with Pathum Thani and Khlong Luang.
+PickedValues placePicker(const QString &, const QVariantList &, const TableSearchRequest &request)
+{
+    PickedValues picked;
+    if (request.mode == ProvinceSearch)
+        picked.provinceCode = PathumThani;
+    else if (request.mode == DistrictSearch)
+        picked.text = KhlongLuang;
+    return picked;
+}
+
+// A register window over the fixture's shop, opened.
+struct Register
+{
+    Register(TillFixture &fixture, ScriptedPrompts &prompts)
+        : window(fixture.state, prompts)
+    {
+        window.setListPicker(placePicker);
+        started = window.start();
+    }
+
+    QString text(int box) const { return window.form().text(box); }
+    void type(int box, const QString &text)
+    {
+        QLineEdit *line = window.form().box(box);
+        line->selectAll();
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+
+    CustomerRegisterWindow window;
+    bool started = false;
+};
+
+std::optional<std::pair<Money, Money>> creditOf(Database &shop, const QString &customerId)
+{
+    auto row = shop.query(u"SELECT AmtDebit, AmtBalance FROM Customers WHERE CustomerId = ?"_s, {customerId});
+    if (!row || !row->next())
+        return std::nullopt;
+    return std::pair{Money::fromVariant(row->value(0)), Money::fromVariant(row->value(1))};
+}
+
+int customerCount(Database &shop)
+{
+    return shop.scalar(u"SELECT COUNT(*) FROM Customers"_s).value_or(QVariant()).toInt();
+}
+
+} // namespace
+
+class TestCustomerRegisterWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void memberAddedAtTheTillBuysOnCreditAndIsSettled_data() { TestDatabase::addEngineRows(); }
+    void memberAddedAtTheTillBuysOnCreditAndIsSettled();
+    void addingHandsBackOnlyANewCustomer_data();
+    void addingHandsBackOnlyANewCustomer();
+    void deleteNeedsTwoRowsInView_data();
+    void deleteNeedsTwoRowsInView();
+    void enterWalksTheBoxesWithTheNumberRules_data();
+    void enterWalksTheBoxesWithTheNumberRules();
+};
+
+// A cashier adds a member through 1.6 with an address from the lists, sells to them on credit,
+// and the owner settles the bill in the register: the member's credit is whole again.
+void TestCustomerRegisterWindow::memberAddedAtTheTillBuysOnCreditAndIsSettled()
+{
+    QFETCH(QString, engine);
+    TillFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error));
+    QVERIFY(fixture.shop().exec(u"INSERT INTO Products (ProductCode, ProductName, Units, UnitCost, UnitPrice, "
+                                "StockQuantity, CategoryId, Control, VatStatus) "
+                                "VALUES (?, 'น้ำปลา', 'ขวด', 40, 53.5, 100, 1, 1, 2)"_s,
+                                {FishSauce}));
+    ScriptedPrompts prompts;
+    DeviceCommands devices(fixture.state, prompts, u"true"_s);
+    SalesScreenWindow till(fixture.state, prompts, devices, noApproval);
+    till.setReportRunner([](const QString &, PrintRun::Target, const QString &, QString *) { return true; });
+    int registerOpened = 0;
+    till.setCustomerRegisterOpener([&](QWidget *) {
+        ++registerOpened;
+        Register customers(fixture, prompts);
+        QVERIFY(customers.started);
+        prompts.answerInput(NewMember);
+        customers.window.run(Command::AddNew);
+        QVERIFY(customers.window.registerState().editing);
+        customers.type(Form::NameBox, NewMemberName);
+        customers.type(Form::CreditLineBox, u"5000"_s);
+        QTest::keyClick(customers.window.form().box(Form::CreditLineBox), Qt::Key_Return);
+        customers.window.run(Command::ChooseProvince);
+        customers.window.run(Command::ChooseDistrict);
+        QCOMPARE(customers.text(Form::ProvinceNameBox), u"จังหวัดปทุมธานี"_s);
+        QCOMPARE(customers.text(Form::DistrictNameBox), u"อำเภอคลองหลวง"_s);
+        QCOMPARE(customers.text(Form::PostalCodeBox), u"12120"_s);
+        customers.window.run(Command::Save);
+        customers.window.close();
+    });
+    QVERIFY(till.start());
+    till.command(SalesCommand::NewBill)->trigger();
+    QVERIFY(till.command(SalesCommand::NewCustomer)->isEnabled());
+    till.command(SalesCommand::NewCustomer)->trigger();
+    QCOMPARE(registerOpened, 1);
+    QCOMPARE(till.session().header().customerId, NewMember);
+    auto saved = fixture.shop().query(
+        u"SELECT CustomerName, DistrictCode, ProvinceName, AmtCredit FROM Customers WHERE CustomerId = ?"_s,
+        {NewMember});
+    QVERIFY(saved && saved->next());
+    QCOMPARE(saved->value(0).toString(), NewMemberName);
+    QCOMPARE(saved->value(1).toString(), KhlongLuang);
+    QCOMPARE(Money::fromVariant(saved->value(3)), baht(5000));
+
+    auto *code = till.findChild<QLineEdit *>(u"txtCode"_s);
+    for (int bottle = 0; bottle < 2; ++bottle) {
+        QTest::keyClicks(code, FishSauce);
+        QTest::keyClick(code, Qt::Key_Return);
+    }
+    const qint64 bill = till.session().header().refferenceId;
+    // a cashier may not add another customer to a bill with lines
+    prompts.clear();
+    till.command(SalesCommand::NewCustomer)->trigger();
+    QCOMPARE(prompts.shown().size(), 1);
+    QCOMPARE(prompts.shown().constFirst().title, u"ห้ามเปลี่ยนลูกค้า / สมาชิก"_s);
+    QCOMPARE(registerOpened, 1);
+    till.setDialogRunner([](QDialog &dialog) {
+        DialogControls::click(dialog, u"cmdOK"_s);
+        return dialog.result() == QDialog::Accepted;
+    });
+    till.command(SalesCommand::PayCash)->trigger();
+    QCOMPARE(creditOf(fixture.shop(), NewMember), (std::pair{baht(107), baht(4893)}));
+
+    Register owner(fixture, prompts);
+    QVERIFY(owner.window.moveTo(NewMember));
+    owner.window.run(Command::SettleOne);
+    QVERIFY(owner.window.form().dateFrame->isVisibleTo(&owner.window));
+    prompts.answerInput(CashierPassword);
+    prompts.answerConfirm(true);
+    prompts.clear();
+    owner.window.form().dateOk->click();
+    QCOMPARE(prompts.messageTexts(), QStringList{u"ประมวลผลเสร็จแล้ว"_s});
+    QCOMPARE(creditOf(fixture.shop(), NewMember), (std::pair{baht(0), baht(5000)}));
+    QCOMPARE(fixture.shop().scalar(u"SELECT Status FROM SaleOrder WHERE RefferenceId = ?"_s, {bill})->toInt(), 2);
+    QVERIFY(owner.window.moveTo(NewMember));
+    QCOMPARE(owner.text(Form::CreditLeftBox), u"5000.00"_s);
+    QCOMPARE(owner.text(Form::CreditUsedBox), u"0.00"_s);
+}
+
+void TestCustomerRegisterWindow::addingHandsBackOnlyANewCustomer_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<int>("pending");
+    QTest::addColumn<QString>("handedBack");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s, new id", qPrintable(engine)) << engine << u" N1 "_s << QString() << 0 << u"N1"_s;
+        QTest::addRow("%s, id of one character", qPrintable(engine)) << engine << u"7"_s << QString() << 0 << u"7"_s;
+        QTest::addRow("%s, id taken", qPrintable(engine))
+            << engine << u"C001"_s << u"รหัสลูกค้าซ้ำ"_s << 1 << u"000"_s;
+        QTest::addRow("%s, nothing typed", qPrintable(engine)) << engine << u"  "_s << QString() << 1 << u"000"_s;
+    }
+}
+
+// In pick mode the register opens at the bill's customer and hands back only a customer added.
+void TestCustomerRegisterWindow::addingHandsBackOnlyANewCustomer()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QFETCH(int, pending);
+    QFETCH(QString, handedBack);
+    TillFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error));
+    fixture.state.customerPickPending = 1;
+    fixture.state.currentCustomerId = u"000"_s;
+    ScriptedPrompts prompts;
+    Register customers(fixture, prompts);
+    QVERIFY(customers.started);
+    QCOMPARE(customers.window.currentCustomerId(), u"000"_s);
+    const int before = customerCount(fixture.shop());
+
+    prompts.answerInput(typed);
+    customers.window.run(Command::AddNew);
+    QCOMPARE(fixture.state.customerPickPending, pending);
+    QCOMPARE(fixture.state.currentCustomerId, handedBack);
+    QCOMPARE(customers.window.currentCustomerId(), handedBack);
+    QCOMPARE(customerCount(fixture.shop()), before + (pending == 0 ? 1 : 0));
+    const QList<ShownPrompt> messages = prompts.shown().mid(1);
+    QCOMPARE(messages.isEmpty(), refusal.isEmpty());
+    if (!refusal.isEmpty())
+        QCOMPARE(messages.constFirst().title, refusal);
+    if (pending == 0)
+        QCOMPARE(customers.text(Form::NameBox), u"ป้อนชื่อลูกค้าใหม่ตรงนี้"_s);
+}
+
+void TestCustomerRegisterWindow::deleteNeedsTwoRowsInView_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("membersOfGroup");
+    QTest::addColumn<bool>("deleted");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s, one row in view", qPrintable(engine)) << engine << 1 << false;
+        QTest::addRow("%s, two rows in view", qPrintable(engine)) << engine << 2 << true;
+    }
+}
+
+void TestCustomerRegisterWindow::deleteNeedsTwoRowsInView()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, membersOfGroup);
+    QFETCH(bool, deleted);
+    TillFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error));
+    QVERIFY(fixture.shop().exec(u"UPDATE Customers SET GroupId = '7' WHERE CustomerId IN (SELECT CustomerId FROM "
+                                "Customers WHERE CustomerId <> '000' ORDER BY CustomerId LIMIT ?)"_s,
+                                {membersOfGroup}));
+    ScriptedPrompts prompts;
+    Register customers(fixture, prompts);
+    QVERIFY(customers.started);
+    prompts.answerInput(u"7"_s);
+    customers.window.run(Command::FilterByGroup);
+    QCOMPARE(customers.window.rowCount(), membersOfGroup);
+    QVERIFY(customers.window.action(Command::FilterByGroup)->isChecked());
+    QVERIFY(!customers.window.action(Command::ShowAll)->isChecked());
+    QCOMPARE(customers.window.action(Command::Delete)->isEnabled(), deleted);
+    const QString id = customers.window.currentCustomerId();
+    prompts.clear();
+    prompts.answerConfirm(true);
+    customers.window.run(Command::Delete);
+    QCOMPARE(prompts.shown().size(), deleted ? 1 : 0);
+    QCOMPARE(fixture.shop().scalar(u"SELECT COUNT(*) FROM Customers WHERE CustomerId = ?"_s, {id})->toInt(),
+             deleted ? 0 : 1);
+    QCOMPARE(customers.window.rowCount(), membersOfGroup - (deleted ? 1 : 0));
+}
+
+void TestCustomerRegisterWindow::enterWalksTheBoxesWithTheNumberRules_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("nextBox");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("creditLeft");
+
+    const int enter = Qt::Key_Return;
+    QTest::newRow("name to branch") << 1 << u"ก"_s << enter << 22 << u"ก"_s << u"1500.00"_s;
+    QTest::newRow("postal code to taxpayer id") << 8 << u"12120"_s << enter << 18 << u"12120"_s << u"1500.00"_s;
+    QTest::newRow("discount rate back to the name") << 16 << u"5"_s << enter << 1 << u"5"_s << u"1500.00"_s;
+    QTest::newRow("group of letters becomes 0") << 10 << u"ab"_s << enter << 21 << u"0"_s << u"1500.00"_s;
+    QTest::newRow("credit line sets the remaining credit")
+        << 12 << u"3,000"_s << enter << 13 << u"3,000"_s << u"2500.00"_s;
+    QTest::newRow("credit line of letters becomes 0") << 12 << u"x"_s << enter << 13 << u"0"_s << u"-500.00"_s;
+    QTest::newRow("up from the contact") << 2 << u"ก"_s << int(Qt::Key_Up) << 22 << u"ก"_s << u"1500.00"_s;
+    QTest::newRow("down from the group") << 10 << u"3"_s << int(Qt::Key_Down) << 21 << u"3"_s << u"1500.00"_s;
+    QTest::newRow("no down beyond the discount rate")
+        << 21 << u"3"_s << int(Qt::Key_Down) << 21 << u"3"_s << u"1500.00"_s;
+}
+
+void TestCustomerRegisterWindow::enterWalksTheBoxesWithTheNumberRules()
+{
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(int, nextBox);
+    QFETCH(QString, left);
+    QFETCH(QString, creditLeft);
+    TillFixture fixture(u"sqlite"_s);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error));
+    QVERIFY(fixture.shop().exec(
+        u"UPDATE Customers SET AmtCredit = 2000, AmtDebit = 500, AmtBalance = 1500 WHERE CustomerId = 'C001'"_s));
+    ScriptedPrompts prompts;
+    Register customers(fixture, prompts);
+    QVERIFY(customers.started);
+    QVERIFY(customers.window.moveTo(u"C001"_s));
+    customers.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&customers.window));
+    customers.window.run(Command::Edit);
+    QLineEdit *line = customers.window.form().box(box);
+    line->setFocus();
+    customers.type(box, typed);
+    QTest::keyClick(line, Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), customers.window.form().box(nextBox));
+    QCOMPARE(customers.text(box), left);
+    QCOMPARE(customers.text(Form::CreditLeftBox), creditLeft);
+}
+
+QTEST_MAIN(TestCustomerRegisterWindow)
+#include "tst_customer_register_window.moc"
