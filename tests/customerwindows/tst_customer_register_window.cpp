@@ -105,6 +105,12 @@ private Q_SLOTS:
     void deleteNeedsTwoRowsInView();
     void enterWalksTheBoxesWithTheNumberRules_data();
     void enterWalksTheBoxesWithTheNumberRules();
+    void savingKeepsACreditSaleMadeMeanwhile_data();
+    void savingKeepsACreditSaleMadeMeanwhile();
+    void idChangeAsksOnlyForAFreeId_data();
+    void idChangeAsksOnlyForAFreeId();
+    void creditCommandNeedsTheCashiersPassword_data();
+    void creditCommandNeedsTheCashiersPassword();
 };
 
 // A cashier adds a member through 1.6 with an address from the lists, sells to them on credit,
@@ -327,6 +333,121 @@ void TestCustomerRegisterWindow::enterWalksTheBoxesWithTheNumberRules()
     QCOMPARE(QApplication::focusWidget(), customers.window.form().box(nextBox));
     QCOMPARE(customers.text(box), left);
     QCOMPARE(customers.text(Form::CreditLeftBox), creditLeft);
+}
+
+void TestCustomerRegisterWindow::savingKeepsACreditSaleMadeMeanwhile_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("creditLine");
+    QTest::addColumn<Money>("line");
+    QTest::addColumn<Money>("left");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s, credit line kept", qPrintable(engine)) << engine << QString() << baht(2000) << baht(1400);
+        QTest::addRow("%s, credit line raised", qPrintable(engine))
+            << engine << u"3000"_s << baht(3000) << baht(2400);
+    }
+}
+
+// A till sells 100 on credit to the customer while the register edits them: saving keeps the sale.
+void TestCustomerRegisterWindow::savingKeepsACreditSaleMadeMeanwhile()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, creditLine);
+    QFETCH(Money, line);
+    QFETCH(Money, left);
+    TillFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error));
+    Database &shop = fixture.shop();
+    QVERIFY(shop.exec(
+        u"UPDATE Customers SET AmtCredit = 2000, AmtDebit = 500, AmtBalance = 1500 WHERE CustomerId = 'C001'"_s));
+    ScriptedPrompts prompts;
+    Register customers(fixture, prompts);
+    QVERIFY(customers.started);
+    QVERIFY(customers.window.moveTo(u"C001"_s));
+    customers.window.run(Command::Edit);
+    customers.type(Form::NameBox, u"ร้านป้าแดง"_s);
+    if (!creditLine.isEmpty())
+        customers.type(Form::CreditLineBox, creditLine);
+    QVERIFY(shop.exec(u"UPDATE Customers SET AmtDebit = AmtDebit + 100, AmtBalance = AmtBalance - 100 "
+                      "WHERE CustomerId = 'C001'"_s));
+    customers.window.run(Command::Save);
+    auto row = shop.query(u"SELECT CustomerName, AmtCredit, AmtDebit, AmtBalance FROM Customers "
+                          "WHERE CustomerId = 'C001'"_s);
+    QVERIFY(row && row->next());
+    QCOMPARE(row->value(0).toString(), u"ร้านป้าแดง"_s);
+    QCOMPARE(Money::fromVariant(row->value(1)), line);
+    QCOMPARE(Money::fromVariant(row->value(2)), baht(600));
+    QCOMPARE(Money::fromVariant(row->value(3)), left);
+    QVERIFY(!customers.window.registerState().editing);
+    QCOMPARE(customers.text(Form::CreditUsedBox), u"600.00"_s);
+}
+
+void TestCustomerRegisterWindow::idChangeAsksOnlyForAFreeId_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("newId");
+    QTest::addColumn<bool>("changed");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s, free id", qPrintable(engine)) << engine << u"C900"_s << true;
+        QTest::addRow("%s, id taken", qPrintable(engine)) << engine << u"000"_s << false;
+    }
+}
+
+void TestCustomerRegisterWindow::idChangeAsksOnlyForAFreeId()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, newId);
+    QFETCH(bool, changed);
+    TillFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error));
+    ScriptedPrompts prompts;
+    Register customers(fixture, prompts);
+    QVERIFY(customers.started);
+    QVERIFY(customers.window.moveTo(u"C001"_s));
+    prompts.answerInput(newId);
+    prompts.answerConfirm(true);
+    customers.window.run(Command::ChangeId);
+    const QList<ShownPrompt> shown = prompts.shown();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(1).kind, changed ? ShownPrompt::Kind::Confirm : ShownPrompt::Kind::Message);
+    if (!changed)
+        QVERIFY(shown.at(1).text.startsWith(u"รหัสลูกค้า/สมาชิก "_s + newId + u"\nมีอยู่ในฐานข้อมูล"_s));
+    QCOMPARE(customers.window.currentCustomerId(), changed ? newId : u"C001"_s);
+    QCOMPARE(fixture.shop().scalar(u"SELECT COUNT(*) FROM Customers WHERE CustomerId = 'C001'"_s)->toInt(),
+             changed ? 0 : 1);
+}
+
+void TestCustomerRegisterWindow::creditCommandNeedsTheCashiersPassword_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<std::optional<QString>>("typed");
+    QTest::addColumn<QString>("refusal");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s, cancelled", qPrintable(engine))
+            << engine << std::optional<QString>() << u"คุณไม่ได้ใส่รหัสผ่าน ระบบจึงไม่สามารถทำรายการนี้ได้"_s;
+        QTest::addRow("%s, another employee's password", qPrintable(engine))
+            << engine << std::optional<QString>(u"3333"_s) << u"รหัสผ่านไม่ถูกต้อง คุณไม่สามารถทำรายการนี้ได้"_s;
+    }
+}
+
+// A refused password stops the recompute before any customer changes.
+void TestCustomerRegisterWindow::creditCommandNeedsTheCashiersPassword()
+{
+    QFETCH(QString, engine);
+    QFETCH(std::optional<QString>, typed);
+    QFETCH(QString, refusal);
+    TillFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error));
+    QVERIFY(fixture.shop().exec(
+        u"UPDATE Customers SET AmtCredit = 2000, AmtDebit = 500, AmtBalance = 1500 WHERE CustomerId = 'C001'"_s));
+    ScriptedPrompts prompts;
+    Register customers(fixture, prompts);
+    QVERIFY(customers.started);
+    customers.window.run(Command::RecomputeAll);
+    prompts.answerInput(typed);
+    customers.window.form().dateOk->click();
+    QCOMPARE(prompts.messageTexts(), QStringList{refusal});
+    QCOMPARE(creditOf(fixture.shop(), u"C001"_s), (std::pair{baht(500), baht(1500)}));
 }
 
 QTEST_MAIN(TestCustomerRegisterWindow)
