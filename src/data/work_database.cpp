@@ -39,7 +39,9 @@ const QList<TableText> &tableTexts()
      u"MyIndex (CompanyNo)"_s},
     {u"Customers"_s,
      u"CustomerId Text(13), CustomerName Text(125), Address Text(125), SubDistrict Text(125), "
-      "DistrictName Text(125), ProvinceName Text(125), TelePhone Text(125)"_s,
+      "DistrictName Text(125), ProvinceName Text(125), TelePhone Text(125), Address1 Text(125), "
+      "Address2 Text(125), ContactName Text(125), AmtCredit Currency, AmtDebit Currency, AmtBalance Currency, "
+      "GroupId Text(3), AccountCode Text(13), Zone Long"_s,
      u"MyIndex (CustomerId)"_s},
     {u"SaleOrder"_s,
      u"RefferenceId Long, CustomerId Text(15), PurchaseId Text(20), IssueDate Text(20), "

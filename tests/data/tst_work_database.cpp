@@ -117,6 +117,7 @@ void TestWorkDatabase::keepsListedFields_data()
     QTest::newRow("quotation text is Memo") << u"SaleReduce"_s << 58 << 21 << u"QuoteTEXT Memo"_s;
     QTest::newRow("products end in a second code") << u"Products"_s << 78 << 77 << u"Code2 Text(35)"_s;
     QTest::newRow("date range") << u"TempDate"_s << 2 << 1 << u"EndDate Date"_s;
+    QTest::newRow("printed customer list ends in the zone") << u"Customers"_s << 16 << 15 << u"Zone Long"_s;
 }
 
 void TestWorkDatabase::keepsListedFields()

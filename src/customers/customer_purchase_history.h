@@ -1,0 +1,43 @@
+#pragma once
+
+#include "money.h"
+
+#include <QDate>
+#include <QString>
+
+class Database;
+
+// A customer's purchase history over a range of sale dates, copied into the work database
+// for its grids and reports. (The till's price history of one product is pos/purchase_history.h,
+// the same namespace.)
+namespace PurchaseHistory {
+
+enum class Kind { Summary, Details };
+
+struct Outcome
+{
+    QString error;          // empty when done
+    int bills = 0;
+    Money total;            // sum of FinalTotal (the bills' net amounts)
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Empties the work SaleOrder and SaleOrderDetails and fills them with the customer's bills of
+// the range (and, for Details, their lines). Set-based reads, bound values, one work transaction.
+// Each work SaleOrder row carries the caption in Header and the period in Spare1; each line
+// its bill's document number in SoldTo and the bill's date in Remarks. On failure the work
+// tables are as before.
+Outcome fill(Database &shopDb, Database &workDb, const QString &customerId, QDate start, QDate end, Kind kind);
+
+// The rows of the summary grid / the line grid, read from the work database.
+QString summaryGridSql();
+QString detailGridSql();
+
+// "รวม <n> บิล    จำนวนเงิน <amount> บาท [<start> - <end>]"
+QString caption(const Outcome &outcome, QDate start, QDate end);
+
+// SaleCust_tm02.rpt / SaleCustReport4.rpt (Summary), SaleCust_tm01.rpt / SaleCustReport.rpt (Details);
+// the till's roll layouts when the register was opened to pick a customer for a bill.
+QString templateName(Kind kind, bool pickPending);
+
+} // namespace PurchaseHistory
