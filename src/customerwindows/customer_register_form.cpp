@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -78,11 +79,13 @@ CustomerRegisterForm::CustomerRegisterForm(QWidget *parent)
     auto *middle = new QHBoxLayout;
     middle->addWidget(buildBoxes(), 1);
     auto *side = new QVBoxLayout;
+    side->addWidget(buildPrintFrame());
     side->addWidget(buildDateFrame());
     side->addWidget(buildProgressPanel());
     side->addStretch();
     middle->addLayout(side);
     layout->addLayout(middle, 1);
+    layout->addWidget(buildHistoryPanel(), 1);
     layout->addWidget(buildPriceOptions());
     noteLabel = new QLabel(this);
     noteLabel->setObjectName(u"lblNote"_s);
@@ -231,6 +234,65 @@ QWidget *CustomerRegisterForm::buildProgressPanel()
     layout->addWidget(progressBar);
     progressPanel->hide();
     return progressPanel;
+}
+
+QWidget *CustomerRegisterForm::buildHistoryPanel()
+{
+    historyPanel = new QFrame(this);
+    historyPanel->setObjectName(u"PictDetail"_s);
+    historyPanel->setFrameShape(QFrame::Box);
+    auto *layout = new QVBoxLayout(historyPanel);
+    historyCaption = new QLabel(historyPanel);
+    historyCaption->setObjectName(u"lblDetail"_s);
+    layout->addWidget(historyCaption);
+    auto *grids = new QHBoxLayout;
+    billGrid = new QTableView(historyPanel);
+    billGrid->setObjectName(u"DataGrid1"_s);
+    lineGrid = new QTableView(historyPanel);
+    lineGrid->setObjectName(u"DataGrid2"_s);
+    for (QTableView *grid : {billGrid, lineGrid}) {
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grids->addWidget(grid);
+    }
+    layout->addLayout(grids, 1);
+    historyPanel->hide();
+    return historyPanel;
+}
+
+QWidget *CustomerRegisterForm::buildPrintFrame()
+{
+    printFrame = new QGroupBox(u"โปรดระบุเงื่อนไขการพิมพ์"_s, this);
+    printFrame->setObjectName(u"FramePrint"_s);
+    auto *layout = new QVBoxLayout(printFrame);
+    printOptions = new QButtonGroup(printFrame);
+    const QStringList captions = {u"1. กำหนดช่วงรหัสลูกค้า"_s, u"2. เลือกจังหวัด"_s, u"3. ระบุกลุ่ม / สังกัด"_s,
+                                  u"4. ระบุเขต หรือ โซน"_s, u"5. ยกเลิกการพิมพ์"_s};
+    for (int option = 0; option < captions.size(); ++option) {
+        auto *button = new QRadioButton(captions.at(option), printFrame);
+        button->setObjectName(u"OptPrint%1"_s.arg(option));
+        printOptions->addButton(button, option);
+        layout->addWidget(button);
+        if (option != 0)
+            continue;
+        const auto pickRow = [this, layout](QPushButton *&button, QLabel *&label, const QString &name,
+                                            const QString &caption) {
+            auto *row = new QHBoxLayout;
+            button = new QPushButton(caption, printFrame);
+            button->setObjectName(name);
+            label = new QLabel(printFrame);
+            row->addWidget(button);
+            row->addWidget(label, 1);
+            layout->addLayout(row);
+        };
+        pickRow(firstCustomerButton, firstCustomerLabel, u"cmdStart"_s, u"เริ่มต้น..."_s);
+        pickRow(lastCustomerButton, lastCustomerLabel, u"cmdEnd"_s, u"สิ้นสุด..."_s);
+    }
+    printButton = new QPushButton(u"พิมพ์"_s, printFrame);
+    printButton->setObjectName(u"cmdPrint"_s);
+    layout->addWidget(printButton);
+    printFrame->hide();
+    return printFrame;
 }
 
 QString CustomerRegisterForm::text(int index) const

@@ -91,12 +91,29 @@ public:
     QLabel *progressLabel = nullptr;
     QProgressBar *progressBar = nullptr;
 
+    // purchase history panel
+    QFrame *historyPanel = nullptr;
+    QLabel *historyCaption = nullptr;
+    QTableView *billGrid = nullptr;
+    QTableView *lineGrid = nullptr;
+
+    // print frame: options 0..4 (id range, province, group, zone, cancel)
+    QGroupBox *printFrame = nullptr;
+    QButtonGroup *printOptions = nullptr;
+    QPushButton *firstCustomerButton = nullptr;
+    QPushButton *lastCustomerButton = nullptr;
+    QLabel *firstCustomerLabel = nullptr;
+    QLabel *lastCustomerLabel = nullptr;
+    QPushButton *printButton = nullptr;
+
 private:
     QWidget *buildBoxes();
     QWidget *buildPriceOptions();
     QWidget *buildNavigator();
     QWidget *buildDateFrame();
     QWidget *buildProgressPanel();
+    QWidget *buildHistoryPanel();
+    QWidget *buildPrintFrame();
 
     QHash<int, QLineEdit *> m_boxes;
     QPlainTextEdit *m_remarks = nullptr;

@@ -5,6 +5,7 @@
 #include "credit_password.h"
 #include "credit_run.h"
 #include "customer_boxes.h"
+#include "customer_list_template.h"
 #include "customer_register.h"
 #include "customer_register_form.h"
 #include "customer_row.h"
@@ -15,14 +16,18 @@
 #include "prompts.h"
 #include "query_rows.h"
 #include "register_view.h"
+#include "settings_store.h"
 #include "table_search.h"
+#include "template_finder.h"
 #include "thai_dates.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QTableView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,6 +96,10 @@ CustomerRegisterWindow::CustomerRegisterWindow(AppState &state, Prompts &prompts
     setCentralWidget(m_form);
     m_pick = [this](const QString &sql, const QVariantList &values, const TableSearchRequest &request) {
         return TableSearch::pick(this, m_state, m_prompts, m_shop, sql, values, request);
+    };
+    m_runReport = [this](const QString &templatePath, Database &workDb, ReportJob::Destination destination,
+                         const QString &printerName, QString *error) {
+        return ReportJob::run(templatePath, workDb, destination, printerName, this, error);
     };
     buildCommands();
     buildToolBar();
@@ -167,6 +176,9 @@ void CustomerRegisterWindow::buildToolBar()
         connect(button, &QAction::triggered, this, [this, command] { run(command); });
         m_actions.add(command, button);
     }
+    QWidget *prints = toolbar->widgetForAction(m_actions.actions(C::PrintList).constLast());
+    prints->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(prints, &QWidget::customContextMenuRequested, this, &CustomerRegisterWindow::chooseListTemplate);
 }
 
 void CustomerRegisterWindow::connectForm()
@@ -187,6 +199,18 @@ void CustomerRegisterWindow::connectForm()
     connect(m_form->districtButton, &QPushButton::clicked, this, [this] { run(Command::ChooseDistrict); });
     connect(m_form->dateOk, &QPushButton::clicked, this, &CustomerRegisterWindow::datesConfirmed);
     connect(m_form->dateCancel, &QPushButton::clicked, m_form->dateFrame, &QWidget::hide);
+    m_form->billGrid->setModel(&m_billRows);
+    m_form->lineGrid->setModel(&m_lineRows);
+    connect(m_form->printOptions, &QButtonGroup::idClicked, this, &CustomerRegisterWindow::printOptionChosen);
+    connect(m_form->firstCustomerButton, &QPushButton::clicked, this, [this] { pickListEnd(true); });
+    connect(m_form->lastCustomerButton, &QPushButton::clicked, this, [this] { pickListEnd(false); });
+    connect(m_form->printButton, &QPushButton::clicked, this, [this] {
+        CustomerListPrint::Selection selection;
+        selection.first = m_firstCustomer;
+        selection.last = m_lastCustomer;
+        selection.byName = m_registerState.order == Order::ByName;
+        printList(selection);
+    });
 }
 
 bool CustomerRegisterWindow::start()
@@ -260,10 +284,17 @@ void CustomerRegisterWindow::run(Command command)
     case C::SpecialProcessing: return specialProcessing();
     case C::PurchaseSummary: return askDates(Summary);
     case C::PurchaseDetails: return askDates(Details);
-    case C::PreviewList:
-    case C::PrintList:
+    case C::PreviewList: return showPrintFrame(ReportJob::Destination::Preview);
+    case C::PrintList: return showPrintFrame(ReportJob::Destination::Printer);
     case C::PreviewReport:
+        runReport(TemplateFinder::resolve(PurchaseHistory::templateName(m_historyKind, m_state.customerPickPending == 1),
+                                          m_state.appPath),
+                  ReportJob::Destination::Preview);
+        return;
     case C::PrintReport:
+        runReport(TemplateFinder::resolve(PurchaseHistory::templateName(m_historyKind, m_state.customerPickPending == 1),
+                                          m_state.appPath),
+                  ReportJob::Destination::Printer);
         return;
     }
 }
@@ -329,7 +360,7 @@ void CustomerRegisterWindow::moveToRow(int row)
 
 void CustomerRegisterWindow::showRow()
 {
-    m_registerState.historyShown = false;
+    hideHistory();
     m_registerState.editing = false;
     m_creditLineChanged = false;
     const QSqlRecord record = m_row >= 0 ? m_rows.record(m_row) : QSqlRecord();
@@ -704,7 +735,7 @@ void CustomerRegisterWindow::leaveBox(int index)
 void CustomerRegisterWindow::askDates(int dateCommand)
 {
     if (m_registerState.historyShown) {
-        m_registerState.historyShown = false;
+        hideHistory();
         return refreshCommands();
     }
     m_pendingDateCommand = dateCommand;
@@ -719,6 +750,10 @@ void CustomerRegisterWindow::datesConfirmed()
 {
     m_form->dateFrame->hide();
     switch (m_pendingDateCommand) {
+    case Summary:
+        return showHistory(PurchaseHistory::Kind::Summary);
+    case Details:
+        return showHistory(PurchaseHistory::Kind::Details);
     case SettleAll:
     case SettleOne:
     case RecomputeAll:
@@ -848,6 +883,185 @@ void CustomerRegisterWindow::specialProcessing()
     showProgress(0, RunningText);
     const RegisterOutcome outcome = CustomerRegister(m_shop).fillGroupsAndZones();
     finishRun(outcome.isDone() ? QString() : outcome.message);
+}
+
+// ---- purchase history and customer lists
+
+void CustomerRegisterWindow::showHistory(PurchaseHistory::Kind kind)
+{
+    if (!m_state.workDb)
+        return;
+    const QDate start = m_form->dateStart->date();
+    const QDate end = m_form->dateEnd->date();
+    const PurchaseHistory::Outcome outcome =
+        PurchaseHistory::fill(m_shop, *m_state.workDb, currentCustomerId(), start, end, kind);
+    if (!outcome.ok()) {
+        showFailure(outcome.error);
+        return;
+    }
+    QString error;
+    if (!QueryRows::load(m_billRows, *m_state.workDb, PurchaseHistory::summaryGridSql(), {}, &error)
+        || !QueryRows::load(m_lineRows, *m_state.workDb,
+                            kind == PurchaseHistory::Kind::Details ? PurchaseHistory::detailGridSql()
+                                                                   : u"SELECT 1 WHERE 1 = 0"_s,
+                            {}, &error)) {
+        showFailure(error);
+        return;
+    }
+    m_historyKind = kind;
+    m_form->lineGrid->setVisible(kind == PurchaseHistory::Kind::Details);
+    m_form->historyCaption->setText(PurchaseHistory::caption(outcome, start, end));
+    m_form->historyPanel->show();
+    m_registerState.historyShown = true;
+    refreshCommands();
+}
+
+void CustomerRegisterWindow::hideHistory()
+{
+    m_registerState.historyShown = false;
+    m_form->historyPanel->hide();
+}
+
+void CustomerRegisterWindow::showPrintFrame(ReportJob::Destination destination)
+{
+    m_listDestination = destination;
+    m_firstCustomer.clear();
+    m_lastCustomer.clear();
+    m_form->firstCustomerLabel->clear();
+    m_form->lastCustomerLabel->clear();
+    m_form->printOptions->setExclusive(false);
+    for (QAbstractButton *option : m_form->printOptions->buttons())
+        option->setChecked(false);
+    m_form->printOptions->setExclusive(true);
+    refreshPrintButton();
+    m_form->printFrame->show();
+}
+
+void CustomerRegisterWindow::refreshPrintButton()
+{
+    const bool range = m_form->printOptions->checkedId() == 0;
+    m_form->firstCustomerButton->setEnabled(range);
+    m_form->lastCustomerButton->setEnabled(range);
+    m_form->printButton->setEnabled(range && !m_firstCustomer.isEmpty() && !m_lastCustomer.isEmpty());
+}
+
+// Options 1 to 3 ask for their province, group or zone and print at once; 0 waits for its
+// first and last customer and the print button; 4 closes the frame.
+void CustomerRegisterWindow::printOptionChosen(int option)
+{
+    refreshPrintButton();
+    CustomerListPrint::Selection selection;
+    switch (option) {
+    case 1: {
+        const TableSearchRequest request{ProvinceSearch, windowTitle() + u"(พิมพ์ลูกค้าในจังหวัด...)"_s,
+                                         {column(u" รหัสจังหวัด"_s, 1100), column(u"ชื่อจังหวัด"_s, 4000)}};
+        selection.scope = CustomerListPrint::Scope::Province;
+        selection.provinceCode = pick(PlaceNames::provinceListSql(), {}, request).provinceCode;
+        if (selection.provinceCode.isEmpty())
+            return;
+        return printList(selection);
+    }
+    case 2:
+    case 3: {
+        const bool group = option == 2;
+        const std::optional<QString> typed =
+            group ? m_prompts.inputText(u"รายงานสรุปเฉพาะกลุ่ม/สังกัดลูกค้า"_s, GroupPrompt)
+                  : m_prompts.inputText(u"รายงานสรุปลูกค้า เฉพาะเขต / โซน"_s,
+                                        u"โปรดระบุ เลขเขต หรือ โซน ของลูกค้า\nลงในช่องข้างล่างนี้"_s);
+        const Money number = Money::fromString(typed.value_or(QString())).value_or(Money());
+        if (number <= Money())
+            return;
+        selection.scope = group ? CustomerListPrint::Scope::Group : CustomerListPrint::Scope::Zone;
+        selection.number = int(number.rounded(0).toDouble());
+        return printList(selection);
+    }
+    case 4:
+        m_form->printFrame->hide();
+        return;
+    default:
+        return;
+    }
+}
+
+void CustomerRegisterWindow::pickListEnd(bool first)
+{
+    const SearchColumn plain = column(QString(), 0);
+    QList<SearchColumn> columns;
+    for (const QString &caption : {u"รหัสลูกค้า"_s, u"ชื่อลูกค้า"_s, u"ชื่อบุคคลที่ติดต่อ"_s, u"ตำแหน่ง"_s, u"ที่อยู่"_s,
+                                   u"ตำบล/แขวง"_s, u"รหัสจังหวัด/อำเภอ"_s, u"รหัสไปรษณีย์"_s, u"โทรศัพท์"_s, u"โทรสาร"_s})
+        columns << SearchColumn{caption, plain.widthTwips, plain.alignment};
+    const TableSearchRequest request{
+        CustomerSearch, windowTitle() + (first ? u"(เริ่มพิมพ์ที่รหัส...)"_s : u"(สิ้นสุดที่รหัส...)"_s), columns};
+    const PickedValues picked =
+        pick(u"SELECT CustomerId, CustomerName, ContactName, ContactTitle, Address, SubDistrict, DistrictCode, "
+             "PostalCode, Phone, Fax FROM Customers ORDER BY CustomerId"_s,
+             {}, request);
+    if (picked.customerId.isEmpty())
+        return;
+    (first ? m_firstCustomer : m_lastCustomer) = picked.customerId;
+    (first ? m_form->firstCustomerLabel : m_form->lastCustomerLabel)->setText(picked.customerId);
+    refreshPrintButton();
+}
+
+void CustomerRegisterWindow::printList(const CustomerListPrint::Selection &selection)
+{
+    if (!m_state.workDb)
+        return;
+    const CustomerListPrint::Outcome outcome = CustomerListPrint::fill(m_shop, *m_state.workDb, selection);
+    if (!outcome.ok()) {
+        showFailure(outcome.error);
+        return;
+    }
+    if (outcome.customers == 0)
+        return;
+    runReport(TemplateFinder::resolve(listTemplate(), m_state.appPath), m_listDestination);
+}
+
+QString CustomerRegisterWindow::listTemplate() const
+{
+    const QString &key = CustomerListPrint::SettingsKey;
+    return m_state.settings().text(key.section(u'/', 0, 0), key.section(u'/', 1),
+                                   QDir(m_state.appPath).filePath(CustomerListPrint::DefaultTemplate));
+}
+
+void CustomerRegisterWindow::chooseListTemplate()
+{
+    const QString chosen = m_prompts.openFileName(CustomerListTemplateChoice::dialogTitle(), m_state.appPath,
+                                                  CustomerListTemplateChoice::fileFilter());
+    if (chosen.isEmpty())
+        return;
+    const CustomerListTemplateChoice choice(chosen, m_state.appPath);
+    if (choice.step() == LayoutFileChoice::Step::AskOverwrite) {
+        const Question question = choice.question();
+        if (!m_prompts.confirm(Prompts::Icon::Question, question.title, question.text))
+            return;
+    }
+    QString error;
+    if (!choice.install(&error)) {
+        showFailure(error);
+        return;
+    }
+    const QString &key = CustomerListPrint::SettingsKey;
+    m_state.settings().setText(key.section(u'/', 0, 0), key.section(u'/', 1), choice.target());
+}
+
+// Asks for the printer first when printing; false when cancelled or failed (shown).
+bool CustomerRegisterWindow::runReport(const QString &templatePath, ReportJob::Destination destination)
+{
+    if (!m_state.workDb)
+        return false;
+    QString printer;
+    if (destination == ReportJob::Destination::Printer) {
+        const std::optional<QString> chosen = m_prompts.choosePrinter(Caption, QString());
+        if (!chosen)
+            return false;
+        printer = *chosen;
+    }
+    QString error;
+    if (m_runReport(templatePath, *m_state.workDb, destination, printer, &error))
+        return true;
+    showFailure(error);
+    return false;
 }
 
 // ---- shared

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "command_actions.h"
+#include "customer_list_print.h"
+#include "customer_purchase_history.h"
 #include "customer_register_state.h"
 #include "picked_values.h"
+#include "report_job.h"
 #include "table_search_request.h"
 
 #include <QMainWindow>
@@ -29,6 +32,11 @@ public:
     using ListPicker =
         std::function<PickedValues(const QString &sql, const QVariantList &values, const TableSearchRequest &request)>;
 
+    // Runs a template over the work database to the preview or the printer.
+    using ReportRunner = std::function<bool(const QString &templatePath, Database &workDb,
+                                            ReportJob::Destination destination, const QString &printerName,
+                                            QString *error)>;
+
     static inline const QString Caption = QStringLiteral("ทะเบียนลูกค้า-สมาชิก");
 
     // state and prompts must outlive the window; state.shopDb must be open.
@@ -37,6 +45,7 @@ public:
 
     // Tests pick from the lists without the table search window.
     void setListPicker(ListPicker picker) { m_pick = std::move(picker); }
+    void setReportRunner(ReportRunner runner) { m_runReport = std::move(runner); }
 
     // The opening steps: the table's missing fields, the walk-in customer, every customer by id,
     // the last row (in pick mode the row of the bill's customer). False with a message shown
@@ -106,6 +115,18 @@ private:
     void showProgress(int percent, const QString &text);
     void finishRun(const QString &error);
 
+    // purchase history and customer lists
+    void showHistory(PurchaseHistory::Kind kind);
+    void hideHistory();
+    void showPrintFrame(ReportJob::Destination destination);
+    void printOptionChosen(int option);
+    void pickListEnd(bool first);
+    void printList(const CustomerListPrint::Selection &selection);
+    void chooseListTemplate();
+    QString listTemplate() const;
+    bool runReport(const QString &templatePath, ReportJob::Destination destination);
+    void refreshPrintButton();
+
     PickedValues pick(const QString &sql, const QVariantList &values, const TableSearchRequest &request);
     void showFailure(const QString &error);
 
@@ -122,4 +143,11 @@ private:
     // The credit line box was changed while editing: saving sets the remaining credit anew.
     bool m_creditLineChanged = false;
     ListPicker m_pick;
+    ReportRunner m_runReport;
+    QSqlQueryModel m_billRows;
+    QSqlQueryModel m_lineRows;
+    PurchaseHistory::Kind m_historyKind = PurchaseHistory::Kind::Summary;
+    ReportJob::Destination m_listDestination = ReportJob::Destination::Preview;
+    QString m_firstCustomer;
+    QString m_lastCustomer;
 };

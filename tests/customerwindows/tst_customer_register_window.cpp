@@ -7,11 +7,19 @@
 #include "money.h"
 #include "sales_screen.h"
 #include "scripted_prompts.h"
+#include "thai_dates.h"
 #include "till_fixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolBar>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,6 +119,11 @@ private Q_SLOTS:
     void idChangeAsksOnlyForAFreeId();
     void creditCommandNeedsTheCashiersPassword_data();
     void creditCommandNeedsTheCashiersPassword();
+    void purchaseHistoryLivesUntilTheNextMove_data();
+    void purchaseHistoryLivesUntilTheNextMove();
+    void customerListPrintsTheChosenGroup_data();
+    void customerListPrintsTheChosenGroup();
+    void customerListTemplateIsCopiedIntoTheProgramFolder();
 };
 
 // A cashier adds a member through 1.6 with an address from the lists, sells to them on credit,
@@ -448,6 +461,154 @@ void TestCustomerRegisterWindow::creditCommandNeedsTheCashiersPassword()
     customers.window.form().dateOk->click();
     QCOMPARE(prompts.messageTexts(), QStringList{refusal});
     QCOMPARE(creditOf(fixture.shop(), u"C001"_s), (std::pair{baht(500), baht(1500)}));
+}
+
+void TestCustomerRegisterWindow::purchaseHistoryLivesUntilTheNextMove_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("pickPending");
+    QTest::addColumn<QString>("layout");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s, from the main menu", qPrintable(engine)) << engine << 0 << u"SaleCustReport4.rpt"_s;
+        QTest::addRow("%s, from a bill", qPrintable(engine)) << engine << 1 << u"SaleCust_tm02.rpt"_s;
+    }
+}
+
+// The purchase summary of a member with one bill shows its caption, can be previewed and is
+// gone at the next move; a date command while it is shown only hides it.
+void TestCustomerRegisterWindow::purchaseHistoryLivesUntilTheNextMove()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, pickPending);
+    QFETCH(QString, layout);
+    TillFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error));
+    const QString today = ThaiDates::dateKey(fixture.state.workingDate());
+    QVERIFY(fixture.shop().exec(u"INSERT INTO SaleOrder (RefferenceId, SaleDate, IssueDate, CustomerId, EmployeeId, "
+                                "Saleman, SumTotal, NetAmount, PayAmount, VatRate, VatStatus, Status, Payby) "
+                                "VALUES (690200001, ?, ?, 'C001', 2, 2, 250, 250, 0, 7, 2, 0, 2)"_s,
+                                {today, today}));
+    fixture.state.customerPickPending = pickPending;
+    fixture.state.currentCustomerId = u"C001"_s;
+    ScriptedPrompts prompts;
+    Register customers(fixture, prompts);
+    QVERIFY(customers.started);
+    QStringList runs;
+    customers.window.setReportRunner(
+        [&runs](const QString &path, Database &, ReportJob::Destination destination, const QString &printer, QString *) {
+            runs << QFileInfo(path).fileName() + u' ' + QString::number(int(destination)) + u' ' + printer;
+            return true;
+        });
+    QVERIFY(customers.window.moveTo(u"C001"_s));
+    const CustomerRegisterForm &form = customers.window.form();
+    customers.window.run(Command::PurchaseSummary);
+    form.dateOk->click();
+    QVERIFY(form.historyPanel->isVisibleTo(&customers.window));
+    QVERIFY2(form.historyCaption->text().startsWith(u"รวม 1 บิล    จำนวนเงิน 250.00 บาท"_s),
+             qPrintable(form.historyCaption->text()));
+    QCOMPARE(form.billGrid->model()->rowCount(), 1);
+    QVERIFY(customers.window.action(Command::PreviewReport)->isEnabled());
+    customers.window.run(Command::PreviewReport);
+    prompts.answerPrinter(u"PDF"_s);
+    customers.window.run(Command::PrintReport);
+    QCOMPARE(runs, (QStringList{layout + u" 0 "_s, layout + u" 1 PDF"_s}));
+    QCOMPARE(fixture.state.currentCustomerId, u"C001"_s);
+
+    customers.window.run(Command::PurchaseDetails);
+    QVERIFY(!form.historyPanel->isVisibleTo(&customers.window));
+    QVERIFY(!form.dateFrame->isVisibleTo(&customers.window));
+    customers.window.run(Command::PurchaseDetails);
+    form.dateOk->click();
+    QVERIFY(form.historyPanel->isVisibleTo(&customers.window));
+    QVERIFY(form.lineGrid->isVisibleTo(&customers.window));
+    customers.window.moveToRow(0);
+    QVERIFY(!form.historyPanel->isVisibleTo(&customers.window));
+    QVERIFY(!customers.window.action(Command::PrintReport)->isEnabled());
+}
+
+void TestCustomerRegisterWindow::customerListPrintsTheChosenGroup_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<std::optional<QString>>("printer");
+    QTest::addColumn<QStringList>("runs");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s, group with members", qPrintable(engine))
+            << engine << u"7"_s << std::optional<QString>(u"PDF"_s) << QStringList{u"Customer01.rpt 1 PDF"_s};
+        QTest::addRow("%s, printer dialog cancelled", qPrintable(engine))
+            << engine << u"7"_s << std::optional<QString>() << QStringList();
+        QTest::addRow("%s, group without members", qPrintable(engine))
+            << engine << u"8"_s << std::optional<QString>(u"PDF"_s) << QStringList();
+        QTest::addRow("%s, group of letters", qPrintable(engine))
+            << engine << u"ab"_s << std::optional<QString>(u"PDF"_s) << QStringList();
+    }
+}
+
+void TestCustomerRegisterWindow::customerListPrintsTheChosenGroup()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, group);
+    QFETCH(std::optional<QString>, printer);
+    QFETCH(QStringList, runs);
+    TillFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error));
+    QVERIFY(fixture.shop().exec(u"UPDATE Customers SET GroupId = '7' WHERE CustomerId = 'C001'"_s));
+    ScriptedPrompts prompts;
+    Register customers(fixture, prompts);
+    QVERIFY(customers.started);
+    QStringList printed;
+    customers.window.setReportRunner([&printed](const QString &path, Database &workDb, ReportJob::Destination destination,
+                                                const QString &printerName, QString *) {
+        if (workDb.scalar(u"SELECT COUNT(*) FROM Customers"_s).value_or(0).toInt() != 1)
+            return false;
+        printed << QFileInfo(path).fileName() + u' ' + QString::number(int(destination)) + u' ' + printerName;
+        return true;
+    });
+    customers.window.run(Command::PrintList);
+    const CustomerRegisterForm &form = customers.window.form();
+    QVERIFY(form.printFrame->isVisibleTo(&customers.window));
+    QVERIFY(!form.printButton->isEnabled());
+    prompts.answerInput(group);
+    prompts.answerPrinter(printer);
+    form.printOptions->button(2)->click();
+    QCOMPARE(printed, runs);
+    form.printOptions->button(4)->click();
+    QVERIFY(!form.printFrame->isVisibleTo(&customers.window));
+}
+
+// A right click on "Prints" takes a layout into the program folder, asking before it replaces one.
+void TestCustomerRegisterWindow::customerListTemplateIsCopiedIntoTheProgramFolder()
+{
+    TillFixture fixture(u"sqlite"_s);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error));
+    QTemporaryDir program;
+    QTemporaryDir elsewhere;
+    fixture.state.appPath = program.path();
+    const QString chosen = QDir(elsewhere.path()).filePath(u"cust_big.rpt"_s);
+    for (const QString &path : {chosen, QDir(program.path()).filePath(u"cust_big.rpt"_s)}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(path == chosen ? "new" : "old");
+    }
+    ScriptedPrompts prompts;
+    Register customers(fixture, prompts);
+    QVERIFY(customers.started);
+    auto *toolbar = customers.window.findChild<QToolBar *>(u"tbToolBar"_s);
+    QWidget *prints = toolbar->widgetForAction(customers.window.findChild<QAction *>(u"Prints"_s));
+    const QString setting = QDir(program.path()).filePath(u"cust_big.rpt"_s);
+
+    for (const bool overwrite : {false, true}) {
+        prompts.answerFile(chosen);
+        prompts.answerConfirm(overwrite);
+        Q_EMIT prints->customContextMenuRequested(QPoint());
+        QFile copied(setting);
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.readAll(), QByteArray(overwrite ? "new" : "old"));
+        QCOMPARE(fixture.state.settings().text(u"Settings"_s, u"CustList"_s), overwrite ? setting : QString());
+    }
+    QCOMPARE(prompts.shown().constLast().text,
+             u"ไฟล์รูปแบบรายชื่อลูกค้า ชื่อ \ncust_big.rpt\nมีอยู่ใน Folder ของโปรแกรมแล้ว\n"
+             "คุณต้องการนำไฟล์ใหม่มาบันทึกทับหรือไม่..."_s);
 }
 
 QTEST_MAIN(TestCustomerRegisterWindow)
