@@ -1,11 +1,8 @@
 #include "customer_register_window.h"
 
-#include "access_codes.h"
 #include "app_state.h"
-#include "credit_password.h"
-#include "credit_run.h"
 #include "customer_boxes.h"
-#include "customer_list_template.h"
+#include "customer_credit_commands.h"
 #include "customer_register.h"
 #include "customer_register_form.h"
 #include "customer_row.h"
@@ -16,23 +13,16 @@
 #include "prompts.h"
 #include "query_rows.h"
 #include "register_view.h"
-#include "settings_store.h"
 #include "table_search.h"
-#include "template_finder.h"
-#include "thai_dates.h"
 
-#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QDir>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QTableView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QToolBar>
@@ -49,37 +39,10 @@ enum DateCommand { Summary = 1, Details = 2, SettleAll = 3, SettleOne = 4, Recom
 
 const QString SettleOneCaption = u"ปรับบิลเงินเชื่อให้รับชำระรายบุคคล"_s;
 const QString RecomputeOneCaption = u"ปรับวงเงินเครดิตคงเหลือรายบุคคล"_s;
-const QString GroupPrompt = u"โปรดระบุ เลข หรือ รหัสกลุ่ม/สังกัดลูกค้า\nลงในช่องข้างล่างนี้\n\nหมายเหตุ...\n"
-                            "จะใช้รายการนี้ได้ คุณจะต้องจัดกลุ่ม/สังกัดลูกค้า\nโดยป้อนข้อมูลในช่อง กลุ่ม/สังกัด"_s;
-const QString RunningText = u"โปรดรอสักครู่ กำลังประมวลผล"_s;
-const QString DoneText = u"ประมวลผลเสร็จเรียบร้อยแล้ว..."_s;
-
-SearchColumn column(const QString &caption, int width, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    return SearchColumn{caption, width, alignment};
-}
 
 SearchColumn hiddenColumn()
 {
     return SearchColumn{{}, 0, Qt::AlignLeft | Qt::AlignVCenter, true, false};
-}
-
-// The explanation lines of a credit command over the dates, for the current customer's name.
-QString creditExplanation(int dateCommand, const QString &dates, const QString &name)
-{
-    QString text = u"ด้วยคำสั่งนี้....\nรายการขาย บิลเงินเชื่อ หรือ บิลค้างชำระ\n     ระหว่างวันที่ : "_s + dates + u"\n"_s;
-    switch (dateCommand) {
-    case SettleAll:
-        return text + u"จะถูกกำหนดให้รับชำระครบถ้วนโดยอัตโนมัติ\nและจะคืนวงเงินเครดิตให้แก่สมาชิก\nตามยอดเงินที่คำนวณได้..."_s;
-    case SettleOne:
-        return text + u"ของ : "_s + name + u"\nจะถูกกำหนดให้รับชำระครบถ้วนโดยอัตโนมัติ\nและจะคืนวงเงินเครดิตให้แก่ "_s + name
-               + u"\nตามยอดเงินที่คำนวณได้..."_s;
-    case RecomputeAll:
-        return text + u"จะถูกนำมารวมเป็นวงเงินเครดิตที่ใช้ไป\nฉะนั้น....\n"
-                      "เงินเครดิตคงเหลือ = เครดิตที่ได้รับ - ยอดขายเงินเชื่อที่คำนวณได้..."_s;
-    default:
-        return text + u"ของ : "_s + name + u"\nจะถูกกำหนดให้เป็น วงเงินเครดิตที่ใช้ไป"_s;
-    }
 }
 
 } // namespace
@@ -90,17 +53,15 @@ CustomerRegisterWindow::CustomerRegisterWindow(AppState &state, Prompts &prompts
     , m_prompts(prompts)
     , m_shop(*state.shopDb)
     , m_form(new CustomerRegisterForm(this))
+    , m_credit(std::make_unique<CustomerCreditCommands>(state, prompts, *m_form))
+    , m_reports(new CustomerReports(state, prompts, *m_form, this))
 {
     setObjectName(u"frmCustomers"_s);
     setWindowTitle(Caption);
     setCentralWidget(m_form);
-    m_pick = [this](const QString &sql, const QVariantList &values, const TableSearchRequest &request) {
+    setListPicker([this](const QString &sql, const QVariantList &values, const TableSearchRequest &request) {
         return TableSearch::pick(this, m_state, m_prompts, m_shop, sql, values, request);
-    };
-    m_runReport = [this](const QString &templatePath, Database &workDb, ReportJob::Destination destination,
-                         const QString &printerName, QString *error) {
-        return ReportJob::run(templatePath, workDb, destination, printerName, this, error);
-    };
+    });
     buildCommands();
     buildToolBar();
     connectForm();
@@ -178,7 +139,7 @@ void CustomerRegisterWindow::buildToolBar()
     }
     QWidget *prints = toolbar->widgetForAction(m_actions.actions(C::PrintList).constLast());
     prints->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(prints, &QWidget::customContextMenuRequested, this, &CustomerRegisterWindow::chooseListTemplate);
+    connect(prints, &QWidget::customContextMenuRequested, m_reports, &CustomerReports::chooseListTemplate);
 }
 
 void CustomerRegisterWindow::connectForm()
@@ -199,18 +160,6 @@ void CustomerRegisterWindow::connectForm()
     connect(m_form->districtButton, &QPushButton::clicked, this, [this] { run(Command::ChooseDistrict); });
     connect(m_form->dateOk, &QPushButton::clicked, this, &CustomerRegisterWindow::datesConfirmed);
     connect(m_form->dateCancel, &QPushButton::clicked, m_form->dateFrame, &QWidget::hide);
-    m_form->billGrid->setModel(&m_billRows);
-    m_form->lineGrid->setModel(&m_lineRows);
-    connect(m_form->printOptions, &QButtonGroup::idClicked, this, &CustomerRegisterWindow::printOptionChosen);
-    connect(m_form->firstCustomerButton, &QPushButton::clicked, this, [this] { pickListEnd(true); });
-    connect(m_form->lastCustomerButton, &QPushButton::clicked, this, [this] { pickListEnd(false); });
-    connect(m_form->printButton, &QPushButton::clicked, this, [this] {
-        CustomerListPrint::Selection selection;
-        selection.first = m_firstCustomer;
-        selection.last = m_lastCustomer;
-        selection.byName = m_registerState.order == Order::ByName;
-        printList(selection);
-    });
 }
 
 bool CustomerRegisterWindow::start()
@@ -281,21 +230,18 @@ void CustomerRegisterWindow::run(Command command)
     case C::SettleOne: return askDates(SettleOne);
     case C::RecomputeAll: return askDates(RecomputeAll);
     case C::RecomputeOne: return askDates(RecomputeOne);
-    case C::SpecialProcessing: return specialProcessing();
+    case C::SpecialProcessing:
+        if (m_credit->specialProcessing() && bind(RowSet::All, Order::ById))
+            moveToRow(m_rows.rowCount() - 1);
+        return;
     case C::PurchaseSummary: return askDates(Summary);
     case C::PurchaseDetails: return askDates(Details);
-    case C::PreviewList: return showPrintFrame(ReportJob::Destination::Preview);
-    case C::PrintList: return showPrintFrame(ReportJob::Destination::Printer);
-    case C::PreviewReport:
-        runReport(TemplateFinder::resolve(PurchaseHistory::templateName(m_historyKind, m_state.customerPickPending == 1),
-                                          m_state.appPath),
-                  ReportJob::Destination::Preview);
-        return;
-    case C::PrintReport:
-        runReport(TemplateFinder::resolve(PurchaseHistory::templateName(m_historyKind, m_state.customerPickPending == 1),
-                                          m_state.appPath),
-                  ReportJob::Destination::Printer);
-        return;
+    case C::PreviewList:
+        return m_reports->showPrintFrame(ReportJob::Destination::Preview, m_registerState.order == Order::ByName);
+    case C::PrintList:
+        return m_reports->showPrintFrame(ReportJob::Destination::Printer, m_registerState.order == Order::ByName);
+    case C::PreviewReport: return m_reports->runHistory(ReportJob::Destination::Preview);
+    case C::PrintReport: return m_reports->runHistory(ReportJob::Destination::Printer);
     }
 }
 
@@ -472,11 +418,11 @@ void CustomerRegisterWindow::search()
     TableSearchRequest request{CustomerSearch, windowTitle() + u"(ทะเบียนลูกค้า)"_s, {}};
     const QSqlRecord record = m_rows.record();
     const QHash<QString, SearchColumn> shown = {
-        {u"CustomerId"_s, column(u"รหัสลูกค้า"_s, 1100, Qt::AlignCenter)},
-        {u"CustomerName"_s, column(u"ชื่อลูกค้า"_s, 2950)},
-        {u"ContactName"_s, column(u"ติดต่อ"_s, 2000)},
-        {u"DistrictName"_s, column(u"อำเภอ/เขต"_s, 1550)},
-        {u"ProvinceName"_s, column(u"จังหวัด"_s, 1550)},
+        {u"CustomerId"_s, RegisterTexts::column(u"รหัสลูกค้า"_s, 1100, Qt::AlignCenter)},
+        {u"CustomerName"_s, RegisterTexts::column(u"ชื่อลูกค้า"_s, 2950)},
+        {u"ContactName"_s, RegisterTexts::column(u"ติดต่อ"_s, 2000)},
+        {u"DistrictName"_s, RegisterTexts::column(u"อำเภอ/เขต"_s, 1550)},
+        {u"ProvinceName"_s, RegisterTexts::column(u"จังหวัด"_s, 1550)},
     };
     for (int field = 0; field < record.count(); ++field)
         request.columns << shown.value(record.fieldName(field), hiddenColumn());
@@ -512,9 +458,9 @@ void CustomerRegisterWindow::findByPhone()
     if (!query)
         return;
     const TableSearchRequest request{CustomerSearch, windowTitle() + u"(ทะเบียนลูกค้า)"_s,
-                                     {column(u"รหัสลูกค้า"_s, 1100, Qt::AlignCenter), column(u"ชื่อลูกค้า"_s, 2850),
-                                      column(u"อำเภอ/เขต"_s, 2000), column(u"จังหวัด"_s, 1550),
-                                      column(u"โทรศัพท์"_s, 2150)}};
+                                     {RegisterTexts::column(u"รหัสลูกค้า"_s, 1100, Qt::AlignCenter), RegisterTexts::column(u"ชื่อลูกค้า"_s, 2850),
+                                      RegisterTexts::column(u"อำเภอ/เขต"_s, 2000), RegisterTexts::column(u"จังหวัด"_s, 1550),
+                                      RegisterTexts::column(u"โทรศัพท์"_s, 2150)}};
     const PickedValues picked = pick(query->sql, query->values, request);
     if (!picked.customerId.isEmpty())
         moveTo(picked.customerId);
@@ -540,7 +486,7 @@ void CustomerRegisterWindow::sortBy(Order order)
 void CustomerRegisterWindow::filterByGroup()
 {
     const std::optional<QString> typed =
-        m_prompts.inputText(u"กรองข้อมูลรายชื่อลูกค้า เฉพาะกลุ่ม/สังกัดลูกค้า"_s, GroupPrompt);
+        m_prompts.inputText(u"กรองข้อมูลรายชื่อลูกค้า เฉพาะกลุ่ม/สังกัดลูกค้า"_s, RegisterTexts::GroupPrompt);
     if (!typed || Money::fromString(*typed).value_or(Money()) <= Money())
         return refreshCommands();
     if (bind(RowSet::Group, Order::ById, typed->trimmed()))
@@ -557,8 +503,8 @@ void CustomerRegisterWindow::filterByDistrict()
         return refreshCommands();
     }
     const TableSearchRequest request{DistrictSearch, windowTitle() + u"(รายชื่อเขต/อำเภอ)"_s,
-                                     {column(u" รหัสอำเภอ"_s, 900), column(u"อำเภอ"_s, 2450),
-                                      column(u"จังหวัด"_s, 2100), column(u"รหัสไปรษณีย์"_s, 0)}};
+                                     {RegisterTexts::column(u" รหัสอำเภอ"_s, 900), RegisterTexts::column(u"อำเภอ"_s, 2450),
+                                      RegisterTexts::column(u"จังหวัด"_s, 2100), RegisterTexts::column(u"รหัสไปรษณีย์"_s, 0)}};
     const PickedValues picked = pick(PlaceNames::districtListSql(), {code.left(2)}, request);
     if (picked.text.isEmpty())
         return refreshCommands();
@@ -569,7 +515,7 @@ void CustomerRegisterWindow::filterByDistrict()
 void CustomerRegisterWindow::chooseProvince()
 {
     const TableSearchRequest request{ProvinceSearch, windowTitle() + u"(สืบค้นจังหวัด)"_s,
-                                     {column(u"รหัสจังหวัด"_s, 900), column(u"ชื่อจังหวัด"_s, 2450)}};
+                                     {RegisterTexts::column(u"รหัสจังหวัด"_s, 900), RegisterTexts::column(u"ชื่อจังหวัด"_s, 2450)}};
     const PickedValues picked = pick(PlaceNames::provinceListSql(), {}, request);
     if (picked.provinceCode.isEmpty())
         return;
@@ -588,8 +534,8 @@ void CustomerRegisterWindow::chooseProvince()
 void CustomerRegisterWindow::chooseDistrict()
 {
     const TableSearchRequest request{DistrictSearch, windowTitle() + u"(สืบค้นอำเภอ)"_s,
-                                     {column(u" รหัสอำเภอ"_s, 900), column(u"อำเภอ"_s, 2450),
-                                      column(u"จังหวัด"_s, 2100), column(u"รหัสไปรษณีย์"_s, 0)}};
+                                     {RegisterTexts::column(u" รหัสอำเภอ"_s, 900), RegisterTexts::column(u"อำเภอ"_s, 2450),
+                                      RegisterTexts::column(u"จังหวัด"_s, 2100), RegisterTexts::column(u"รหัสไปรษณีย์"_s, 0)}};
     const QString provincePart = m_form->text(Form::DistrictCodeBox).trimmed().left(2);
     const PickedValues picked = pick(PlaceNames::districtListSql(), {provincePart}, request);
     if (picked.text.isEmpty())
@@ -749,322 +695,45 @@ void CustomerRegisterWindow::askDates(int dateCommand)
 void CustomerRegisterWindow::datesConfirmed()
 {
     m_form->dateFrame->hide();
-    switch (m_pendingDateCommand) {
-    case Summary:
-        return showHistory(PurchaseHistory::Kind::Summary);
-    case Details:
-        return showHistory(PurchaseHistory::Kind::Details);
-    case SettleAll:
-    case SettleOne:
-    case RecomputeAll:
-    case RecomputeOne:
-        return runCredit(m_pendingDateCommand);
-    default:
-        return;
+    using Run = CustomerCreditCommands::Run;
+    const QHash<int, Run> runs = {{SettleAll, Run::SettleAll}, {SettleOne, Run::SettleOne},
+                                  {RecomputeAll, Run::RecomputeAll}, {RecomputeOne, Run::RecomputeOne}};
+    if (m_pendingDateCommand == Summary || m_pendingDateCommand == Details) {
+        m_registerState.historyShown = m_reports->showHistory(
+            currentCustomerId(), m_pendingDateCommand == Summary ? PurchaseHistory::Kind::Summary
+                                                                 : PurchaseHistory::Kind::Details);
+        return refreshCommands();
     }
-}
-
-QString CustomerRegisterWindow::datesText() const
-{
-    return ThaiDates::formatDateByStyle(m_form->dateStart->date(), m_state.config.dateStyle) + u" - "_s
-           + ThaiDates::formatDateByStyle(m_form->dateEnd->date(), m_state.config.dateStyle);
-}
-
-void CustomerRegisterWindow::runCredit(int dateCommand)
-{
-    const QString customerId = currentCustomerId();
-    const QString name = rowValue(u"CustomerName"_s);
-    const QString dates = datesText();
-    const QString explanation = creditExplanation(dateCommand, dates, name);
-    const std::optional<QString> typed =
-        m_prompts.inputText(u"ประมวลผลบิลค้างชำระระหว่างวันที่ : "_s + dates,
-                            explanation + u"\nโปรดใส่รหัสผ่าน และ ยืนยันการประมวลผล... "_s, QString(), true);
-    const CreditPassword::Check check = CreditPassword::check(m_shop, m_state.employee.id, typed.value_or(QString()));
-    if (check != CreditPassword::Check::Right) {
-        m_prompts.message(check == CreditPassword::Check::Empty ? Prompts::Icon::Information : Prompts::Icon::Critical,
-                          Caption, CreditPassword::refusalText(check));
-        return;
-    }
-    if (!m_prompts.confirm(Prompts::Icon::Warning, u"ประมวลผลบิลค้างชำระ"_s,
-                           u"โปรดระวัง...!\n\nเนื่องจากเป็นคำสั่งที่สำคัญมาก\nข้อมูลการซื้อเงินเชื่อ หรือบิลค้างชำระของสมาชิก\n"
-                           "ระหว่างวันที่ : "_s
-                               + dates + u"\n"_s + explanation + u"\nโปรดยืนยันการประมวลผลอีกครั้ง..."_s))
-        return;
-    CreditRun creditRun(m_shop, m_form->dateStart->date(), m_form->dateEnd->date());
-    QStringList customers{customerId};
-    if (dateCommand == SettleAll || dateCommand == RecomputeAll) {
-        const std::optional<QStringList> all = creditRun.allCustomers();
-        if (!all) {
-            showFailure(m_shop.lastError());
-            return;
-        }
-        customers = *all;
-    }
-    const bool settling = dateCommand == SettleAll || dateCommand == SettleOne;
-    showProgress(0, RunningText);
-    QString error;
-    for (int done = 0; done < customers.size() && error.isEmpty(); ++done) {
-        const QStringList one{customers.at(done)};
-        const CreditRun::Result result = settling ? creditRun.settle(one) : creditRun.recompute(one);
-        error = result.error;
-        showProgress(int((done + 1) * 100 / customers.size()), RunningText);
-    }
-    finishRun(error);
-}
-
-void CustomerRegisterWindow::showProgress(int percent, const QString &text)
-{
-    m_form->progressLabel->setText(text);
-    m_form->progressBar->setValue(percent);
-    m_form->progressPanel->show();
-}
-
-// Closes a run over the customers: the message, then every customer by id, at the last row.
-void CustomerRegisterWindow::finishRun(const QString &error)
-{
-    if (!error.isEmpty()) {
-        m_form->progressPanel->hide();
-        showFailure(error);
-    } else {
-        showProgress(100, DoneText);
-        m_prompts.message(Prompts::Icon::Information, Caption, u"ประมวลผลเสร็จแล้ว"_s);
-        m_form->progressPanel->hide();
-    }
-    if (bind(RowSet::All, Order::ById))
+    // a run moves to the last of every customer by id
+    if (runs.contains(m_pendingDateCommand)
+        && m_credit->run(runs.value(m_pendingDateCommand), currentCustomerId(), rowValue(u"CustomerName"_s))
+        && bind(RowSet::All, Order::ById))
         moveToRow(m_rows.rowCount() - 1);
 }
 
 void CustomerRegisterWindow::resetCredit()
 {
-    if (!m_state.employee.isAdministrator()) {
-        m_prompts.message(Prompts::Icon::Warning, u"Clear Credit Balance"_s,
-                          u"คุณไม่ใช่ ผู้ดูแลระบบ\nไม่มีสิทธิ์ใช้คำสั่งนี้..!"_s);
-        return;
-    }
-    const QString lines = u"คำสั่งนี้...\nระบบจะปรับยอด ดังนี้... \nเงินเครดิตที่ใช้ไป  =  0 \n"
-                          "เงินเครดิตคงเหลือ = เงินเครดิตที่ได้รับ \n\n"_s;
-    const std::optional<QString> typed =
-        m_prompts.inputText(u"ปรับยอดวงเงินเครดิตคงเหลือ"_s, lines + u"โปรดใส่รหัสผ่าน..."_s, QString(), true);
-    if (!typed || typed->isEmpty())
-        return;
-    if (CreditPassword::check(m_shop, m_state.employee.id, *typed) != CreditPassword::Check::Right) {
-        m_prompts.message(Prompts::Icon::Warning, u"ปรับยอดวงเงินเครดิตคงเหลือ"_s,
-                          u"รหัสผ่านไม่ถูกต้อง\nไม่มีสิทธิ์ใช้รายการปรับยอดวงเงินเครดิต..!"_s);
-        return;
-    }
-    if (!m_prompts.confirm(Prompts::Icon::Question, u"ปรับยอดวงเงินเครดิตคงเหลือ"_s,
-                           lines + u"โปรดยืนยันการทำรายการ... "_s))
-        return;
     QStringList customers;
     const int idColumn = m_rows.record().indexOf(u"CustomerId"_s);
     for (int row = 0; row < m_rows.rowCount(); ++row)
         customers << m_rows.index(row, idColumn).data().toString();
-    const CreditRun::Result result = CreditRun::reset(m_shop, customers);
-    if (!result.ok())
-        showFailure(result.error);
-    if (bind(m_registerState.rows, m_registerState.order, m_filter))
+    if (m_credit->reset(customers) && bind(m_registerState.rows, m_registerState.order, m_filter))
         moveToRow(0);
-}
-
-void CustomerRegisterWindow::specialProcessing()
-{
-    const std::optional<QString> typed = m_prompts.inputText(
-        u"ประมวลผลพิเศษ"_s, u"โปรดใส่รหัสผ่าน และ ยืนยันการประมวลผล... "_s, QString(), true);
-    const QString password = typed.value_or(QString());
-    // the maintenance code typed at login, or the employee's own password
-    const CreditPassword::Check check = AccessCodes::fromSettings(m_state.settings()).isFixedMaintenanceCode(password)
-                                            ? CreditPassword::Check::Right
-                                            : CreditPassword::check(m_shop, m_state.employee.id, password);
-    if (check != CreditPassword::Check::Right) {
-        m_prompts.message(check == CreditPassword::Check::Empty ? Prompts::Icon::Information : Prompts::Icon::Critical,
-                          Caption, CreditPassword::refusalText(check));
-        return;
-    }
-    showProgress(0, RunningText);
-    const RegisterOutcome outcome = CustomerRegister(m_shop).fillGroupsAndZones();
-    finishRun(outcome.isDone() ? QString() : outcome.message);
-}
-
-// ---- purchase history and customer lists
-
-void CustomerRegisterWindow::showHistory(PurchaseHistory::Kind kind)
-{
-    if (!m_state.workDb)
-        return;
-    const QDate start = m_form->dateStart->date();
-    const QDate end = m_form->dateEnd->date();
-    const PurchaseHistory::Outcome outcome =
-        PurchaseHistory::fill(m_shop, *m_state.workDb, currentCustomerId(), start, end, kind);
-    if (!outcome.ok()) {
-        showFailure(outcome.error);
-        return;
-    }
-    QString error;
-    if (!QueryRows::load(m_billRows, *m_state.workDb, PurchaseHistory::summaryGridSql(), {}, &error)
-        || !QueryRows::load(m_lineRows, *m_state.workDb,
-                            kind == PurchaseHistory::Kind::Details ? PurchaseHistory::detailGridSql()
-                                                                   : u"SELECT 1 WHERE 1 = 0"_s,
-                            {}, &error)) {
-        showFailure(error);
-        return;
-    }
-    m_historyKind = kind;
-    m_form->lineGrid->setVisible(kind == PurchaseHistory::Kind::Details);
-    m_form->historyCaption->setText(PurchaseHistory::caption(outcome, start, end));
-    m_form->historyPanel->show();
-    m_registerState.historyShown = true;
-    refreshCommands();
 }
 
 void CustomerRegisterWindow::hideHistory()
 {
     m_registerState.historyShown = false;
-    m_form->historyPanel->hide();
-}
-
-void CustomerRegisterWindow::showPrintFrame(ReportJob::Destination destination)
-{
-    m_listDestination = destination;
-    m_firstCustomer.clear();
-    m_lastCustomer.clear();
-    m_form->firstCustomerLabel->clear();
-    m_form->lastCustomerLabel->clear();
-    m_form->printOptions->setExclusive(false);
-    for (QAbstractButton *option : m_form->printOptions->buttons())
-        option->setChecked(false);
-    m_form->printOptions->setExclusive(true);
-    refreshPrintButton();
-    m_form->printFrame->show();
-}
-
-void CustomerRegisterWindow::refreshPrintButton()
-{
-    const bool range = m_form->printOptions->checkedId() == 0;
-    m_form->firstCustomerButton->setEnabled(range);
-    m_form->lastCustomerButton->setEnabled(range);
-    m_form->printButton->setEnabled(range && !m_firstCustomer.isEmpty() && !m_lastCustomer.isEmpty());
-}
-
-// Options 1 to 3 ask for their province, group or zone and print at once; 0 waits for its
-// first and last customer and the print button; 4 closes the frame.
-void CustomerRegisterWindow::printOptionChosen(int option)
-{
-    refreshPrintButton();
-    CustomerListPrint::Selection selection;
-    switch (option) {
-    case 1: {
-        const TableSearchRequest request{ProvinceSearch, windowTitle() + u"(พิมพ์ลูกค้าในจังหวัด...)"_s,
-                                         {column(u" รหัสจังหวัด"_s, 1100), column(u"ชื่อจังหวัด"_s, 4000)}};
-        selection.scope = CustomerListPrint::Scope::Province;
-        selection.provinceCode = pick(PlaceNames::provinceListSql(), {}, request).provinceCode;
-        if (selection.provinceCode.isEmpty())
-            return;
-        return printList(selection);
-    }
-    case 2:
-    case 3: {
-        const bool group = option == 2;
-        const std::optional<QString> typed =
-            group ? m_prompts.inputText(u"รายงานสรุปเฉพาะกลุ่ม/สังกัดลูกค้า"_s, GroupPrompt)
-                  : m_prompts.inputText(u"รายงานสรุปลูกค้า เฉพาะเขต / โซน"_s,
-                                        u"โปรดระบุ เลขเขต หรือ โซน ของลูกค้า\nลงในช่องข้างล่างนี้"_s);
-        const Money number = Money::fromString(typed.value_or(QString())).value_or(Money());
-        if (number <= Money())
-            return;
-        selection.scope = group ? CustomerListPrint::Scope::Group : CustomerListPrint::Scope::Zone;
-        selection.number = int(number.rounded(0).toDouble());
-        return printList(selection);
-    }
-    case 4:
-        m_form->printFrame->hide();
-        return;
-    default:
-        return;
-    }
-}
-
-void CustomerRegisterWindow::pickListEnd(bool first)
-{
-    const SearchColumn plain = column(QString(), 0);
-    QList<SearchColumn> columns;
-    for (const QString &caption : {u"รหัสลูกค้า"_s, u"ชื่อลูกค้า"_s, u"ชื่อบุคคลที่ติดต่อ"_s, u"ตำแหน่ง"_s, u"ที่อยู่"_s,
-                                   u"ตำบล/แขวง"_s, u"รหัสจังหวัด/อำเภอ"_s, u"รหัสไปรษณีย์"_s, u"โทรศัพท์"_s, u"โทรสาร"_s})
-        columns << SearchColumn{caption, plain.widthTwips, plain.alignment};
-    const TableSearchRequest request{
-        CustomerSearch, windowTitle() + (first ? u"(เริ่มพิมพ์ที่รหัส...)"_s : u"(สิ้นสุดที่รหัส...)"_s), columns};
-    const PickedValues picked =
-        pick(u"SELECT CustomerId, CustomerName, ContactName, ContactTitle, Address, SubDistrict, DistrictCode, "
-             "PostalCode, Phone, Fax FROM Customers ORDER BY CustomerId"_s,
-             {}, request);
-    if (picked.customerId.isEmpty())
-        return;
-    (first ? m_firstCustomer : m_lastCustomer) = picked.customerId;
-    (first ? m_form->firstCustomerLabel : m_form->lastCustomerLabel)->setText(picked.customerId);
-    refreshPrintButton();
-}
-
-void CustomerRegisterWindow::printList(const CustomerListPrint::Selection &selection)
-{
-    if (!m_state.workDb)
-        return;
-    const CustomerListPrint::Outcome outcome = CustomerListPrint::fill(m_shop, *m_state.workDb, selection);
-    if (!outcome.ok()) {
-        showFailure(outcome.error);
-        return;
-    }
-    if (outcome.customers == 0)
-        return;
-    runReport(TemplateFinder::resolve(listTemplate(), m_state.appPath), m_listDestination);
-}
-
-QString CustomerRegisterWindow::listTemplate() const
-{
-    const QString &key = CustomerListPrint::SettingsKey;
-    return m_state.settings().text(key.section(u'/', 0, 0), key.section(u'/', 1),
-                                   QDir(m_state.appPath).filePath(CustomerListPrint::DefaultTemplate));
-}
-
-void CustomerRegisterWindow::chooseListTemplate()
-{
-    const QString chosen = m_prompts.openFileName(CustomerListTemplateChoice::dialogTitle(), m_state.appPath,
-                                                  CustomerListTemplateChoice::fileFilter());
-    if (chosen.isEmpty())
-        return;
-    const CustomerListTemplateChoice choice(chosen, m_state.appPath);
-    if (choice.step() == LayoutFileChoice::Step::AskOverwrite) {
-        const Question question = choice.question();
-        if (!m_prompts.confirm(Prompts::Icon::Question, question.title, question.text))
-            return;
-    }
-    QString error;
-    if (!choice.install(&error)) {
-        showFailure(error);
-        return;
-    }
-    const QString &key = CustomerListPrint::SettingsKey;
-    m_state.settings().setText(key.section(u'/', 0, 0), key.section(u'/', 1), choice.target());
-}
-
-// Asks for the printer first when printing; false when cancelled or failed (shown).
-bool CustomerRegisterWindow::runReport(const QString &templatePath, ReportJob::Destination destination)
-{
-    if (!m_state.workDb)
-        return false;
-    QString printer;
-    if (destination == ReportJob::Destination::Printer) {
-        const std::optional<QString> chosen = m_prompts.choosePrinter(Caption, QString());
-        if (!chosen)
-            return false;
-        printer = *chosen;
-    }
-    QString error;
-    if (m_runReport(templatePath, *m_state.workDb, destination, printer, &error))
-        return true;
-    showFailure(error);
-    return false;
+    m_reports->hideHistory();
 }
 
 // ---- shared
+
+void CustomerRegisterWindow::setListPicker(RegisterListPicker picker)
+{
+    m_pick = picker;
+    m_reports->setListPicker(std::move(picker));
+}
 
 PickedValues CustomerRegisterWindow::pick(const QString &sql, const QVariantList &values,
                                           const TableSearchRequest &request)

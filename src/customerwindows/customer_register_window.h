@@ -1,19 +1,17 @@
 #pragma once
 
 #include "command_actions.h"
-#include "customer_list_print.h"
-#include "customer_purchase_history.h"
+#include "customer_reports.h"
 #include "customer_register_state.h"
-#include "picked_values.h"
-#include "report_job.h"
-#include "table_search_request.h"
+#include "register_list_picker.h"
 
 #include <QMainWindow>
 #include <QSqlQueryModel>
 #include <QVariantList>
 
-#include <functional>
+#include <memory>
 
+class CustomerCreditCommands;
 class CustomerRegisterForm;
 class Database;
 class Prompts;
@@ -43,9 +41,9 @@ public:
     CustomerRegisterWindow(AppState &state, Prompts &prompts, QWidget *parent = nullptr);
     ~CustomerRegisterWindow() override;
 
-    // Tests pick from the lists without the table search window.
-    void setListPicker(ListPicker picker) { m_pick = std::move(picker); }
-    void setReportRunner(ReportRunner runner) { m_runReport = std::move(runner); }
+    // Tests pick from the lists without the table search window and catch the reports.
+    void setListPicker(RegisterListPicker picker);
+    void setReportRunner(CustomerReports::ReportRunner runner) { m_reports->setReportRunner(std::move(runner)); }
 
     // The opening steps: the table's missing fields, the walk-in customer, every customer by id,
     // the last row (in pick mode the row of the bill's customer). False with a message shown
@@ -105,27 +103,11 @@ private:
     void focusBox(int index);
     void leaveBox(int index);
 
-    // credit commands
+    // date frame, credit commands and reports
     void askDates(int dateCommand);
     void datesConfirmed();
-    void runCredit(int dateCommand);
     void resetCredit();
-    void specialProcessing();
-    QString datesText() const;
-    void showProgress(int percent, const QString &text);
-    void finishRun(const QString &error);
-
-    // purchase history and customer lists
-    void showHistory(PurchaseHistory::Kind kind);
     void hideHistory();
-    void showPrintFrame(ReportJob::Destination destination);
-    void printOptionChosen(int option);
-    void pickListEnd(bool first);
-    void printList(const CustomerListPrint::Selection &selection);
-    void chooseListTemplate();
-    QString listTemplate() const;
-    bool runReport(const QString &templatePath, ReportJob::Destination destination);
-    void refreshPrintButton();
 
     PickedValues pick(const QString &sql, const QVariantList &values, const TableSearchRequest &request);
     void showFailure(const QString &error);
@@ -134,6 +116,8 @@ private:
     Prompts &m_prompts;
     Database &m_shop;
     CustomerRegisterForm *m_form = nullptr;
+    std::unique_ptr<CustomerCreditCommands> m_credit;
+    CustomerReports *m_reports = nullptr;
     CommandActions<Command> m_actions;
     CustomerRegisterState m_registerState;
     QSqlQueryModel m_rows;
@@ -142,12 +126,5 @@ private:
     int m_pendingDateCommand = 0;
     // The credit line box was changed while editing: saving sets the remaining credit anew.
     bool m_creditLineChanged = false;
-    ListPicker m_pick;
-    ReportRunner m_runReport;
-    QSqlQueryModel m_billRows;
-    QSqlQueryModel m_lineRows;
-    PurchaseHistory::Kind m_historyKind = PurchaseHistory::Kind::Summary;
-    ReportJob::Destination m_listDestination = ReportJob::Destination::Preview;
-    QString m_firstCustomer;
-    QString m_lastCustomer;
+    RegisterListPicker m_pick;
 };
