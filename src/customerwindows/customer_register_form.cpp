@@ -130,6 +130,7 @@ QWidget *CustomerRegisterForm::buildBoxes()
             auto *line = new QLineEdit(boxes);
             line->setMaxLength(info.maxLength);
             m_boxes.insert(info.index, line);
+            m_maxLengths.insert(info.index, info.maxLength);
             widget = line;
         }
         widget->setObjectName(u"Text1_%1"_s.arg(info.index));
@@ -305,10 +306,13 @@ QString CustomerRegisterForm::text(int index) const
 
 void CustomerRegisterForm::setText(int index, const QString &text)
 {
-    if (index == RemarksBox)
+    if (index == RemarksBox) {
         m_remarks->setPlainText(text);
-    else if (QLineEdit *line = box(index))
+    } else if (QLineEdit *line = box(index)) {
+        // the limit is for typing: a longer value the row already holds is shown whole, not cut
+        line->setMaxLength(std::max<int>(m_maxLengths.value(index), text.size()));
         line->setText(text);
+    }
 }
 
 QWidget *CustomerRegisterForm::boxWidget(int index) const

@@ -117,5 +117,5 @@ private:
 
     QHash<int, QLineEdit *> m_boxes;
     QPlainTextEdit *m_remarks = nullptr;
-    QHash<int, QLabel *> m_labels;
+    QHash<int, int> m_maxLengths;
 };

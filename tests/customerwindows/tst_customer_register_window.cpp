@@ -119,6 +119,8 @@ private Q_SLOTS:
     void idChangeAsksOnlyForAFreeId();
     void creditCommandNeedsTheCashiersPassword_data();
     void creditCommandNeedsTheCashiersPassword();
+    void creditResetIsForAdministrators_data();
+    void creditResetIsForAdministrators();
     void purchaseHistoryLivesUntilTheNextMove_data();
     void purchaseHistoryLivesUntilTheNextMove();
     void customerListPrintsTheChosenGroup_data();
@@ -371,8 +373,11 @@ void TestCustomerRegisterWindow::savingKeepsACreditSaleMadeMeanwhile()
     TillFixture fixture(engine);
     QVERIFY2(fixture.isReady(), qPrintable(fixture.error));
     Database &shop = fixture.shop();
-    QVERIFY(shop.exec(
-        u"UPDATE Customers SET AmtCredit = 2000, AmtDebit = 500, AmtBalance = 1500 WHERE CustomerId = 'C001'"_s));
+    // a contact longer than its box (70) keeps whole
+    const QString contact = QString(90, u'ก');
+    QVERIFY(shop.exec(u"UPDATE Customers SET AmtCredit = 2000, AmtDebit = 500, AmtBalance = 1500, ContactName = ? "
+                      "WHERE CustomerId = 'C001'"_s,
+                      {contact}));
     ScriptedPrompts prompts;
     Register customers(fixture, prompts);
     QVERIFY(customers.started);
@@ -384,9 +389,10 @@ void TestCustomerRegisterWindow::savingKeepsACreditSaleMadeMeanwhile()
     QVERIFY(shop.exec(u"UPDATE Customers SET AmtDebit = AmtDebit + 100, AmtBalance = AmtBalance - 100 "
                       "WHERE CustomerId = 'C001'"_s));
     customers.window.run(Command::Save);
-    auto row = shop.query(u"SELECT CustomerName, AmtCredit, AmtDebit, AmtBalance FROM Customers "
+    auto row = shop.query(u"SELECT CustomerName, AmtCredit, AmtDebit, AmtBalance, ContactName FROM Customers "
                           "WHERE CustomerId = 'C001'"_s);
     QVERIFY(row && row->next());
+    QCOMPARE(row->value(4).toString(), contact);
     QCOMPARE(row->value(0).toString(), u"ร้านป้าแดง"_s);
     QCOMPARE(Money::fromVariant(row->value(1)), line);
     QCOMPARE(Money::fromVariant(row->value(2)), baht(600));
@@ -461,6 +467,51 @@ void TestCustomerRegisterWindow::creditCommandNeedsTheCashiersPassword()
     customers.window.form().dateOk->click();
     QCOMPARE(prompts.messageTexts(), QStringList{refusal});
     QCOMPARE(creditOf(fixture.shop(), u"C001"_s), (std::pair{baht(500), baht(1500)}));
+}
+
+void TestCustomerRegisterWindow::creditResetIsForAdministrators_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<bool>("administrator");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s, cashier", qPrintable(engine))
+            << engine << false << u"2222"_s << u"คุณไม่ใช่ ผู้ดูแลระบบ\nไม่มีสิทธิ์ใช้คำสั่งนี้..!"_s;
+        QTest::addRow("%s, administrator, wrong password", qPrintable(engine))
+            << engine << true << u"2222"_s << u"รหัสผ่านไม่ถูกต้อง\nไม่มีสิทธิ์ใช้รายการปรับยอดวงเงินเครดิต..!"_s;
+        QTest::addRow("%s, administrator", qPrintable(engine)) << engine << true << u"admin1"_s << QString();
+    }
+}
+
+// The reset gives back the whole line to the customers in view only, for an administrator.
+void TestCustomerRegisterWindow::creditResetIsForAdministrators()
+{
+    QFETCH(QString, engine);
+    QFETCH(bool, administrator);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    TillFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error));
+    if (administrator) {
+        fixture.state.employee.id = 1;
+        fixture.state.employee.right = SupervisorLevel;
+    }
+    QVERIFY(fixture.shop().exec(u"UPDATE Customers SET AmtCredit = 2000, AmtDebit = 500, AmtBalance = 1500, "
+                                "GroupId = CASE WHEN CustomerId = 'C001' THEN '7' ELSE '1' END"_s));
+    ScriptedPrompts prompts;
+    Register customers(fixture, prompts);
+    QVERIFY(customers.started);
+    prompts.answerInput(u"7"_s);
+    customers.window.run(Command::FilterByGroup);
+    prompts.answerInput(typed);
+    prompts.answerConfirm(true);
+    customers.window.run(Command::CreditReset);
+    QCOMPARE(prompts.messageTexts(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    const auto reset = std::pair{baht(0), baht(2000)};
+    const auto kept = std::pair{baht(500), baht(1500)};
+    QCOMPARE(creditOf(fixture.shop(), u"C001"_s), refusal.isEmpty() ? reset : kept);
+    QCOMPARE(creditOf(fixture.shop(), u"C002"_s), kept);
 }
 
 void TestCustomerRegisterWindow::purchaseHistoryLivesUntilTheNextMove_data()
