@@ -109,6 +109,8 @@ private Q_SLOTS:
     void memberAddedAtTheTillBuysOnCreditAndIsSettled();
     void addingHandsBackOnlyANewCustomer_data();
     void addingHandsBackOnlyANewCustomer();
+    void findsMoveToTheCustomer_data();
+    void findsMoveToTheCustomer();
     void deleteNeedsTwoRowsInView_data();
     void deleteNeedsTwoRowsInView();
     void enterWalksTheBoxesWithTheNumberRules_data();
@@ -257,6 +259,49 @@ void TestCustomerRegisterWindow::addingHandsBackOnlyANewCustomer()
         QCOMPARE(messages.constFirst().title, refusal);
     if (pending == 0)
         QCOMPARE(customers.text(Form::NameBox), u"ป้อนชื่อลูกค้าใหม่ตรงนี้"_s);
+}
+
+void TestCustomerRegisterWindow::findsMoveToTheCustomer_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("search picks from the rows") << int(Command::Search) << QString() << u"C003"_s << u"C003"_s;
+    QTest::newRow("telephone lists and picks") << int(Command::FindByPhone) << u" 0898 "_s << u"C002"_s << u"C002"_s;
+    QTest::newRow("telephone of two digits") << int(Command::FindByPhone) << u"08"_s << u"C002"_s << u"000"_s;
+    QTest::newRow("name") << int(Command::FindByName) << u"สมศรี"_s << QString() << u"C002"_s;
+    QTest::newRow("name of one letter") << int(Command::FindByName) << u"ส"_s << QString() << u"000"_s;
+}
+
+// Each find moves to the customer found, or stays where it was; the current bill's customer
+// (AppState::currentCustomerId) is never touched.
+void TestCustomerRegisterWindow::findsMoveToTheCustomer()
+{
+    QFETCH(int, command);
+    QFETCH(QString, typed);
+    QFETCH(QString, picked);
+    QFETCH(QString, current);
+    TillFixture fixture(u"sqlite"_s);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error));
+    fixture.state.currentCustomerId = u"C010"_s;
+    ScriptedPrompts prompts;
+    Register customers(fixture, prompts);
+    QVERIFY(customers.started);
+    QList<TableSearchRequest> requests;
+    customers.window.setListPicker([&](const QString &, const QVariantList &, const TableSearchRequest &request) {
+        requests << request;
+        PickedValues values;
+        values.customerId = picked;
+        return values;
+    });
+    QVERIFY(customers.window.moveTo(u"000"_s));
+    prompts.answerInput(typed);
+    customers.window.run(Command(command));
+    QCOMPARE(customers.window.currentCustomerId(), current);
+    for (const TableSearchRequest &request : requests)
+        QCOMPARE(request.mode, int(CustomerSearch));
+    QCOMPARE(fixture.state.currentCustomerId, u"C010"_s);
 }
 
 void TestCustomerRegisterWindow::deleteNeedsTwoRowsInView_data()
