@@ -127,6 +127,8 @@ private Q_SLOTS:
     void purchaseHistoryLivesUntilTheNextMove();
     void customerListPrintsTheChosenGroup_data();
     void customerListPrintsTheChosenGroup();
+    void customerListPreviewsAnIdRange_data() { TestDatabase::addEngineRows(); }
+    void customerListPreviewsAnIdRange();
     void customerListTemplateIsCopiedIntoTheProgramFolder();
 };
 
@@ -670,6 +672,43 @@ void TestCustomerRegisterWindow::customerListPrintsTheChosenGroup()
     QCOMPARE(printed, runs);
     form.printOptions->button(4)->click();
     QVERIFY(!form.printFrame->isVisibleTo(&customers.window));
+}
+
+// The preview of an id range waits for its first and last customer, then shows them all.
+void TestCustomerRegisterWindow::customerListPreviewsAnIdRange()
+{
+    QFETCH(QString, engine);
+    TillFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error));
+    ScriptedPrompts prompts;
+    Register customers(fixture, prompts);
+    QVERIFY(customers.started);
+    QStringList ends = {u"C001"_s, u"C003"_s};
+    customers.window.setListPicker([&ends](const QString &, const QVariantList &, const TableSearchRequest &) {
+        PickedValues picked;
+        picked.customerId = ends.takeFirst();
+        return picked;
+    });
+    int listed = 0;
+    QStringList runs;
+    customers.window.setReportRunner([&](const QString &path, Database &workDb, ReportJob::Destination destination,
+                                         const QString &, QString *) {
+        listed = workDb.scalar(u"SELECT COUNT(*) FROM Customers"_s).value_or(0).toInt();
+        runs << QFileInfo(path).fileName() + u' ' + QString::number(int(destination));
+        return true;
+    });
+    customers.window.run(Command::PreviewList);
+    const CustomerRegisterForm &form = customers.window.form();
+    form.printOptions->button(0)->click();
+    QVERIFY(!form.printButton->isEnabled());
+    form.firstCustomerButton->click();
+    QVERIFY(!form.printButton->isEnabled());
+    form.lastCustomerButton->click();
+    QVERIFY(form.printButton->isEnabled());
+    form.printButton->click();
+    QCOMPARE(runs, QStringList{u"Customer01.rpt 0"_s});
+    QCOMPARE(listed, 3);
+    QVERIFY(prompts.shown().isEmpty());
 }
 
 // A right click on "Prints" takes a layout into the program folder, asking before it replaces one.
