@@ -431,15 +431,17 @@ void TestCustomerRegisterWindow::savingKeepsACreditSaleMadeMeanwhile()
     QVERIFY(customers.window.moveTo(u"C001"_s));
     customers.window.run(Command::Edit);
     customers.type(Form::NameBox, u"ร้านป้าแดง"_s);
+    customers.window.form().priceOptions->button(3)->click();
     if (!creditLine.isEmpty())
         customers.type(Form::CreditLineBox, creditLine);
     QVERIFY(shop.exec(u"UPDATE Customers SET AmtDebit = AmtDebit + 100, AmtBalance = AmtBalance - 100 "
                       "WHERE CustomerId = 'C001'"_s));
     customers.window.run(Command::Save);
-    auto row = shop.query(u"SELECT CustomerName, AmtCredit, AmtDebit, AmtBalance, ContactName FROM Customers "
-                          "WHERE CustomerId = 'C001'"_s);
+    auto row = shop.query(u"SELECT CustomerName, AmtCredit, AmtDebit, AmtBalance, ContactName, UsePrice "
+                          "FROM Customers WHERE CustomerId = 'C001'"_s);
     QVERIFY(row && row->next());
     QCOMPARE(row->value(4).toString(), contact);
+    QCOMPARE(row->value(5).toInt(), 3);
     QCOMPARE(row->value(0).toString(), u"ร้านป้าแดง"_s);
     QCOMPARE(Money::fromVariant(row->value(1)), line);
     QCOMPARE(Money::fromVariant(row->value(2)), baht(600));
