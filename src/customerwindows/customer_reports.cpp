@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QTableView>
 
 using namespace Qt::StringLiterals;
@@ -68,6 +69,9 @@ bool CustomerReports::showHistory(const QString &customerId, PurchaseHistory::Ki
         return false;
     }
     m_historyKind = kind;
+    const int model = m_lineRows.record().indexOf(u"Model"_s);
+    if (model >= 0)
+        m_lineRows.setHeaderData(model, Qt::Horizontal, u"S/N"_s);
     m_form.lineGrid->setVisible(kind == PurchaseHistory::Kind::Details);
     m_form.historyCaption->setText(PurchaseHistory::caption(outcome, start, end));
     m_form.historyPanel->show();
