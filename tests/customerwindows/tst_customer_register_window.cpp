@@ -111,6 +111,8 @@ private Q_SLOTS:
     void addingHandsBackOnlyANewCustomer();
     void findsMoveToTheCustomer_data();
     void findsMoveToTheCustomer();
+    void districtFilterNeedsTheRowsDistrict_data();
+    void districtFilterNeedsTheRowsDistrict();
     void deleteNeedsTwoRowsInView_data();
     void deleteNeedsTwoRowsInView();
     void enterWalksTheBoxesWithTheNumberRules_data();
@@ -304,6 +306,48 @@ void TestCustomerRegisterWindow::findsMoveToTheCustomer()
     for (const TableSearchRequest &request : requests)
         QCOMPARE(request.mode, int(CustomerSearch));
     QCOMPARE(fixture.state.currentCustomerId, u"C010"_s);
+}
+
+void TestCustomerRegisterWindow::districtFilterNeedsTheRowsDistrict_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("messages");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s, a customer with a district", qPrintable(engine)) << engine << u"C001"_s << 2 << 0;
+        QTest::addRow("%s, a customer without one", qPrintable(engine)) << engine << u"C004"_s << 13 << 1;
+    }
+}
+
+// The district list is the province of the current customer's district; the filter keeps the
+// customers of the district picked there.
+void TestCustomerRegisterWindow::districtFilterNeedsTheRowsDistrict()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, from);
+    QFETCH(int, rows);
+    QFETCH(int, messages);
+    TillFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error));
+    QVERIFY(fixture.shop().exec(u"UPDATE Customers SET DistrictCode = CASE CustomerId WHEN 'C001' THEN '1302' "
+                                "WHEN 'C002' THEN '1302' WHEN 'C003' THEN '1301' ELSE '' END"_s));
+    ScriptedPrompts prompts;
+    Register customers(fixture, prompts);
+    QVERIFY(customers.started);
+    QVariantList listed;
+    customers.window.setListPicker([&](const QString &, const QVariantList &values, const TableSearchRequest &) {
+        listed = values;
+        PickedValues picked;
+        picked.text = KhlongLuang;
+        return picked;
+    });
+    QVERIFY(customers.window.moveTo(from));
+    customers.window.run(Command::FilterByDistrict);
+    QCOMPARE(customers.window.rowCount(), rows);
+    QCOMPARE(prompts.messageTexts().size(), messages);
+    QCOMPARE(customers.window.action(Command::FilterByDistrict)->isChecked(), messages == 0);
+    QCOMPARE(listed, messages == 0 ? QVariantList{PathumThani} : QVariantList());
 }
 
 void TestCustomerRegisterWindow::deleteNeedsTwoRowsInView_data()
