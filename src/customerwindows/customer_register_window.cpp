@@ -29,6 +29,7 @@
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
+using RegisterTexts::column;
 using Form = CustomerRegisterForm;
 using RowSet = CustomerRegisterState::RowSet;
 using Order = CustomerRegisterState::Order;
@@ -418,11 +419,11 @@ void CustomerRegisterWindow::search()
     TableSearchRequest request{CustomerSearch, windowTitle() + u"(ทะเบียนลูกค้า)"_s, {}};
     const QSqlRecord record = m_rows.record();
     const QHash<QString, SearchColumn> shown = {
-        {u"CustomerId"_s, RegisterTexts::column(u"รหัสลูกค้า"_s, 1100, Qt::AlignCenter)},
-        {u"CustomerName"_s, RegisterTexts::column(u"ชื่อลูกค้า"_s, 2950)},
-        {u"ContactName"_s, RegisterTexts::column(u"ติดต่อ"_s, 2000)},
-        {u"DistrictName"_s, RegisterTexts::column(u"อำเภอ/เขต"_s, 1550)},
-        {u"ProvinceName"_s, RegisterTexts::column(u"จังหวัด"_s, 1550)},
+        {u"CustomerId"_s, column(u"รหัสลูกค้า"_s, 1100, Qt::AlignCenter)},
+        {u"CustomerName"_s, column(u"ชื่อลูกค้า"_s, 2950)},
+        {u"ContactName"_s, column(u"ติดต่อ"_s, 2000)},
+        {u"DistrictName"_s, column(u"อำเภอ/เขต"_s, 1550)},
+        {u"ProvinceName"_s, column(u"จังหวัด"_s, 1550)},
     };
     for (int field = 0; field < record.count(); ++field)
         request.columns << shown.value(record.fieldName(field), hiddenColumn());
@@ -458,9 +459,9 @@ void CustomerRegisterWindow::findByPhone()
     if (!query)
         return;
     const TableSearchRequest request{CustomerSearch, windowTitle() + u"(ทะเบียนลูกค้า)"_s,
-                                     {RegisterTexts::column(u"รหัสลูกค้า"_s, 1100, Qt::AlignCenter), RegisterTexts::column(u"ชื่อลูกค้า"_s, 2850),
-                                      RegisterTexts::column(u"อำเภอ/เขต"_s, 2000), RegisterTexts::column(u"จังหวัด"_s, 1550),
-                                      RegisterTexts::column(u"โทรศัพท์"_s, 2150)}};
+                                     {column(u"รหัสลูกค้า"_s, 1100, Qt::AlignCenter), column(u"ชื่อลูกค้า"_s, 2850),
+                                      column(u"อำเภอ/เขต"_s, 2000), column(u"จังหวัด"_s, 1550),
+                                      column(u"โทรศัพท์"_s, 2150)}};
     const PickedValues picked = pick(query->sql, query->values, request);
     if (!picked.customerId.isEmpty())
         moveTo(picked.customerId);
@@ -503,8 +504,8 @@ void CustomerRegisterWindow::filterByDistrict()
         return refreshCommands();
     }
     const TableSearchRequest request{DistrictSearch, windowTitle() + u"(รายชื่อเขต/อำเภอ)"_s,
-                                     {RegisterTexts::column(u" รหัสอำเภอ"_s, 900), RegisterTexts::column(u"อำเภอ"_s, 2450),
-                                      RegisterTexts::column(u"จังหวัด"_s, 2100), RegisterTexts::column(u"รหัสไปรษณีย์"_s, 0)}};
+                                     {column(u" รหัสอำเภอ"_s, 900), column(u"อำเภอ"_s, 2450),
+                                      column(u"จังหวัด"_s, 2100), column(u"รหัสไปรษณีย์"_s, 0)}};
     const PickedValues picked = pick(PlaceNames::districtListSql(), {code.left(2)}, request);
     if (picked.text.isEmpty())
         return refreshCommands();
@@ -515,7 +516,7 @@ void CustomerRegisterWindow::filterByDistrict()
 void CustomerRegisterWindow::chooseProvince()
 {
     const TableSearchRequest request{ProvinceSearch, windowTitle() + u"(สืบค้นจังหวัด)"_s,
-                                     {RegisterTexts::column(u"รหัสจังหวัด"_s, 900), RegisterTexts::column(u"ชื่อจังหวัด"_s, 2450)}};
+                                     {column(u"รหัสจังหวัด"_s, 900), column(u"ชื่อจังหวัด"_s, 2450)}};
     const PickedValues picked = pick(PlaceNames::provinceListSql(), {}, request);
     if (picked.provinceCode.isEmpty())
         return;
@@ -534,8 +535,8 @@ void CustomerRegisterWindow::chooseProvince()
 void CustomerRegisterWindow::chooseDistrict()
 {
     const TableSearchRequest request{DistrictSearch, windowTitle() + u"(สืบค้นอำเภอ)"_s,
-                                     {RegisterTexts::column(u" รหัสอำเภอ"_s, 900), RegisterTexts::column(u"อำเภอ"_s, 2450),
-                                      RegisterTexts::column(u"จังหวัด"_s, 2100), RegisterTexts::column(u"รหัสไปรษณีย์"_s, 0)}};
+                                     {column(u" รหัสอำเภอ"_s, 900), column(u"อำเภอ"_s, 2450),
+                                      column(u"จังหวัด"_s, 2100), column(u"รหัสไปรษณีย์"_s, 0)}};
     const QString provincePart = m_form->text(Form::DistrictCodeBox).trimmed().left(2);
     const PickedValues picked = pick(PlaceNames::districtListSql(), {provincePart}, request);
     if (picked.text.isEmpty())

@@ -21,6 +21,7 @@
 #include <QTableView>
 
 using namespace Qt::StringLiterals;
+using RegisterTexts::column;
 
 CustomerReports::CustomerReports(AppState &state, Prompts &prompts, CustomerRegisterForm &form, QWidget *window)
     : QObject(window)
@@ -59,12 +60,12 @@ bool CustomerReports::showHistory(const QString &customerId, PurchaseHistory::Ki
         showFailure(outcome.error);
         return false;
     }
+    const bool details = kind == PurchaseHistory::Kind::Details;
     QString error;
+    if (!details)
+        m_lineRows.clear();
     if (!QueryRows::load(m_billRows, *m_state.workDb, PurchaseHistory::summaryGridSql(), {}, &error)
-        || !QueryRows::load(m_lineRows, *m_state.workDb,
-                            kind == PurchaseHistory::Kind::Details ? PurchaseHistory::detailGridSql()
-                                                                   : u"SELECT 1 WHERE 1 = 0"_s,
-                            {}, &error)) {
+        || (details && !QueryRows::load(m_lineRows, *m_state.workDb, PurchaseHistory::detailGridSql(), {}, &error))) {
         showFailure(error);
         return false;
     }
@@ -72,7 +73,7 @@ bool CustomerReports::showHistory(const QString &customerId, PurchaseHistory::Ki
     const int model = m_lineRows.record().indexOf(u"Model"_s);
     if (model >= 0)
         m_lineRows.setHeaderData(model, Qt::Horizontal, u"S/N"_s);
-    m_form.lineGrid->setVisible(kind == PurchaseHistory::Kind::Details);
+    m_form.lineGrid->setVisible(details);
     m_form.historyCaption->setText(PurchaseHistory::caption(outcome, start, end));
     m_form.historyPanel->show();
     return true;
@@ -122,7 +123,7 @@ void CustomerReports::printOptionChosen(int option)
     switch (option) {
     case 1: {
         const TableSearchRequest request{ProvinceSearch, m_window->windowTitle() + u"(พิมพ์ลูกค้าในจังหวัด...)"_s,
-                                         {RegisterTexts::column(u" รหัสจังหวัด"_s, 1100), RegisterTexts::column(u"ชื่อจังหวัด"_s, 4000)}};
+                                         {column(u" รหัสจังหวัด"_s, 1100), column(u"ชื่อจังหวัด"_s, 4000)}};
         selection.scope = CustomerListPrint::Scope::Province;
         selection.provinceCode = m_pick(PlaceNames::provinceListSql(), {}, request).provinceCode;
         if (selection.provinceCode.isEmpty())
@@ -153,7 +154,7 @@ void CustomerReports::printOptionChosen(int option)
 
 void CustomerReports::pickListEnd(bool first)
 {
-    const SearchColumn plain = RegisterTexts::column(QString(), 0);
+    const SearchColumn plain = column(QString(), 0);
     QList<SearchColumn> columns;
     for (const QString &caption : {u"รหัสลูกค้า"_s, u"ชื่อลูกค้า"_s, u"ชื่อบุคคลที่ติดต่อ"_s, u"ตำแหน่ง"_s, u"ที่อยู่"_s,
                                    u"ตำบล/แขวง"_s, u"รหัสจังหวัด/อำเภอ"_s, u"รหัสไปรษณีย์"_s, u"โทรศัพท์"_s, u"โทรสาร"_s})
