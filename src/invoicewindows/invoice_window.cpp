@@ -179,6 +179,7 @@ void InvoiceWindow::buildCommands()
         {C::SearchAll, [this] { searchAll(); }},
         {C::DeleteLine, [this] { deleteLine(); }},
         {C::SaveLines, [this] { saveLines(); }},
+        {C::NewCustomer, [this] { addNewCustomer(); }},
     };
     for (const auto &[command, handler] : handlers) {
         for (QAction *action : m_actions.actions(command))
@@ -488,9 +489,34 @@ void InvoiceWindow::pickCustomer(const ListQuery &query)
 {
     TableSearchRequest request{CustomerSearch, caption() + u"(ทะเบียนลูกค้า)"_s, customerColumns()};
     const PickedValues picked = m_pick(query, request);
-    if (picked.customerId.isEmpty() || !m_invoice)
+    if (!picked.customerId.isEmpty())
+        takeCustomer(picked.customerId);
+}
+
+void InvoiceWindow::setCustomerRegisterOpener(CustomerPick::Opener opener)
+{
+    m_openCustomerRegister = std::move(opener);
+    m_windowState.customerRegister = static_cast<bool>(m_openCustomerRegister);
+    refreshCommands();
+}
+
+// "ลูกค้าใหม่": the customer register in pick mode; a customer added there goes on the invoice.
+void InvoiceWindow::addNewCustomer()
+{
+    if (!m_invoice)
         return;
-    m_invoice->customerId = picked.customerId;
+    const std::optional<QString> added =
+        CustomerPick::run(m_state, m_invoice->customerId, m_openCustomerRegister, this);
+    if (added)
+        takeCustomer(*added);
+}
+
+// Puts the customer on the invoice with its payment terms and stores the header.
+void InvoiceWindow::takeCustomer(const QString &customerId)
+{
+    if (!m_invoice)
+        return;
+    m_invoice->customerId = customerId;
     loadCustomer();
     m_invoice->termOfPayment = m_customer.paymentTerms;
     commitHeader();

@@ -2,6 +2,7 @@
 
 #include "command_actions.h"
 #include "covered_bill.h"
+#include "customer_pick.h"
 #include "invoice_command.h"
 #include "invoice_customer.h"
 #include "invoice_header.h"
@@ -43,6 +44,9 @@ public:
 
     void setListPicker(ListPicker picker) { m_pick = std::move(picker); }
     void setReportRunner(ReportRunner runner) { m_runReport = std::move(runner); }
+    // The line toolbar's "ลูกค้าใหม่" opens the customer register through opener; without one it
+    // stays disabled.
+    void setCustomerRegisterOpener(CustomerPick::Opener opener);
 
     // The opening steps; false with a message shown when the databases cannot be used.
     bool start();
@@ -83,6 +87,8 @@ private:
     void billEntered();
     void clearBillLink();
     void pickCustomer(const ListQuery &query);
+    void takeCustomer(const QString &customerId);
+    void addNewCustomer();
     void pickCustomerByCode();
     void pickCustomerByName();
     void pickCustomerFromList();
@@ -120,6 +126,7 @@ private:
     Approver m_approve;
     ListPicker m_pick;
     ReportRunner m_runReport;
+    CustomerPick::Opener m_openCustomerRegister;
     InvoiceForm *m_form = nullptr;
     InvoiceLinesModel *m_linesModel = nullptr;
     CommandActions<InvoiceCommand> m_actions;

@@ -23,8 +23,9 @@ void enableBillCommands(CommandStates<SalesCommand> &commands, const SalesScreen
     commands.enable({PayCash, PayByCard, PayByTransfer, PrintReceipt},
                     state.hasLines && (state.mayWork() || (state.paidOnScreen && state.supervisor)));
     commands.enable(SerialNumbers, linesToWorkOn && !state.paidOnScreen);
-    commands.enable({MemberCode, CustomerByCode, CustomerByName, ChooseFromCustomers},
-                    state.mayWork() && state.billShown && !state.paidOnScreen);
+    const bool customerChoice = state.mayWork() && state.billShown && !state.paidOnScreen;
+    commands.enable({MemberCode, CustomerByCode, CustomerByName, ChooseFromCustomers}, customerChoice);
+    commands.enable(NewCustomer, customerChoice && state.customerRegister);
     commands.enable(HoldBill, state.billShown && state.balanceDue);
     commands.enable({PreviewInvoice, PreviewReceipt}, state.billShown);
     commands.enable({Save, SaveAndLeave}, state.billShown && state.unsavedChanges);

@@ -16,6 +16,7 @@ struct SalesScreenState
     bool supervisor = false;       // the employee's rights level is supervisor
     bool maintenanceLogin = false; // logged in with a maintenance code
     bool drawerOpenAnyTime = false; // the system option lets the drawer open at any time
+    bool customerRegister = false; // the customer register can be opened to add the bill's customer
 
     // The bill on screen takes lines and changes: open, or unlocked by a supervisor.
     bool mayWork() const { return billOpen || supervisorEdit; }

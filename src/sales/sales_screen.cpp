@@ -10,6 +10,7 @@
 #include "bill_opening.h"
 #include "customer_choice.h"
 #include "customer_display.h"
+#include "customer_lists.h"
 #include "device_commands.h"
 #include "doc_number.h"
 #include "failure_log.h"
@@ -109,6 +110,12 @@ void SalesScreenWindow::setCustomerPicker(CustomerPicker picker)
     m_customers->setPicker(std::move(picker));
 }
 
+void SalesScreenWindow::setCustomerRegisterOpener(CustomerPick::Opener opener)
+{
+    m_openCustomerRegister = std::move(opener);
+    refreshCommands();
+}
+
 void SalesScreenWindow::setBillListPicker(BillListPicker picker)
 {
     m_finding->setPicker(std::move(picker));
@@ -189,6 +196,8 @@ void SalesScreenWindow::run(SalesCommand command)
         return toggleSerialPanel();
     case MemberCode:
         return m_customers->toggleMemberPanel();
+    case NewCustomer:
+        return addNewCustomer();
     case CustomerByCode:
         return m_customers->chooseByCodePart();
     case CustomerByName:
@@ -236,7 +245,7 @@ void SalesScreenWindow::run(SalesCommand command)
     case DeleteLine:
         return deleteLineAsked();
     default:
-        // 1.6 and 1.12 come with windows still to be built; the rest are the till's settings
+        // 1.12 comes with a window still to be built; the rest are the till's settings
         return;
     }
 }
@@ -671,6 +680,27 @@ void SalesScreenWindow::showCustomer(const CustomerRecord &customer)
     m_form->showCustomer(customer);
 }
 
+// Command 1.6: the customer register in pick mode; a customer added there goes on the bill
+// as a member code does.
+void SalesScreenWindow::addNewCustomer()
+{
+    if (const std::optional<Refusal> refusal = BillCustomer::changeRefusal(m_model->rowCount())) {
+        showRefusal(*refusal);
+        return;
+    }
+    const std::optional<QString> added =
+        CustomerPick::run(m_state, m_session.header().customerId, m_openCustomerRegister, this);
+    if (added) {
+        QString error;
+        const std::optional<CustomerRecord> customer = CustomerLists::find(m_context.shopDb, *added, &error);
+        if (customer)
+            attachCustomer(*customer, BillCustomer::ChosenFrom::Panel);
+        else if (!error.isEmpty())
+            fail(error);
+    }
+    backToCodeBox();
+}
+
 bool SalesScreenWindow::attachCustomer(const CustomerRecord &customer, BillCustomer::ChosenFrom from)
 {
     if (const std::optional<Refusal> refusal = BillCustomer::changeRefusal(m_model->rowCount())) {
@@ -725,6 +755,7 @@ SalesScreenState SalesScreenWindow::screenState() const
     state.supervisor = m_state.employee.right == SupervisorLevel;
     state.maintenanceLogin = m_state.employee.usedMaintenanceCode;
     state.drawerOpenAnyTime = m_state.config.drawerOpenAnyTime == 1;
+    state.customerRegister = static_cast<bool>(m_openCustomerRegister);
     return state;
 }
 

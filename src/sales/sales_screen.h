@@ -6,6 +6,7 @@
 #include "bill_session.h"
 #include "command_actions.h"
 #include "customer_list_pick.h"
+#include "customer_pick.h"
 #include "customer_record.h"
 #include "dialog_runner.h"
 #include "held_bill_commands.h"
@@ -75,6 +76,8 @@ public:
     void setHeldBillPicker(HeldBillPicker picker) { m_pickHeldBill = std::move(picker); }
     void setBillListPicker(BillListPicker picker);
     void setCustomerPicker(CustomerPicker picker);
+    // Command 1.6 opens the customer register through opener; without one it stays disabled.
+    void setCustomerRegisterOpener(CustomerPick::Opener opener);
 
 Q_SIGNALS:
     void closed();
@@ -119,6 +122,7 @@ private:
 
     // customer and serial numbers
     void buyerNameEntered();
+    void addNewCustomer();
     void toggleSerialPanel();
 
     // entry
@@ -163,6 +167,7 @@ private:
     std::unique_ptr<BillOpening> m_opening;
     std::unique_ptr<BillFinding> m_finding;
     HeldBillPicker m_pickHeldBill;
+    CustomerPick::Opener m_openCustomerRegister;
     bool m_supervisorEdit = false;
     // The bill on screen was paid here; a cashier may not pay or print it again.
     bool m_paidOnScreen = false;

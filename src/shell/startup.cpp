@@ -2,6 +2,7 @@
 
 #include "admin_openers.h"
 #include "app_state.h"
+#include "customer_register_opener.h"
 #include "data_paths.h"
 #include "device_commands.h"
 #include "failure_log.h"
@@ -105,6 +106,7 @@ void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, 
         };
         auto *screen = new SalesScreenWindow(state, prompts, devices, approve, &menu);
         screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->setCustomerRegisterOpener(CustomerRegisterOpener::modal(state, prompts));
         QObject::connect(screen, &SalesScreenWindow::closed, &menu, &QWidget::show);
         menu.hide();
         if (!screen->start()) {
@@ -167,6 +169,7 @@ void attachInvoiceWindow(MainMenuWindow &menu, AppState &state, Prompts &prompts
         };
         auto *window = new InvoiceWindow(state, prompts, approve, &menu);
         window->setWindowFlag(Qt::Window);
+        window->setCustomerRegisterOpener(CustomerRegisterOpener::modal(state, prompts));
         window->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(window, &InvoiceWindow::closed, &menu, &QWidget::show);
         menu.hide();

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void yesterdaysInvoiceIsReadOnlyUntilUnlocked();
     void closingWithoutSavingLeavesTheBill_data() { TestDatabase::addEngineRows(); }
     void closingWithoutSavingLeavesTheBill();
+    void newCustomerFromTheRegisterGoesOnTheInvoice_data();
+    void newCustomerFromTheRegisterGoesOnTheInvoice();
 };
 
 namespace {
@@ -289,6 +291,45 @@ void TestInvoiceWindow::closingWithoutSavingLeavesTheBill()
     InvoiceWindow next(desk.fixture.state, desk.prompts, [](QWidget *, qint64, int) { return false; });
     QVERIFY(next.start());
     QCOMPARE(next.form().grid->horizontalHeader()->sectionSize(InvoiceLinesModel::Name), 321);
+}
+
+void TestInvoiceWindow::newCustomerFromTheRegisterGoesOnTheInvoice_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<bool>("added");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s, a customer added", qPrintable(engine)) << engine << true;
+        QTest::addRow("%s, closed without adding", qPrintable(engine)) << engine << false;
+    }
+}
+
+// "ลูกค้าใหม่" opens the register in pick mode; only a customer added there replaces the invoice's.
+void TestInvoiceWindow::newCustomerFromTheRegisterGoesOnTheInvoice()
+{
+    QFETCH(QString, engine);
+    QFETCH(bool, added);
+    InvoiceDesk desk(engine);
+    QVERIFY(desk.open());
+    AppState &state = desk.fixture.state;
+    QString pendingWhileOpen;
+    desk.window->setCustomerRegisterOpener([&](QWidget *) {
+        pendingWhileOpen = u"%1 %2"_s.arg(state.customerPickPending).arg(state.currentCustomerId);
+        if (added) {
+            state.customerPickPending = 0;
+            state.currentCustomerId = u"C003"_s;
+        }
+    });
+    const qint64 number = desk.newInvoiceForBill();
+    QVERIFY(number != 0);
+    desk.window->form().grid->setCurrentIndex(desk.window->linesModel().index(0, 0));
+    QVERIFY(desk.window->action(InvoiceCommand::NewCustomer)->isEnabled());
+    desk.window->action(InvoiceCommand::NewCustomer)->trigger();
+    QCOMPARE(pendingWhileOpen, u"1 000"_s);
+    QCOMPARE(state.customerPickPending, 0);
+    QCOMPARE(desk.window->shownInvoice()->customerId, added ? u"C003"_s : u"000"_s);
+    QCOMPARE(desk.fixture.shop().scalar(u"SELECT CustomerId FROM SalePOSINV WHERE RefferenceId = ?"_s, {number})
+                 ->toString(),
+             added ? u"C003"_s : u"000"_s);
 }
 
 QTEST_MAIN(TestInvoiceWindow)

@@ -52,6 +52,7 @@ const QList<std::pair<QString, Flag>> FlagNames = {
     {u"supervisor"_s, &SalesScreenState::supervisor},
     {u"maintenanceLogin"_s, &SalesScreenState::maintenanceLogin},
     {u"drawerOpenAnyTime"_s, &SalesScreenState::drawerOpenAnyTime},
+    {u"customerRegister"_s, &SalesScreenState::customerRegister},
 };
 
 // The state with the named flags set; nullopt when a name is misspelt.
@@ -109,6 +110,11 @@ void TestSalesCommandRules::enablingRules_data()
     QTest::newRow("cashier, a bill with lines printed")
         << sellingBill + QStringList{u"nextBillAllowed"_s}
         << Always + LineWork + Paying + Customer + Previews + Saving + Commands{HoldBill, NewBill} << CashierHidden;
+    QTest::newRow("cashier, a new empty bill, customer register at hand")
+        << openBill + QStringList{u"customerRegister"_s} << Always + Commands{NewBill, NewCustomer} + Customer + Previews
+        << CashierHidden;
+    QTest::newRow("cashier, a bill paid on screen, customer register at hand")
+        << paidBill + QStringList{u"customerRegister"_s} << Always + Previews + Commands{NewBill} << CashierHidden;
     QTest::newRow("cashier, a bill paid on screen")
         << paidBill << Always + Previews + Commands{NewBill} << CashierHidden;
     QTest::newRow("supervisor, a bill paid on screen")
@@ -144,8 +150,8 @@ void TestSalesCommandRules::enablingRules()
     const CommandStates<SalesCommand> states = SalesCommandRules::states(*state);
     QCOMPARE(states.enabled(), sorted(enabled));
     QCOMPARE(states.hidden(), sorted(hidden));
-    // 1.6 and 1.12 wait for windows still to be built
-    QVERIFY(!states.isEnabled(NewCustomer));
+    // 1.6 needs the customer register; 1.12 waits for a window still to be built
+    QCOMPARE(states.isEnabled(NewCustomer), flags.contains(u"customerRegister"_s) && states.isEnabled(MemberCode));
     QVERIFY(!states.isEnabled(SpecialMission));
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "customer_pick.h"
+
+class Prompts;
+struct AppState;
+
+// How the program opens the customer register from a bill's window.
+namespace CustomerRegisterOpener {
+
+// Opens the register maximised and application-modal over parent and returns once it is
+// closed; state and prompts must outlive the opener.
+CustomerPick::Opener modal(AppState &state, Prompts &prompts);
+
+} // namespace CustomerRegisterOpener

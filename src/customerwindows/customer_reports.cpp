@@ -1,0 +1,239 @@
+#include "customer_reports.h"
+
+#include "app_state.h"
+#include "customer_list_template.h"
+#include "customer_register_form.h"
+#include "money.h"
+#include "place_names.h"
+#include "prompts.h"
+#include "query_rows.h"
+#include "table_search.h"
+#include "template_finder.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTableView>
+
+using namespace Qt::StringLiterals;
+using RegisterTexts::column;
+
+CustomerReports::CustomerReports(AppState &state, Prompts &prompts, CustomerRegisterForm &form, QWidget *window)
+    : QObject(window)
+    , m_state(state)
+    , m_prompts(prompts)
+    , m_form(form)
+    , m_window(window)
+{
+    m_runReport = [window](const QString &templatePath, Database &workDb, ReportJob::Destination destination,
+                           const QString &printerName, QString *error) {
+        return ReportJob::run(templatePath, workDb, destination, printerName, window, error);
+    };
+    m_form.billGrid->setModel(&m_billRows);
+    m_form.lineGrid->setModel(&m_lineRows);
+    connect(m_form.printOptions, &QButtonGroup::idClicked, this, &CustomerReports::printOptionChosen);
+    connect(m_form.firstCustomerButton, &QPushButton::clicked, this, [this] { pickListEnd(true); });
+    connect(m_form.lastCustomerButton, &QPushButton::clicked, this, [this] { pickListEnd(false); });
+    connect(m_form.printButton, &QPushButton::clicked, this, [this] {
+        CustomerListPrint::Selection selection;
+        selection.first = m_firstCustomer;
+        selection.last = m_lastCustomer;
+        selection.byName = m_byName;
+        printList(selection);
+    });
+}
+
+bool CustomerReports::showHistory(const QString &customerId, PurchaseHistory::Kind kind)
+{
+    if (!m_state.workDb)
+        return false;
+    const QDate start = m_form.dateStart->date();
+    const QDate end = m_form.dateEnd->date();
+    const PurchaseHistory::Outcome outcome =
+        PurchaseHistory::fill(*m_state.shopDb, *m_state.workDb, customerId, start, end, kind);
+    if (!outcome.ok()) {
+        showFailure(outcome.error);
+        return false;
+    }
+    const bool details = kind == PurchaseHistory::Kind::Details;
+    QString error;
+    if (!details)
+        m_lineRows.clear();
+    if (!QueryRows::load(m_billRows, *m_state.workDb, PurchaseHistory::summaryGridSql(), {}, &error)
+        || (details && !QueryRows::load(m_lineRows, *m_state.workDb, PurchaseHistory::detailGridSql(), {}, &error))) {
+        showFailure(error);
+        return false;
+    }
+    m_historyKind = kind;
+    const int model = m_lineRows.record().indexOf(u"Model"_s);
+    if (model >= 0)
+        m_lineRows.setHeaderData(model, Qt::Horizontal, u"S/N"_s);
+    m_form.lineGrid->setVisible(details);
+    m_form.historyCaption->setText(PurchaseHistory::caption(outcome, start, end));
+    m_form.historyPanel->show();
+    return true;
+}
+
+void CustomerReports::hideHistory()
+{
+    m_form.historyPanel->hide();
+}
+
+void CustomerReports::runHistory(ReportJob::Destination destination)
+{
+    const QString name = PurchaseHistory::templateName(m_historyKind, m_state.customerPickPending == 1);
+    runReport(TemplateFinder::resolve(name, m_state.appPath), destination);
+}
+
+void CustomerReports::showPrintFrame(ReportJob::Destination destination, bool byName)
+{
+    m_listDestination = destination;
+    m_byName = byName;
+    m_firstCustomer.clear();
+    m_lastCustomer.clear();
+    m_form.firstCustomerLabel->clear();
+    m_form.lastCustomerLabel->clear();
+    m_form.printOptions->setExclusive(false);
+    for (QAbstractButton *option : m_form.printOptions->buttons())
+        option->setChecked(false);
+    m_form.printOptions->setExclusive(true);
+    refreshPrintButton();
+    m_form.printFrame->show();
+}
+
+void CustomerReports::refreshPrintButton()
+{
+    const bool range = m_form.printOptions->checkedId() == 0;
+    m_form.firstCustomerButton->setEnabled(range);
+    m_form.lastCustomerButton->setEnabled(range);
+    m_form.printButton->setEnabled(range && !m_firstCustomer.isEmpty() && !m_lastCustomer.isEmpty());
+}
+
+// Options 1 to 3 ask for their province, group or zone and print at once; 0 waits for its
+// first and last customer and the print button; 4 closes the frame.
+void CustomerReports::printOptionChosen(int option)
+{
+    refreshPrintButton();
+    CustomerListPrint::Selection selection;
+    switch (option) {
+    case 1: {
+        const TableSearchRequest request{ProvinceSearch, m_window->windowTitle() + u"(พิมพ์ลูกค้าในจังหวัด...)"_s,
+                                         {column(u" รหัสจังหวัด"_s, 1100), column(u"ชื่อจังหวัด"_s, 4000)}};
+        selection.scope = CustomerListPrint::Scope::Province;
+        selection.provinceCode = m_pick(PlaceNames::provinceListSql(), {}, request).provinceCode;
+        if (selection.provinceCode.isEmpty())
+            return;
+        return printList(selection);
+    }
+    case 2:
+    case 3: {
+        const bool group = option == 2;
+        const std::optional<QString> typed =
+            group ? m_prompts.inputText(u"รายงานสรุปเฉพาะกลุ่ม/สังกัดลูกค้า"_s, RegisterTexts::GroupPrompt)
+                  : m_prompts.inputText(u"รายงานสรุปลูกค้า เฉพาะเขต / โซน"_s,
+                                        u"โปรดระบุ เลขเขต หรือ โซน ของลูกค้า\nลงในช่องข้างล่างนี้"_s);
+        const Money number = Money::fromString(typed.value_or(QString())).value_or(Money());
+        if (number <= Money())
+            return;
+        selection.scope = group ? CustomerListPrint::Scope::Group : CustomerListPrint::Scope::Zone;
+        selection.number = int(number.rounded(0).toDouble());
+        return printList(selection);
+    }
+    case 4:
+        m_form.printFrame->hide();
+        return;
+    default:
+        return;
+    }
+}
+
+void CustomerReports::pickListEnd(bool first)
+{
+    const SearchColumn plain = column(QString(), 0);
+    QList<SearchColumn> columns;
+    for (const QString &caption : {u"รหัสลูกค้า"_s, u"ชื่อลูกค้า"_s, u"ชื่อบุคคลที่ติดต่อ"_s, u"ตำแหน่ง"_s, u"ที่อยู่"_s,
+                                   u"ตำบล/แขวง"_s, u"รหัสจังหวัด/อำเภอ"_s, u"รหัสไปรษณีย์"_s, u"โทรศัพท์"_s, u"โทรสาร"_s})
+        columns << SearchColumn{caption, plain.widthTwips, plain.alignment};
+    const TableSearchRequest request{
+        CustomerSearch, m_window->windowTitle() + (first ? u"(เริ่มพิมพ์ที่รหัส...)"_s : u"(สิ้นสุดที่รหัส...)"_s), columns};
+    const PickedValues picked =
+        m_pick(u"SELECT CustomerId, CustomerName, ContactName, ContactTitle, Address, SubDistrict, DistrictCode, "
+             "PostalCode, Phone, Fax FROM Customers ORDER BY CustomerId"_s,
+             {}, request);
+    if (picked.customerId.isEmpty())
+        return;
+    (first ? m_firstCustomer : m_lastCustomer) = picked.customerId;
+    (first ? m_form.firstCustomerLabel : m_form.lastCustomerLabel)->setText(picked.customerId);
+    refreshPrintButton();
+}
+
+void CustomerReports::printList(const CustomerListPrint::Selection &selection)
+{
+    if (!m_state.workDb)
+        return;
+    const CustomerListPrint::Outcome outcome = CustomerListPrint::fill(*m_state.shopDb, *m_state.workDb, selection);
+    if (!outcome.ok()) {
+        showFailure(outcome.error);
+        return;
+    }
+    if (outcome.customers == 0)
+        return;
+    runReport(TemplateFinder::resolve(listTemplate(), m_state.appPath), m_listDestination);
+}
+
+QString CustomerReports::listTemplate() const
+{
+    const QString &key = CustomerListPrint::SettingsKey;
+    return m_state.settings().text(key.section(u'/', 0, 0), key.section(u'/', 1),
+                                   QDir(m_state.appPath).filePath(CustomerListPrint::DefaultTemplate));
+}
+
+void CustomerReports::chooseListTemplate()
+{
+    const QString chosen = m_prompts.openFileName(CustomerListTemplateChoice::dialogTitle(), m_state.appPath,
+                                                  CustomerListTemplateChoice::fileFilter());
+    if (chosen.isEmpty())
+        return;
+    const CustomerListTemplateChoice choice(chosen, m_state.appPath);
+    if (choice.step() == LayoutFileChoice::Step::AskOverwrite) {
+        const Question question = choice.question();
+        if (!m_prompts.confirm(Prompts::Icon::Question, question.title, question.text))
+            return;
+    }
+    QString error;
+    if (!choice.install(&error)) {
+        showFailure(error);
+        return;
+    }
+    const QString &key = CustomerListPrint::SettingsKey;
+    m_state.settings().setText(key.section(u'/', 0, 0), key.section(u'/', 1), choice.target());
+}
+
+// Asks for the printer first when printing; false when cancelled or failed (shown).
+bool CustomerReports::runReport(const QString &templatePath, ReportJob::Destination destination)
+{
+    if (!m_state.workDb)
+        return false;
+    QString printer;
+    if (destination == ReportJob::Destination::Printer) {
+        const std::optional<QString> chosen = m_prompts.choosePrinter(m_window->windowTitle(), QString());
+        if (!chosen)
+            return false;
+        printer = *chosen;
+    }
+    QString error;
+    if (m_runReport(templatePath, *m_state.workDb, destination, printer, &error))
+        return true;
+    showFailure(error);
+    return false;
+}
+
+void CustomerReports::showFailure(const QString &error)
+{
+    m_prompts.message(Prompts::Icon::Critical, m_window->windowTitle(), error);
+}
