@@ -3,6 +3,7 @@
 #include "bill_selection.h"
 #include "database.h"
 #include "doc_number.h"
+#include "indexes_set_aside.h"
 #include "product_sums.h"
 #include "sqlite_statement.h"
 #include "thai_dates.h"
@@ -309,9 +310,11 @@ std::optional<SalesReportResult> SalesReportBuilder::build(const SalesReportRequ
         *error = transaction.error();
         return std::nullopt;
     }
-    const bool built = goOn() && clearWorkTables(request.kind)
+    IndexesSetAside indexes(m_work);
+    const bool built = goOn() && clearWorkTables(request.kind, indexes)
                        && (request.kind == SalesReportKind::Products ? buildProductList(request, result)
                                                                      : buildBillList(request, result))
+                       && (indexes.restore() || failedIndexes(indexes))
                        && (!SalesReportKinds::sumsPerCustomer(request.kind) || writeCustomerSums(request))
                        && goOn();
     if (!built) {
@@ -325,13 +328,21 @@ std::optional<SalesReportResult> SalesReportBuilder::build(const SalesReportRequ
     return result;
 }
 
-bool SalesReportBuilder::clearWorkTables(SalesReportKind kind)
+bool SalesReportBuilder::failedIndexes(const IndexesSetAside &indexes)
+{
+    m_error = indexes.error();
+    return false;
+}
+
+bool SalesReportBuilder::clearWorkTables(SalesReportKind kind, IndexesSetAside &indexes)
 {
     QStringList tables{u"InvReports"_s};
     if (kind == SalesReportKind::Products)
         tables << u"SaleOrder"_s << u"SaleOrderDetails"_s << u"PurchaseProductDetails"_s;
     else if (SalesReportKinds::sumsPerCustomer(kind))
         tables << u"Customers"_s << u"SaleOrder"_s;
+    if (!indexes.drop(tables))
+        return failedIndexes(indexes);
     for (const QString &table : std::as_const(tables)) {
         if (!m_work.exec(u"DELETE FROM "_s + table))
             return fail(m_work);
