@@ -49,16 +49,29 @@ struct DayTexts
     QString shortForm;
 };
 
+// The texts of one date column's days. Bills come in number order, so most share the day of
+// the bill before: that one is checked first, before the hash of every day seen. A reference
+// it gave stays valid until the next call.
 class DayTextCache
 {
 public:
     explicit DayTextCache(int style) : m_style(style) {}
 
-    const DayTexts &of(const QString &key)
+    const DayTexts &of(QByteArrayView key)
     {
-        auto found = m_days.constFind(key);
-        if (found != m_days.constEnd())
-            return *found;
+        if (m_last && key == QByteArrayView(m_lastKey))
+            return *m_last;
+        m_lastKey = key.toByteArray();
+        auto found = m_days.find(m_lastKey);
+        if (found == m_days.end())
+            found = m_days.insert(m_lastKey, textsOf(QString::fromUtf8(key)));
+        m_last = &*found;
+        return *m_last;
+    }
+
+private:
+    DayTexts textsOf(const QString &key) const
+    {
         DayTexts texts;
         if (const auto date = ThaiDates::fromDateKey(key)) {
             texts.date = *date;
@@ -66,12 +79,13 @@ public:
             // dd/mm/ and the year's last two digits
             texts.shortForm = texts.full.left(6) + texts.full.mid(8, 2);
         }
-        return *m_days.insert(key, texts);
+        return texts;
     }
 
-private:
     int m_style;
-    QHash<QString, DayTexts> m_days;
+    QHash<QByteArray, DayTexts> m_days;
+    QByteArray m_lastKey;
+    const DayTexts *m_last = nullptr;
 };
 
 // The bill query's columns read from Qt's driver, as SqliteStatement reads them from a SQLite shop.
@@ -84,6 +98,7 @@ public:
     bool isNull(int column) const { return m_query.value(column).isNull(); }
     qint64 integer(int column) const { return m_query.value(column).toLongLong(); }
     QString string(int column) const { return m_query.value(column).toString(); }
+    QByteArray text(int column) const { return string(column).toUtf8(); }
     Money money(int column) const { return Money::fromVariant(m_query.value(column)); }
     QString error() const { return m_query.lastError().isValid() ? m_query.lastError().text() : QString(); }
 
@@ -121,14 +136,15 @@ QString customerNameOf(const SalesReportRequest &request, const Columns &query)
 }
 
 template <class Columns>
-SalesBillRow billRowOf(const SalesReportRequest &request, const Columns &query, DayTextCache &days)
+SalesBillRow billRowOf(const SalesReportRequest &request, const Columns &query, DayTextCache &issueDays,
+                       DayTextCache &dueDays)
 {
     const SalesReportKind kind = request.kind;
     const bool single = SalesReportKinds::listsSingleBills(kind);
     SalesBillRow row;
     row.billNo = query.integer(RefferenceId);
-    const DayTexts &issue = days.of(query.string(IssueDate));
-    const DayTexts &due = days.of(query.string(RequireDate));
+    const DayTexts &issue = issueDays.of(query.text(IssueDate));
+    const DayTexts &due = dueDays.of(query.text(RequireDate));
     row.issueDate = issue.date;
     row.dueDate = due.date;
     const bool shortTexts = kind == SalesReportKind::Bills || kind == SalesReportKind::Salesperson;
@@ -379,11 +395,12 @@ bool SalesReportBuilder::copyBills(Columns &bills, const SalesReportRequest &req
     if (!rows)
         return false;
     bindConstants(*rows, request, result.comment);
-    DayTextCache days(request.dateStyle());
+    DayTextCache issueDays(request.dateStyle());
+    DayTextCache dueDays(request.dateStyle());
     while (bills.next()) {
         if (!goOnEvery())
             return false;
-        SalesBillRow row = billRowOf(request, bills, days);
+        SalesBillRow row = billRowOf(request, bills, issueDays, dueDays);
         if (single)
             row.serialNo = int(result.bills.size()) + 1;
         writeBillRow(*rows, row, bills, single, request.kind);

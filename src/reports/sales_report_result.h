@@ -30,6 +30,8 @@ struct SalesBillRow
     int payby = 0;
     int status = 0;
 };
+// moved by copying its bytes when a year's list of bills grows
+Q_DECLARE_TYPEINFO(SalesBillRow, Q_RELOCATABLE_TYPE);
 
 // One product of the product list: its quantity and amount over the period.
 struct SalesProductRow
@@ -44,6 +46,7 @@ struct SalesProductRow
     int categoryId = 0;
     QString categoryName;
 };
+Q_DECLARE_TYPEINFO(SalesProductRow, Q_RELOCATABLE_TYPE);
 
 // What a built report shows: its rows for the grid and the totals for the status bar.
 struct SalesReportResult
