@@ -1,5 +1,6 @@
 #include "sales_report_builder.h"
 
+#include "batch_writer.h"
 #include "bill_selection.h"
 #include "database.h"
 #include "doc_number.h"
@@ -164,6 +165,12 @@ SalesBillRow billRowOf(const SalesReportRequest &request, const Columns &query, 
     row.atTime = query.string(AtTime);
     row.payby = int(query.integer(Payby));
     row.status = int(query.integer(Status));
+    row.vatStatus = int(query.integer(VatStatus));
+    row.saleCategory = int(query.integer(SaleCategory));
+    if (single) {
+        row.discountRate = query.money(DiscountRate);
+        row.saleManName = saleManName(kind, query);
+    }
     return row;
 }
 
@@ -210,9 +217,7 @@ void writeProductRow(SqliteStatement &rows, const SalesProductRow &row)
 
 // The InvReports values of one bill, InvNumber to SerialNo; the kinds that sum per
 // customer leave the bill number, CNAmount, SaleManName and SerialNo empty.
-template <class Columns>
-void writeBillRow(SqliteStatement &rows, const SalesBillRow &row, const Columns &query, bool single,
-                  SalesReportKind kind)
+void writeBillRow(SqliteStatement &rows, const SalesBillRow &row, bool single)
 {
     int position = 7;
     rows.bindText(position++, row.invNumber);
@@ -222,11 +227,11 @@ void writeBillRow(SqliteStatement &rows, const SalesBillRow &row, const Columns 
         rows.bindNull(position++);
     rows.bindDate(position++, row.issueDate);
     rows.bindText(position++, row.customerId);
-    rows.bindInteger(position++, query.integer(VatStatus));
+    rows.bindInteger(position++, row.vatStatus);
     rows.bindMoney(position++, row.sumTotal);
     rows.bindMoney(position++, row.netAmount);
     rows.bindMoney(position++, row.payAmount);
-    rows.bindInteger(position++, query.integer(SaleCategory));
+    rows.bindInteger(position++, row.saleCategory);
     rows.bindText(position++, row.atTime);
     rows.bindDate(position++, row.dueDate);
     rows.bindText(position++, row.issueDateText);
@@ -234,7 +239,7 @@ void writeBillRow(SqliteStatement &rows, const SalesBillRow &row, const Columns 
     rows.bindText(position++, row.customerName);
     rows.bindMoney(position++, row.discount);
     if (single)
-        rows.bindMoney(position++, query.money(DiscountRate));
+        rows.bindMoney(position++, row.discountRate);
     else
         rows.bindNull(position++);
     rows.bindMoney(position++, row.vat);
@@ -242,7 +247,7 @@ void writeBillRow(SqliteStatement &rows, const SalesBillRow &row, const Columns 
     rows.bindMoney(position++, row.balance);
     rows.bindInteger(position++, row.payby);
     if (single) {
-        rows.bindText(position++, saleManName(kind, query));
+        rows.bindText(position++, row.saleManName);
         rows.bindInteger(position++, row.serialNo);
     } else {
         rows.bindNull(position++);
@@ -279,9 +284,13 @@ bool SalesReportBuilder::goOn()
     return false;
 }
 
-bool SalesReportBuilder::goOnEvery()
+bool SalesReportBuilder::goOnEvery(const std::function<void()> &beforeAsking)
 {
-    return ++m_rowsSincePoll < RowsPerPoll || goOn();
+    if (++m_rowsSincePoll < RowsPerPoll)
+        return true;
+    if (beforeAsking)
+        beforeAsking();
+    return goOn();
 }
 
 bool SalesReportBuilder::failedWrite(const SqliteStatement &rows)
@@ -397,21 +406,28 @@ bool SalesReportBuilder::copyBills(Columns &bills, const SalesReportRequest &req
     bindConstants(*rows, request, result.comment);
     DayTextCache issueDays(request.dateStyle());
     DayTextCache dueDays(request.dateStyle());
+    // the work rows are written on another core while the next bills are read
+    BatchWriter<SalesBillRow> writer([&rows, single](const SalesBillRow &row, QString *error) {
+        writeBillRow(*rows, row, single);
+        *error = rows->run() ? QString() : rows->error();
+        return error->isEmpty();
+    });
     while (bills.next()) {
-        if (!goOnEvery())
+        if (!goOnEvery([&writer] { writer.drain(); }))
             return false;
         SalesBillRow row = billRowOf(request, bills, issueDays, dueDays);
         if (single)
             row.serialNo = int(result.bills.size()) + 1;
-        writeBillRow(*rows, row, bills, single, request.kind);
-        if (!rows->run())
-            return failedWrite(*rows);
         result.netTotal += row.netAmount;
         result.payTotal += row.payAmount;
         result.balanceTotal += row.balance;
-        result.bills << std::move(row);
+        result.bills << row;
+        if (!writer.add(std::move(row)))
+            break;
     }
     m_error = bills.error();
+    if (m_error.isEmpty() && !writer.finish())
+        m_error = writer.error();
     return m_error.isEmpty();
 }
 

@@ -49,8 +49,8 @@ private:
     bool fail(Database &db);
     // False, marking the build cancelled, when KeepGoing says stop.
     bool goOn();
-    // goOn() once every RowsPerPoll rows.
-    bool goOnEvery();
+    // goOn() once every RowsPerPoll rows, after beforeAsking.
+    bool goOnEvery(const std::function<void()> &beforeAsking = {});
     bool failedWrite(const SqliteStatement &rows);
     // False with the reason when a shop query stopped on an error while being read.
     bool finished(const QSqlQuery &query);

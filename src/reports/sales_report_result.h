@@ -29,6 +29,10 @@ struct SalesBillRow
     QString atTime;
     int payby = 0;
     int status = 0;
+    int vatStatus = 0;          // the rest only for InvReports
+    int saleCategory = 0;
+    Money discountRate;
+    QString saleManName;
 };
 // moved by copying its bytes when a year's list of bills grows
 Q_DECLARE_TYPEINFO(SalesBillRow, Q_RELOCATABLE_TYPE);
