@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "sqlite_statement.h"
+#include "transaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -22,8 +23,24 @@ constexpr int LinesPerPoll = 20000;
 const QString ProductInfo = u"SELECT p.ProductCode, p.ProductName, p.Units, p.CategoryId, g.CategoryName "
                             "FROM Products p LEFT JOIN ProductCategory g ON g.CategoryId = p.CategoryId"_s;
 
+// Grouping a year's lines: enough memory for the server to hash every product without
+// spilling to disk, and no compiling of the query, which costs more than it saves here.
+const QStringList GroupingSettings{u"SET LOCAL work_mem = '64MB'"_s, u"SET LOCAL jit = off"_s};
+
 std::optional<QList<ProductSum>> groupedOnServer(Database &shop, const BillSelection &selection, QString *error)
 {
+    // the settings hold for this transaction only
+    Transaction transaction(shop);
+    if (!transaction.isActive()) {
+        *error = transaction.error();
+        return std::nullopt;
+    }
+    for (const QString &setting : GroupingSettings) {
+        if (!shop.exec(setting)) {
+            *error = shop.lastError();
+            return std::nullopt;
+        }
+    }
     auto query = shop.query(
         u"SELECT t.ProductCode, t.Quantity, t.Amount, p.ProductName, p.Units, p.CategoryId, p.CategoryName "
         "FROM (SELECT d.ProductCode AS ProductCode, SUM(CAST(d.Quantity AS DOUBLE PRECISION)) AS Quantity, "
@@ -44,6 +61,10 @@ std::optional<QList<ProductSum>> groupedOnServer(Database &shop, const BillSelec
     }
     if (query->lastError().isValid()) {
         *error = query->lastError().text();
+        return std::nullopt;
+    }
+    if (!transaction.commit()) {
+        *error = transaction.error();
         return std::nullopt;
     }
     return sums;

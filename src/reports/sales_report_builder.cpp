@@ -1,8 +1,10 @@
 #include "sales_report_builder.h"
 
+#include "batch_writer.h"
 #include "bill_selection.h"
 #include "database.h"
 #include "doc_number.h"
+#include "indexes_set_aside.h"
 #include "product_sums.h"
 #include "sqlite_statement.h"
 #include "thai_dates.h"
@@ -48,16 +50,29 @@ struct DayTexts
     QString shortForm;
 };
 
+// The texts of one date column's days. Bills come in number order, so most share the day of
+// the bill before: that one is checked first, before the hash of every day seen. A reference
+// it gave stays valid until the next call.
 class DayTextCache
 {
 public:
     explicit DayTextCache(int style) : m_style(style) {}
 
-    const DayTexts &of(const QString &key)
+    const DayTexts &of(QByteArrayView key)
     {
-        auto found = m_days.constFind(key);
-        if (found != m_days.constEnd())
-            return *found;
+        if (m_last && key == QByteArrayView(m_lastKey))
+            return *m_last;
+        m_lastKey = key.toByteArray();
+        auto found = m_days.find(m_lastKey);
+        if (found == m_days.end())
+            found = m_days.insert(m_lastKey, textsOf(QString::fromUtf8(key)));
+        m_last = &*found;
+        return *m_last;
+    }
+
+private:
+    DayTexts textsOf(const QString &key) const
+    {
         DayTexts texts;
         if (const auto date = ThaiDates::fromDateKey(key)) {
             texts.date = *date;
@@ -65,12 +80,13 @@ public:
             // dd/mm/ and the year's last two digits
             texts.shortForm = texts.full.left(6) + texts.full.mid(8, 2);
         }
-        return *m_days.insert(key, texts);
+        return texts;
     }
 
-private:
     int m_style;
-    QHash<QString, DayTexts> m_days;
+    QHash<QByteArray, DayTexts> m_days;
+    QByteArray m_lastKey;
+    const DayTexts *m_last = nullptr;
 };
 
 // The bill query's columns read from Qt's driver, as SqliteStatement reads them from a SQLite shop.
@@ -83,6 +99,7 @@ public:
     bool isNull(int column) const { return m_query.value(column).isNull(); }
     qint64 integer(int column) const { return m_query.value(column).toLongLong(); }
     QString string(int column) const { return m_query.value(column).toString(); }
+    QByteArray text(int column) const { return string(column).toUtf8(); }
     Money money(int column) const { return Money::fromVariant(m_query.value(column)); }
     QString error() const { return m_query.lastError().isValid() ? m_query.lastError().text() : QString(); }
 
@@ -120,14 +137,15 @@ QString customerNameOf(const SalesReportRequest &request, const Columns &query)
 }
 
 template <class Columns>
-SalesBillRow billRowOf(const SalesReportRequest &request, const Columns &query, DayTextCache &days)
+SalesBillRow billRowOf(const SalesReportRequest &request, const Columns &query, DayTextCache &issueDays,
+                       DayTextCache &dueDays)
 {
     const SalesReportKind kind = request.kind;
     const bool single = SalesReportKinds::listsSingleBills(kind);
     SalesBillRow row;
     row.billNo = query.integer(RefferenceId);
-    const DayTexts &issue = days.of(query.string(IssueDate));
-    const DayTexts &due = days.of(query.string(RequireDate));
+    const DayTexts &issue = issueDays.of(query.text(IssueDate));
+    const DayTexts &due = dueDays.of(query.text(RequireDate));
     row.issueDate = issue.date;
     row.dueDate = due.date;
     const bool shortTexts = kind == SalesReportKind::Bills || kind == SalesReportKind::Salesperson;
@@ -147,6 +165,12 @@ SalesBillRow billRowOf(const SalesReportRequest &request, const Columns &query, 
     row.atTime = query.string(AtTime);
     row.payby = int(query.integer(Payby));
     row.status = int(query.integer(Status));
+    row.vatStatus = int(query.integer(VatStatus));
+    row.saleCategory = int(query.integer(SaleCategory));
+    if (single) {
+        row.discountRate = query.money(DiscountRate);
+        row.saleManName = saleManName(kind, query);
+    }
     return row;
 }
 
@@ -193,9 +217,7 @@ void writeProductRow(SqliteStatement &rows, const SalesProductRow &row)
 
 // The InvReports values of one bill, InvNumber to SerialNo; the kinds that sum per
 // customer leave the bill number, CNAmount, SaleManName and SerialNo empty.
-template <class Columns>
-void writeBillRow(SqliteStatement &rows, const SalesBillRow &row, const Columns &query, bool single,
-                  SalesReportKind kind)
+void writeBillRow(SqliteStatement &rows, const SalesBillRow &row, bool single)
 {
     int position = 7;
     rows.bindText(position++, row.invNumber);
@@ -205,11 +227,11 @@ void writeBillRow(SqliteStatement &rows, const SalesBillRow &row, const Columns 
         rows.bindNull(position++);
     rows.bindDate(position++, row.issueDate);
     rows.bindText(position++, row.customerId);
-    rows.bindInteger(position++, query.integer(VatStatus));
+    rows.bindInteger(position++, row.vatStatus);
     rows.bindMoney(position++, row.sumTotal);
     rows.bindMoney(position++, row.netAmount);
     rows.bindMoney(position++, row.payAmount);
-    rows.bindInteger(position++, query.integer(SaleCategory));
+    rows.bindInteger(position++, row.saleCategory);
     rows.bindText(position++, row.atTime);
     rows.bindDate(position++, row.dueDate);
     rows.bindText(position++, row.issueDateText);
@@ -217,7 +239,7 @@ void writeBillRow(SqliteStatement &rows, const SalesBillRow &row, const Columns 
     rows.bindText(position++, row.customerName);
     rows.bindMoney(position++, row.discount);
     if (single)
-        rows.bindMoney(position++, query.money(DiscountRate));
+        rows.bindMoney(position++, row.discountRate);
     else
         rows.bindNull(position++);
     rows.bindMoney(position++, row.vat);
@@ -225,7 +247,7 @@ void writeBillRow(SqliteStatement &rows, const SalesBillRow &row, const Columns 
     rows.bindMoney(position++, row.balance);
     rows.bindInteger(position++, row.payby);
     if (single) {
-        rows.bindText(position++, saleManName(kind, query));
+        rows.bindText(position++, row.saleManName);
         rows.bindInteger(position++, row.serialNo);
     } else {
         rows.bindNull(position++);
@@ -262,9 +284,13 @@ bool SalesReportBuilder::goOn()
     return false;
 }
 
-bool SalesReportBuilder::goOnEvery()
+bool SalesReportBuilder::goOnEvery(const std::function<void()> &beforeAsking)
 {
-    return ++m_rowsSincePoll < RowsPerPoll || goOn();
+    if (++m_rowsSincePoll < RowsPerPoll)
+        return true;
+    if (beforeAsking)
+        beforeAsking();
+    return goOn();
 }
 
 bool SalesReportBuilder::failedWrite(const SqliteStatement &rows)
@@ -309,9 +335,11 @@ std::optional<SalesReportResult> SalesReportBuilder::build(const SalesReportRequ
         *error = transaction.error();
         return std::nullopt;
     }
-    const bool built = goOn() && clearWorkTables(request.kind)
+    IndexesSetAside indexes(m_work);
+    const bool built = goOn() && clearWorkTables(request.kind, indexes)
                        && (request.kind == SalesReportKind::Products ? buildProductList(request, result)
                                                                      : buildBillList(request, result))
+                       && (indexes.restore() || failedIndexes(indexes))
                        && (!SalesReportKinds::sumsPerCustomer(request.kind) || writeCustomerSums(request))
                        && goOn();
     if (!built) {
@@ -325,13 +353,21 @@ std::optional<SalesReportResult> SalesReportBuilder::build(const SalesReportRequ
     return result;
 }
 
-bool SalesReportBuilder::clearWorkTables(SalesReportKind kind)
+bool SalesReportBuilder::failedIndexes(const IndexesSetAside &indexes)
+{
+    m_error = indexes.error();
+    return false;
+}
+
+bool SalesReportBuilder::clearWorkTables(SalesReportKind kind, IndexesSetAside &indexes)
 {
     QStringList tables{u"InvReports"_s};
     if (kind == SalesReportKind::Products)
         tables << u"SaleOrder"_s << u"SaleOrderDetails"_s << u"PurchaseProductDetails"_s;
     else if (SalesReportKinds::sumsPerCustomer(kind))
         tables << u"Customers"_s << u"SaleOrder"_s;
+    if (!indexes.drop(tables))
+        return failedIndexes(indexes);
     for (const QString &table : std::as_const(tables)) {
         if (!m_work.exec(u"DELETE FROM "_s + table))
             return fail(m_work);
@@ -368,22 +404,30 @@ bool SalesReportBuilder::copyBills(Columns &bills, const SalesReportRequest &req
     if (!rows)
         return false;
     bindConstants(*rows, request, result.comment);
-    DayTextCache days(request.dateStyle());
+    DayTextCache issueDays(request.dateStyle());
+    DayTextCache dueDays(request.dateStyle());
+    // the work rows are written on another core while the next bills are read
+    BatchWriter<SalesBillRow> writer([&rows, single](const SalesBillRow &row, QString *error) {
+        writeBillRow(*rows, row, single);
+        *error = rows->run() ? QString() : rows->error();
+        return error->isEmpty();
+    });
     while (bills.next()) {
-        if (!goOnEvery())
+        if (!goOnEvery([&writer] { writer.drain(); }))
             return false;
-        SalesBillRow row = billRowOf(request, bills, days);
+        SalesBillRow row = billRowOf(request, bills, issueDays, dueDays);
         if (single)
             row.serialNo = int(result.bills.size()) + 1;
-        writeBillRow(*rows, row, bills, single, request.kind);
-        if (!rows->run())
-            return failedWrite(*rows);
         result.netTotal += row.netAmount;
         result.payTotal += row.payAmount;
         result.balanceTotal += row.balance;
-        result.bills << std::move(row);
+        result.bills << row;
+        if (!writer.add(std::move(row)))
+            break;
     }
     m_error = bills.error();
+    if (m_error.isEmpty() && !writer.finish())
+        m_error = writer.error();
     return m_error.isEmpty();
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 class Database;
+class IndexesSetAside;
 class QSqlQuery;
 class SqliteStatement;
 
@@ -35,7 +36,9 @@ public:
     bool wasCancelled() const { return m_cancelled; }
 
 private:
-    bool clearWorkTables(SalesReportKind kind);
+    // Empties the kind's work tables, their indexes set aside until the rows are written.
+    bool clearWorkTables(SalesReportKind kind, IndexesSetAside &indexes);
+    bool failedIndexes(const IndexesSetAside &indexes);
     bool buildBillList(const SalesReportRequest &request, SalesReportResult &result);
     // Writes one InvReports row per bill the shop query gives (Qt's driver or SQLite's own).
     template <class Columns>
@@ -46,8 +49,8 @@ private:
     bool fail(Database &db);
     // False, marking the build cancelled, when KeepGoing says stop.
     bool goOn();
-    // goOn() once every RowsPerPoll rows.
-    bool goOnEvery();
+    // goOn() once every RowsPerPoll rows, after beforeAsking.
+    bool goOnEvery(const std::function<void()> &beforeAsking = {});
     bool failedWrite(const SqliteStatement &rows);
     // False with the reason when a shop query stopped on an error while being read.
     bool finished(const QSqlQuery &query);

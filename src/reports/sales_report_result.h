@@ -29,7 +29,13 @@ struct SalesBillRow
     QString atTime;
     int payby = 0;
     int status = 0;
+    int vatStatus = 0;          // the rest only for InvReports
+    int saleCategory = 0;
+    Money discountRate;
+    QString saleManName;
 };
+// moved by copying its bytes when a year's list of bills grows
+Q_DECLARE_TYPEINFO(SalesBillRow, Q_RELOCATABLE_TYPE);
 
 // One product of the product list: its quantity and amount over the period.
 struct SalesProductRow
@@ -44,6 +50,7 @@ struct SalesProductRow
     int categoryId = 0;
     QString categoryName;
 };
+Q_DECLARE_TYPEINFO(SalesProductRow, Q_RELOCATABLE_TYPE);
 
 // What a built report shows: its rows for the grid and the totals for the status bar.
 struct SalesReportResult

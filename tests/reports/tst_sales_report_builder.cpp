@@ -433,6 +433,11 @@ void TestSalesReportBuilder::cancelledBuildKeepsWorkTables()
                          "FROM "_s + table;
     const QString billRows = u"SELECT RefferenceId || '|' || NetAmount || '|' || SerialNo FROM InvReports"_s;
     const QString shown = kind == SalesReportKind::Products ? rows : billRows;
+    // the work table's indexes are set aside while it fills: they must be back either way
+    const QString indexSql = u"SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = '%1' "
+                             "AND sql IS NOT NULL ORDER BY name"_s.arg(table);
+    const QStringList indexes = fixture.workColumn(indexSql);
+    QVERIFY(!indexes.isEmpty());
     SalesReportBuilder builder(fixture.shop(), fixture.work());
     QString error;
     QVERIFY2(builder.build(ReportFixture::request(kind), &error), qPrintable(error));
@@ -448,11 +453,13 @@ void TestSalesReportBuilder::cancelledBuildKeepsWorkTables()
     QVERIFY(builder.wasCancelled());
     QCOMPARE(questions, stopAtQuestion);
     QCOMPARE(fixture.workColumn(shown), before);
+    QCOMPARE(fixture.workColumn(indexSql), indexes);
 
     builder.setKeepGoing({});
     QVERIFY2(builder.build(ReportFixture::request(kind), &error), qPrintable(error));
     QVERIFY(!builder.wasCancelled());
     QVERIFY(fixture.workColumn(shown) != before);
+    QCOMPARE(fixture.workColumn(indexSql), indexes);
 }
 
 QTEST_GUILESS_MAIN(TestSalesReportBuilder)
