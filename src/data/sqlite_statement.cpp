@@ -23,29 +23,6 @@ sqlite3 *connectionOf(Database &db)
     return *static_cast<sqlite3 *const *>(handle.data());
 }
 
-// "-1234.5000": the amount's text with four decimals, written without allocating.
-QByteArrayView moneyText(Money amount, std::array<char, 32> &buffer)
-{
-    if (amount.overflowed())
-        return QByteArrayView("########");
-    const qint64 units = amount.scaled();
-    quint64 magnitude = units < 0 ? quint64(-(units + 1)) + 1 : quint64(units);
-    auto end = buffer.end();
-    auto out = end;
-    for (int digit = 0; digit < Money::Decimals; ++digit) {
-        *--out = char('0' + magnitude % 10);
-        magnitude /= 10;
-    }
-    *--out = '.';
-    do {
-        *--out = char('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
-    if (units < 0)
-        *--out = '-';
-    return QByteArrayView(out, end - out);
-}
-
 } // namespace
 
 std::unique_ptr<SqliteStatement> SqliteStatement::prepare(Database &db, const QString &sql, QString *error)
@@ -101,8 +78,10 @@ void SqliteStatement::bindNull(int position)
 
 void SqliteStatement::bindMoney(int position, Money amount)
 {
-    std::array<char, 32> buffer;
-    bindText(position, moneyText(amount, buffer));
+    if (amount.overflowed())
+        bindText(position, QByteArrayView("########"));
+    else
+        sqlite3_bind_double(m_statement, position, amount.toDouble());
 }
 
 void SqliteStatement::bindDate(int position, QDate date)

@@ -29,7 +29,8 @@ public:
     void bindText(int position, const QString &text);
     void bindInteger(int position, qint64 value);
     void bindNull(int position);
-    // An amount as its text with four decimals, as Money::toSqlValue() gives it.
+    // An amount as a number: what a Currency (numeric) column keeps of Money::toSqlValue()'s
+    // four-decimal text, without the text being made and read back for every row.
     void bindMoney(int position, Money amount);
     // A date as yyyy-MM-dd, NULL when invalid.
     void bindDate(int position, QDate date);

@@ -407,7 +407,7 @@ bool SalesReportBuilder::copyBills(Columns &bills, const SalesReportRequest &req
     DayTextCache issueDays(request.dateStyle());
     DayTextCache dueDays(request.dateStyle());
     // the work rows are written on another core while the next bills are read
-    BatchWriter<SalesBillRow> writer([&rows, single](const SalesBillRow &row, QString *error) {
+    BatchWriter<SalesBillRow> writer(result.bills, [&rows, single](const SalesBillRow &row, QString *error) {
         writeBillRow(*rows, row, single);
         *error = rows->run() ? QString() : rows->error();
         return error->isEmpty();
@@ -421,8 +421,7 @@ bool SalesReportBuilder::copyBills(Columns &bills, const SalesReportRequest &req
         result.netTotal += row.netAmount;
         result.payTotal += row.payAmount;
         result.balanceTotal += row.balance;
-        result.bills << row;
-        if (!writer.add(std::move(row)))
+        if (!writer.append(std::move(row)))
             break;
     }
     m_error = bills.error();
