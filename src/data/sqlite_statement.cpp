@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "money.h"
+#include "sqlite_connection.h"
 
 #include <QSqlDriver>
 
@@ -32,6 +33,17 @@ std::unique_ptr<SqliteStatement> SqliteStatement::prepare(Database &db, const QS
         *error = u"Not a SQLite connection: "_s + db.connectionText();
         return nullptr;
     }
+    return prepareOn(connection, sql, error);
+}
+
+std::unique_ptr<SqliteStatement> SqliteStatement::prepare(const SqliteConnection &connection, const QString &sql,
+                                                          QString *error)
+{
+    return prepareOn(connection.handle(), sql, error);
+}
+
+std::unique_ptr<SqliteStatement> SqliteStatement::prepareOn(sqlite3 *connection, const QString &sql, QString *error)
+{
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare_v2(connection, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK) {

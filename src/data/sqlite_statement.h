@@ -9,6 +9,7 @@
 
 class Database;
 class Money;
+class SqliteConnection;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -21,6 +22,9 @@ class SqliteStatement
 public:
     // nullptr with *error when db is not a SQLite connection or the statement does not parse.
     static std::unique_ptr<SqliteStatement> prepare(Database &db, const QString &sql, QString *error);
+    // The same on a connection of its own; nullptr with *error when the statement does not parse.
+    static std::unique_ptr<SqliteStatement> prepare(const SqliteConnection &connection, const QString &sql,
+                                                    QString *error);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement &) = delete;
     SqliteStatement &operator=(const SqliteStatement &) = delete;
@@ -53,6 +57,7 @@ public:
 
 private:
     SqliteStatement(sqlite3 *connection, sqlite3_stmt *statement);
+    static std::unique_ptr<SqliteStatement> prepareOn(sqlite3 *connection, const QString &sql, QString *error);
     bool failed();
 
     sqlite3 *m_connection;

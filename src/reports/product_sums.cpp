@@ -1,6 +1,7 @@
 #include "product_sums.h"
 
 #include "database.h"
+#include "sqlite_connection.h"
 #include "sqlite_statement.h"
 #include "transaction.h"
 
@@ -8,8 +9,10 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -157,6 +160,77 @@ bool addLines(SqliteStatement &lines, const std::function<bool(qint64)> &counts,
     return error->isEmpty();
 }
 
+const QString LineColumns = u"SELECT d.RefferenceId, d.ProductCode, d.Quantity, d.TotalAmount "_s;
+
+using Counts = std::function<bool(qint64)>;
+
+// The lines of stored rows first to last whose bill counts, read on the given connection.
+bool sumStoredLines(const SqliteConnection &connection, qint64 first, qint64 last, const Counts &counts,
+                    const std::function<bool()> &keepGoing, TotalsByCode &totals, QString *error)
+{
+    auto lines = SqliteStatement::prepare(
+        connection, LineColumns + u"FROM SaleOrderDetails d WHERE d.rowid BETWEEN ? AND ?"_s, error);
+    if (!lines)
+        return false;
+    lines->bindInteger(1, first);
+    lines->bindInteger(2, last);
+    return addLines(*lines, counts, keepGoing, totals, error);
+}
+
+void addTotals(const TotalsByCode &more, TotalsByCode &totals)
+{
+    for (const auto &[code, sums] : more) {
+        Totals &sum = totals[code];
+        sum.quantity += sums.quantity;
+        sum.amount += sums.amount;
+    }
+}
+
+// Every line of the shop in stored order, in two halves read at once on connections of their
+// own, the second on another core; counts says which lines are added.
+bool sumStoredHalves(Database &shop, const Counts &counts, const std::function<bool()> &keepGoing,
+                     TotalsByCode &totals, QString *error)
+{
+    auto range = shop.query(u"SELECT MIN(rowid), MAX(rowid) FROM SaleOrderDetails"_s);
+    if (!range || !range->next()) {
+        *error = range ? range->lastError().text() : shop.lastError();
+        return false;
+    }
+    if (range->value(0).isNull())
+        return true;
+    const qint64 first = range->value(0).toLongLong();
+    const qint64 last = range->value(1).toLongLong();
+    const qint64 middle = first + (last - first) / 2;
+    auto firstHalf = SqliteConnection::openReadOnly(shop, error);
+    auto secondHalf = firstHalf ? SqliteConnection::openReadOnly(shop, error) : nullptr;
+    if (!secondHalf)
+        return false;
+
+    std::atomic<bool> stopped = false;
+    TotalsByCode secondTotals;
+    QString secondError;
+    bool secondDone = false;
+    std::thread other([&] {
+        secondDone = sumStoredLines(*secondHalf, middle + 1, last, counts, [&stopped] { return !stopped; },
+                                    secondTotals, &secondError);
+    });
+    const auto goOn = [&keepGoing, &stopped] {
+        stopped = keepGoing && !keepGoing();
+        return !stopped;
+    };
+    const bool firstDone = sumStoredLines(*firstHalf, first, middle, counts, goOn, totals, error);
+    stopped = stopped || !firstDone;
+    other.join();
+    if (!firstDone)
+        return false;
+    if (!secondDone) {
+        *error = secondError;
+        return false;
+    }
+    addTotals(secondTotals, totals);
+    return true;
+}
+
 bool sumLines(Database &shop, const BillSelection &selection, const std::function<bool()> &keepGoing,
               TotalsByCode &totals, QString *error)
 {
@@ -164,16 +238,14 @@ bool sumLines(Database &shop, const BillSelection &selection, const std::functio
     const auto most = bills ? holdMostBills(shop, *bills, error) : std::nullopt;
     if (!most)
         return false;
-    const QString columns = u"SELECT d.RefferenceId, d.ProductCode, d.Quantity, d.TotalAmount "_s;
-    auto lines = *most ? prepared(shop, columns + u"FROM SaleOrderDetails d"_s, {}, error)
-                       : prepared(shop,
-                                  columns + u"FROM SaleOrder o JOIN SaleOrderDetails d "
-                                            "ON d.RefferenceId = o.RefferenceId WHERE "_s + selection.where,
-                                  selection.values, error);
-    if (!lines)
-        return false;
-    const auto counts = [&bills, everyLine = !*most](qint64 bill) { return everyLine || bills->contains(bill); };
-    return addLines(*lines, counts, keepGoing, totals, error);
+    if (*most)
+        return sumStoredHalves(shop, [&bills](qint64 bill) { return bills->contains(bill); }, keepGoing, totals,
+                               error);
+    auto lines = prepared(shop,
+                          LineColumns + u"FROM SaleOrder o JOIN SaleOrderDetails d "
+                                        "ON d.RefferenceId = o.RefferenceId WHERE "_s + selection.where,
+                          selection.values, error);
+    return lines && addLines(*lines, [](qint64) { return true; }, keepGoing, totals, error);
 }
 
 ProductSum sumOf(const std::string &code, const Totals &totals)
