@@ -1,14 +1,17 @@
 // Sales reports over a whole year and over one month of the generated large shop: each kind built the
 // set-based way, and beside it the bill list built row by row (a query per bill), so the
-// ratio of the two shows in one run. Point OMBRAPOS_BENCH_SQLITE and OMBRAPOS_BENCH_PG at
-// generated shops (bench/run.sh does both).
+// ratio of the two shows in one run; on SQLite also the floor of copying the year's bills into
+// the work table with SQLite's own INSERT ... SELECT. Point OMBRAPOS_BENCH_SQLITE and
+// OMBRAPOS_BENCH_PG at generated shops (bench/run.sh does both).
 #include "bill_selection.h"
 #include "database.h"
+#include "indexes_set_aside.h"
 #include "large_shop.h"
 #include "sales_chart_series.h"
 #include "sales_report_builder.h"
 #include "sales_report_table.h"
 #include "shop_lookups.h"
+#include "transaction.h"
 #include "work_database.h"
 
 #include <QCoreApplication>
@@ -135,6 +138,42 @@ bool buildBillsRowByRow(Database &shop, Database &work, const SalesReportRequest
     return work.commit();
 }
 
+// The storage floor of the year's bill list: SQLite alone copies the bills into InvReports with
+// one INSERT ... SELECT from the attached shop (raw columns, nothing worked out, no grid), its
+// indexes set aside and rebuilt as the builder does, in one transaction.
+void copyBillsInSqlite(benchmark::State &state, Database *shop)
+{
+    QTemporaryDir folder;
+    auto work = newWorkDatabase(folder);
+    const SalesReportRequest request = yearRequest(SalesReportKind::Bills, *shop);
+    const BillSelection selection = BillSelection::of(request);
+    if (!work->exec(u"ATTACH DATABASE ? AS shop"_s, {shop->handle().databaseName()})) {
+        state.SkipWithError(qPrintable(work->lastError()));
+        return;
+    }
+    const QString copy = u"INSERT INTO InvReports (CompanyNo, SaleManId, Comment, BeginDate, EndDate, BetweenDate, "
+                         "InvNumber, RefferenceId, IssueDate, CustomerId, VatStatus, SumTotal, NetAmount, PayAmount, "
+                         "SaleCategory, AtTime, DueDate, IssueDateStr, DueDateStr, CustomerName, Discount, CNAmount, "
+                         "Vat, CashAmount, BalAmount, Payby, SaleManName, SerialNo, Notes) "
+                         "SELECT 1, '0', 'comment', '2025-01-01', '2025-12-31', 'period', 'IV' || o.RefferenceId, "
+                         "o.RefferenceId, o.IssueDate, o.CustomerId, o.VatStatus, o.SumTotal, o.NetAmount, "
+                         "o.PayAmount, o.SaleCategory, o.AtTime, o.RequireDate, o.IssueDate, o.RequireDate, "
+                         "c.CustomerName, o.Discount, o.DiscountRate, o.VatTotal, o.PayAmount, "
+                         "o.NetAmount - o.PayAmount, o.Payby, o.PurchaseId, o.RefferenceId, 'notes' "
+                         "FROM shop.SaleOrder o LEFT JOIN shop.Customers c ON c.CustomerId = o.CustomerId WHERE "_s
+                         + selection.where + u" ORDER BY o.RefferenceId"_s;
+    for (auto _ : state) {
+        Transaction transaction(*work);
+        IndexesSetAside indexes(*work);
+        if (!indexes.drop({u"InvReports"_s}) || !work->exec(u"DELETE FROM InvReports"_s)
+            || !work->exec(copy, selection.values) || !indexes.restore() || !transaction.commit()) {
+            state.SkipWithError(qPrintable(work->lastError() + indexes.error()));
+            break;
+        }
+    }
+    state.counters["rows"] = double(work->rowCount(u"InvReports"_s).value_or(0));
+}
+
 void buildRowByRow(benchmark::State &state, Database *shop)
 {
     QTemporaryDir folder;
@@ -180,6 +219,11 @@ int main(int argc, char *argv[])
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(3);
             }
+        }
+        if (db->engine() == Database::Engine::Sqlite) {
+            benchmark::RegisterBenchmark("SalesReportYear/bills-sqlite-copy-floor/sqlite", copyBillsInSqlite, db)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
         }
         const QString rowByRow = u"SalesReportYear/bills-row-by-row/%1"_s.arg(QLatin1StringView(engine));
         benchmark::RegisterBenchmark(rowByRow.toStdString().c_str(), buildRowByRow, db)
