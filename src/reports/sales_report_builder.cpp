@@ -6,13 +6,19 @@
 #include "doc_number.h"
 #include "indexes_set_aside.h"
 #include "product_sums.h"
+#include "sqlite_connection.h"
 #include "sqlite_statement.h"
 #include "thai_dates.h"
 #include "transaction.h"
 
 #include <QHash>
 #include <QSqlError>
+#include <QScopeGuard>
 #include <QSqlQuery>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -37,10 +43,17 @@ enum BillColumn {
     VatRate, VatTotal, NetAmount, PayAmount, SaleCategory, AtTime, Payby, Status, PurchaseId
 };
 
-const QString BillQuery = u"SELECT o.RefferenceId, o.IssueDate, o.RequireDate, o.CustomerId, c.CustomerName, "
-                          "o.VatStatus, o.SumTotal, o.Discount, o.DiscountRate, o.VatRate, o.VatTotal, o.NetAmount, "
-                          "o.PayAmount, o.SaleCategory, o.AtTime, o.Payby, o.Status, o.PurchaseId "
-                          "FROM SaleOrder o LEFT JOIN Customers c ON c.CustomerId = o.CustomerId WHERE "_s;
+const QString BillColumns = u"SELECT o.RefferenceId, o.IssueDate, o.RequireDate, o.CustomerId, c.CustomerName, "
+                            "o.VatStatus, o.SumTotal, o.Discount, o.DiscountRate, o.VatRate, o.VatTotal, "
+                            "o.NetAmount, o.PayAmount, o.SaleCategory, o.AtTime, o.Payby, o.Status, o.PurchaseId "_s;
+const QString BillQuery =
+    BillColumns + u"FROM SaleOrder o LEFT JOIN Customers c ON c.CustomerId = o.CustomerId WHERE "_s;
+// A range of bill numbers read straight from the table in number order, with no sorting.
+const QString BillRangeQuery =
+    BillColumns + u"FROM SaleOrder o NOT INDEXED LEFT JOIN Customers c ON c.CustomerId = o.CustomerId "
+                  "WHERE o.RefferenceId BETWEEN ? AND ? AND "_s;
+
+std::mutex parsingDates;
 
 // A stored date key read once per distinct day: the date and its long and short texts.
 struct DayTexts
@@ -64,8 +77,11 @@ public:
             return *m_last;
         m_lastKey = key.toByteArray();
         auto found = m_days.find(m_lastKey);
-        if (found == m_days.end())
+        if (found == m_days.end()) {
+            // date parsing shares one pattern between the threads that read bills
+            std::lock_guard lock(parsingDates);
             found = m_days.insert(m_lastKey, textsOf(QString::fromUtf8(key)));
+        }
         m_last = &*found;
         return *m_last;
     }
@@ -382,6 +398,13 @@ bool SalesReportBuilder::buildBillList(const SalesReportRequest &request, SalesR
                                                                           : u" ORDER BY o.RefferenceId"_s;
     const QString sql = BillQuery + selection.where + order;
     if (m_shop.engine() == Database::Engine::Sqlite) {
+        if (request.kind == SalesReportKind::Bills) {
+            const auto halves = holdsMostBills(request);
+            if (!halves)
+                return false;
+            if (*halves)
+                return copyBillsInHalves(selection, request, result);
+        }
         auto bills = SqliteStatement::prepare(m_shop, sql, &m_error);
         if (!bills)
             return false;
@@ -399,35 +422,143 @@ bool SalesReportBuilder::buildBillList(const SalesReportRequest &request, SalesR
 template <class Columns>
 bool SalesReportBuilder::copyBills(Columns &bills, const SalesReportRequest &request, SalesReportResult &result)
 {
-    const bool single = SalesReportKinds::listsSingleBills(request.kind);
-    auto rows = insertStatement(u"InvReports"_s, InvReportsFields);
+    auto rows = invReportsRows(request, result);
     if (!rows)
         return false;
-    bindConstants(*rows, request, result.comment);
+    BillRowWriter writer(result.bills, writeOn(*rows, request));
     DayTextCache issueDays(request.dateStyle());
     DayTextCache dueDays(request.dateStyle());
-    // the work rows are written on another core while the next bills are read
-    BatchWriter<SalesBillRow> writer(result.bills, [&rows, single](const SalesBillRow &row, QString *error) {
-        writeBillRow(*rows, row, single);
-        *error = rows->run() ? QString() : rows->error();
-        return error->isEmpty();
-    });
     while (bills.next()) {
         if (!goOnEvery([&writer] { writer.drain(); }))
             return false;
-        SalesBillRow row = billRowOf(request, bills, issueDays, dueDays);
-        if (single)
-            row.serialNo = int(result.bills.size()) + 1;
-        result.netTotal += row.netAmount;
-        result.payTotal += row.payAmount;
-        result.balanceTotal += row.balance;
-        if (!writer.append(std::move(row)))
+        if (!addBill(billRowOf(request, bills, issueDays, dueDays), request, writer, result))
             break;
     }
     m_error = bills.error();
+    return finishWriting(writer);
+}
+
+std::unique_ptr<SqliteStatement> SalesReportBuilder::invReportsRows(const SalesReportRequest &request,
+                                                                    const SalesReportResult &result)
+{
+    auto rows = insertStatement(u"InvReports"_s, InvReportsFields);
+    if (rows)
+        bindConstants(*rows, request, result.comment);
+    return rows;
+}
+
+SalesReportBuilder::BillRowWriter::Write SalesReportBuilder::writeOn(SqliteStatement &rows,
+                                                                     const SalesReportRequest &request)
+{
+    // the work rows are written on another core while the next bills are read
+    return [&rows, single = SalesReportKinds::listsSingleBills(request.kind)](const SalesBillRow &row,
+                                                                              QString *error) {
+        writeBillRow(rows, row, single);
+        *error = rows.run() ? QString() : rows.error();
+        return error->isEmpty();
+    };
+}
+
+bool SalesReportBuilder::addBill(SalesBillRow row, const SalesReportRequest &request, BillRowWriter &writer,
+                                 SalesReportResult &result)
+{
+    if (SalesReportKinds::listsSingleBills(request.kind))
+        row.serialNo = int(result.bills.size()) + 1;
+    result.netTotal += row.netAmount;
+    result.payTotal += row.payAmount;
+    result.balanceTotal += row.balance;
+    return writer.append(std::move(row));
+}
+
+bool SalesReportBuilder::finishWriting(BillRowWriter &writer)
+{
     if (m_error.isEmpty() && !writer.finish())
         m_error = writer.error();
     return m_error.isEmpty();
+}
+
+std::optional<bool> SalesReportBuilder::holdsMostBills(const SalesReportRequest &request)
+{
+    const auto dated = m_shop.scalar(u"SELECT COUNT(*) FROM SaleOrder WHERE SaleDate BETWEEN ? AND ?"_s,
+                                     {ThaiDates::dateKey(request.dateBegin), ThaiDates::dateKey(request.dateEnd)});
+    const auto all = dated ? m_shop.scalar(u"SELECT COUNT(*) FROM SaleOrder"_s) : std::nullopt;
+    if (!all) {
+        fail(m_shop);
+        return std::nullopt;
+    }
+    return dated->toLongLong() * 2 > all->toLongLong();
+}
+
+bool SalesReportBuilder::copyBillsInHalves(const BillSelection &selection, const SalesReportRequest &request,
+                                           SalesReportResult &result)
+{
+    auto range = m_shop.query(u"SELECT MIN(RefferenceId), MAX(RefferenceId) FROM SaleOrder"_s);
+    if (!range || !range->next())
+        return range ? finished(*range) : fail(m_shop);
+    if (range->value(0).isNull())
+        return true;
+    const qint64 first = range->value(0).toLongLong();
+    const qint64 last = range->value(1).toLongLong();
+    const qint64 middle = first + (last - first) / 2;
+    const auto firstConnection = SqliteConnection::openReadOnly(m_shop, &m_error);
+    const auto secondConnection = firstConnection ? SqliteConnection::openReadOnly(m_shop, &m_error) : nullptr;
+    if (!secondConnection)
+        return false;
+    auto firstHalf = billsBetween(*firstConnection, selection, first, middle);
+    auto secondHalf = firstHalf ? billsBetween(*secondConnection, selection, middle + 1, last) : nullptr;
+    auto rows = secondHalf ? invReportsRows(request, result) : nullptr;
+    if (!rows)
+        return false;
+
+    // the second half's rows are made on another core and added after the first half's
+    std::atomic<bool> stopped = false;
+    QList<SalesBillRow> later;
+    std::thread other([&] {
+        DayTextCache issueDays(request.dateStyle());
+        DayTextCache dueDays(request.dateStyle());
+        while (!stopped && secondHalf->next())
+            later << billRowOf(request, *secondHalf, issueDays, dueDays);
+    });
+    const auto joined = qScopeGuard([&] {
+        stopped = true;
+        if (other.joinable())
+            other.join();
+    });
+    BillRowWriter writer(result.bills, writeOn(*rows, request));
+    DayTextCache issueDays(request.dateStyle());
+    DayTextCache dueDays(request.dateStyle());
+    while (firstHalf->next()) {
+        if (!goOnEvery([&writer] { writer.drain(); }))
+            return false;
+        if (!addBill(billRowOf(request, *firstHalf, issueDays, dueDays), request, writer, result))
+            break;
+    }
+    m_error = firstHalf->error();
+    other.join();
+    if (m_error.isEmpty())
+        m_error = secondHalf->error();
+    for (qsizetype i = 0; m_error.isEmpty() && i < later.size(); ++i) {
+        if (!goOnEvery([&writer] { writer.drain(); }))
+            return false;
+        if (!addBill(std::move(later[i]), request, writer, result))
+            break;
+    }
+    return finishWriting(writer);
+}
+
+std::unique_ptr<SqliteStatement> SalesReportBuilder::billsBetween(const SqliteConnection &connection,
+                                                                  const BillSelection &selection, qint64 first,
+                                                                  qint64 last)
+{
+    auto bills = SqliteStatement::prepare(connection, BillRangeQuery + selection.where + u" ORDER BY o.RefferenceId"_s,
+                                          &m_error);
+    if (!bills)
+        return nullptr;
+    bills->bindInteger(1, first);
+    bills->bindInteger(2, last);
+    for (int i = 0; i < selection.values.size(); ++i)
+        bills->bindValue(i + 3, selection.values.at(i));
+    return bills;
 }
 
 bool SalesReportBuilder::writeCustomerSums(const SalesReportRequest &request)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "batch_writer.h"
+#include "bill_selection.h"
 #include "sales_report_request.h"
 #include "sales_report_result.h"
 
@@ -12,6 +14,7 @@
 class Database;
 class IndexesSetAside;
 class QSqlQuery;
+class SqliteConnection;
 class SqliteStatement;
 
 // Builds a sales summary: reads the shop's bills with a few grouped and joined queries
@@ -43,6 +46,24 @@ private:
     // Writes one InvReports row per bill the shop query gives (Qt's driver or SQLite's own).
     template <class Columns>
     bool copyBills(Columns &bills, const SalesReportRequest &request, SalesReportResult &result);
+    using BillRowWriter = BatchWriter<SalesBillRow>;
+    // The prepared InvReports insert with the report's constant values bound.
+    std::unique_ptr<SqliteStatement> invReportsRows(const SalesReportRequest &request,
+                                                    const SalesReportResult &result);
+    static BillRowWriter::Write writeOn(SqliteStatement &rows, const SalesReportRequest &request);
+    // Numbers the row, adds it to the totals and hands it to the writer; false once a write failed.
+    static bool addBill(SalesBillRow row, const SalesReportRequest &request, BillRowWriter &writer,
+                        SalesReportResult &result);
+    // Waits for the writer; false with the reason when reading or writing failed.
+    bool finishWriting(BillRowWriter &writer);
+    // On a SQLite shop: the period holds more than half of all bills; nullopt on a failure.
+    std::optional<bool> holdsMostBills(const SalesReportRequest &request);
+    // The whole shop's bills read in two halves of their numbers at once, each on a read-only
+    // connection of its own, the second on another core; only the selected ones are listed.
+    bool copyBillsInHalves(const BillSelection &selection, const SalesReportRequest &request,
+                           SalesReportResult &result);
+    std::unique_ptr<SqliteStatement> billsBetween(const SqliteConnection &connection, const BillSelection &selection,
+                                                  qint64 first, qint64 last);
     bool writeCustomerSums(const SalesReportRequest &request);
     bool buildProductList(const SalesReportRequest &request, SalesReportResult &result);
     bool writeCategorySums(const SalesReportRequest &request, Money billDiscounts);

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void sumsCustomersSharingPrefix();
     void failedBuildKeepsWorkTables_data() { TestDatabase::addEngineRows(); }
     void failedBuildKeepsWorkTables();
+    void listsBillsInNumberOrder_data();
+    void listsBillsInNumberOrder();
     void cancelledBuildKeepsWorkTables_data();
     void cancelledBuildKeepsWorkTables();
 };
@@ -404,6 +406,52 @@ void TestSalesReportBuilder::failedBuildKeepsWorkTables()
     QVERIFY(!builder.build(ReportFixture::request(SalesReportKind::Bills), &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(fixture.work().rowCount(u"InvReports"_s).value_or(-1), 1);
+}
+
+void TestSalesReportBuilder::listsBillsInNumberOrder_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QList<qint64>>("inPeriod");
+    for (const QString &engine : TestDatabase::engines()) {
+        const QByteArray name = engine.toUtf8();
+        // a period with most of the shop's bills reads them in two halves of their numbers
+        QTest::addRow("%s: most bills in the period", name.constData())
+            << engine << QList<qint64>{1, 2, 5, 7, 8, 9};
+        QTest::addRow("%s: few bills in the period", name.constData()) << engine << QList<qint64>{1, 8};
+    }
+}
+
+void TestSalesReportBuilder::listsBillsInNumberOrder()
+{
+    QFETCH(QString, engine);
+    QFETCH(QList<qint64>, inPeriod);
+    ReportFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
+    for (const qint64 number : {5, 1, 9, 3, 7, 2, 8}) {
+        TestBill bill;
+        bill.number = number;
+        bill.saleDate = inPeriod.contains(number) ? u"2567/03/02"_s : u"2567/04/01"_s;
+        bill.netAmount = double(number);
+        bill.payAmount = 0.0;
+        QVERIFY2(fixture.addBill(bill), qPrintable(fixture.error()));
+    }
+
+    QString error;
+    const auto result = SalesReportBuilder(fixture.shop(), fixture.work())
+                            .build(ReportFixture::request(SalesReportKind::Bills), &error);
+    QVERIFY2(result, qPrintable(error));
+    QCOMPARE(billNumbers(*result), inPeriod);
+    QStringList rows;
+    double total = 0;
+    for (qsizetype i = 0; i < inPeriod.size(); ++i) {
+        QCOMPARE(result->bills.at(i).serialNo, int(i) + 1);
+        rows << u"%1|%2|%3"_s.arg(i + 1).arg(inPeriod.at(i)).arg(inPeriod.at(i));
+        total += double(inPeriod.at(i));
+    }
+    QCOMPARE(fixture.workColumn(u"SELECT SerialNo || '|' || RefferenceId || '|' || BalAmount FROM InvReports "
+                                "ORDER BY SerialNo"_s),
+             rows);
+    QCOMPARE(result->balanceTotal.toDouble(), total);
 }
 
 void TestSalesReportBuilder::cancelledBuildKeepsWorkTables_data()
