@@ -18,13 +18,15 @@ template <class Row>
 class BatchWriter
 {
 public:
-    // write: false with *error stops the writing; later rows are not written.
-    using Write = std::function<bool(const Row &, QString *error)>;
+    // write: false with *error stops the writing; later rows are not written. before is the
+    // row written just before by this writer, nullptr for its first.
+    using Write = std::function<bool(const Row &row, const Row *before, QString *error)>;
 
     // Rows already in the list are left unwritten; the list must outlive the writer.
     BatchWriter(QList<Row> &rows, Write write)
         : m_rows(rows)
         , m_write(std::move(write))
+        , m_firstOwn(rows.size())
         , m_handedOver(rows.size())
         , m_written(rows.size())
         , m_thread([this] { writeBatches(); })
@@ -125,7 +127,8 @@ private:
             lock.unlock();
             QString error;
             qsizetype done = from;
-            while (done < to && !m_abandoned && m_write(first[done], &error))
+            while (done < to && !m_abandoned
+                   && m_write(first[done], done > m_firstOwn ? &first[done - 1] : nullptr, &error))
                 ++done;
             lock.lock();
             m_written = done;
@@ -148,6 +151,7 @@ private:
     std::condition_variable m_ready;
     std::condition_variable m_idle;
     const Row *m_first = nullptr;  // the list's rows as last handed over
+    const qsizetype m_firstOwn;    // the first row this writer writes
     qsizetype m_handedOver;
     qsizetype m_written;
     bool m_closed = false;

@@ -231,45 +231,93 @@ void writeProductRow(SqliteStatement &rows, const SalesProductRow &row)
     rows.bindText(10, row.categoryName);
 }
 
-// The InvReports values of one bill, InvNumber to SerialNo; the kinds that sum per
-// customer leave the bill number, CNAmount, SaleManName and SerialNo empty.
-void writeBillRow(SqliteStatement &rows, const SalesBillRow &row, bool single)
+// Binds one bill's InvReports values, InvNumber to SerialNo; the kinds that sum per customer
+// leave the bill number, CNAmount, SaleManName and SerialNo empty. A value the same as the bill
+// before's stays bound (bindings last between runs), which spares a day's repeated values.
+class BillRowBinding
 {
-    int position = 7;
-    rows.bindText(position++, row.invNumber);
-    if (single)
-        rows.bindInteger(position++, row.billNo);
-    else
-        rows.bindNull(position++);
-    rows.bindDate(position++, row.issueDate);
-    rows.bindText(position++, row.customerId);
-    rows.bindInteger(position++, row.vatStatus);
-    rows.bindMoney(position++, row.sumTotal);
-    rows.bindMoney(position++, row.netAmount);
-    rows.bindMoney(position++, row.payAmount);
-    rows.bindInteger(position++, row.saleCategory);
-    rows.bindText(position++, row.atTime);
-    rows.bindDate(position++, row.dueDate);
-    rows.bindText(position++, row.issueDateText);
-    rows.bindText(position++, row.dueDateText);
-    rows.bindText(position++, row.customerName);
-    rows.bindMoney(position++, row.discount);
-    if (single)
-        rows.bindMoney(position++, row.discountRate);
-    else
-        rows.bindNull(position++);
-    rows.bindMoney(position++, row.vat);
-    rows.bindMoney(position++, row.payAmount);
-    rows.bindMoney(position++, row.balance);
-    rows.bindInteger(position++, row.payby);
-    if (single) {
-        rows.bindText(position++, row.saleManName);
-        rows.bindInteger(position++, row.serialNo);
-    } else {
-        rows.bindNull(position++);
-        rows.bindNull(position++);
+public:
+    BillRowBinding(SqliteStatement &rows, const SalesBillRow &row, const SalesBillRow *before)
+        : m_rows(rows)
+        , m_row(row)
+        , m_before(before)
+    {
     }
-}
+
+    void bind(bool single)
+    {
+        text(7, &SalesBillRow::invNumber);
+        if (single)
+            integer(8, &SalesBillRow::billNo);
+        date(9, &SalesBillRow::issueDate);
+        text(10, &SalesBillRow::customerId);
+        integer(11, &SalesBillRow::vatStatus);
+        money(12, &SalesBillRow::sumTotal);
+        money(13, &SalesBillRow::netAmount);
+        money(14, &SalesBillRow::payAmount);
+        integer(15, &SalesBillRow::saleCategory);
+        text(16, &SalesBillRow::atTime);
+        date(17, &SalesBillRow::dueDate);
+        text(18, &SalesBillRow::issueDateText);
+        text(19, &SalesBillRow::dueDateText);
+        text(20, &SalesBillRow::customerName);
+        money(21, &SalesBillRow::discount);
+        if (single)
+            money(22, &SalesBillRow::discountRate);
+        money(23, &SalesBillRow::vat);
+        money(24, &SalesBillRow::payAmount);
+        money(25, &SalesBillRow::balance);
+        integer(26, &SalesBillRow::payby);
+        if (single) {
+            text(27, &SalesBillRow::saleManName);
+            integer(28, &SalesBillRow::serialNo);
+        }
+    }
+
+    // The positions a kind that sums per customer leaves empty, bound once.
+    static void bindEmpty(SqliteStatement &rows)
+    {
+        for (const int position : {8, 22, 27, 28})
+            rows.bindNull(position);
+    }
+
+private:
+    template <class Value>
+    bool changed(Value SalesBillRow::*field) const
+    {
+        return !m_before || m_before->*field != m_row.*field;
+    }
+
+    void text(int position, QString SalesBillRow::*field)
+    {
+        // a null text is bound as NULL, an empty one as ''
+        if (changed(field) || (m_before->*field).isNull() != (m_row.*field).isNull())
+            m_rows.bindText(position, m_row.*field);
+    }
+
+    template <class Integer>
+    void integer(int position, Integer SalesBillRow::*field)
+    {
+        if (changed(field))
+            m_rows.bindInteger(position, m_row.*field);
+    }
+
+    void money(int position, Money SalesBillRow::*field)
+    {
+        if (changed(field))
+            m_rows.bindMoney(position, m_row.*field);
+    }
+
+    void date(int position, QDate SalesBillRow::*field)
+    {
+        if (changed(field))
+            m_rows.bindDate(position, m_row.*field);
+    }
+
+    SqliteStatement &m_rows;
+    const SalesBillRow &m_row;
+    const SalesBillRow *m_before;
+};
 
 } // namespace
 
@@ -450,10 +498,12 @@ std::unique_ptr<SqliteStatement> SalesReportBuilder::invReportsRows(const SalesR
 SalesReportBuilder::BillRowWriter::Write SalesReportBuilder::writeOn(SqliteStatement &rows,
                                                                      const SalesReportRequest &request)
 {
+    const bool single = SalesReportKinds::listsSingleBills(request.kind);
+    if (!single)
+        BillRowBinding::bindEmpty(rows);
     // the work rows are written on another core while the next bills are read
-    return [&rows, single = SalesReportKinds::listsSingleBills(request.kind)](const SalesBillRow &row,
-                                                                              QString *error) {
-        writeBillRow(rows, row, single);
+    return [&rows, single](const SalesBillRow &row, const SalesBillRow *before, QString *error) {
+        BillRowBinding(rows, row, before).bind(single);
         *error = rows.run() ? QString() : rows.error();
         return error->isEmpty();
     };

@@ -43,9 +43,11 @@ void TestBatchWriter::writesEveryRowInOrderWhileTheListGrows()
         rows << u"before"_s;
     QList<QString> written;
     {
-        BatchWriter<QString> writer(rows, [&written](const QString &row, QString *) {
+        BatchWriter<QString> writer(rows, [&written](const QString &row, const QString *before, QString *) {
+            // the row before is still readable after the list has grown
+            const bool follows = written.isEmpty() ? before == nullptr : before && *before == written.last();
             written << row;
-            return true;
+            return follows;
         });
         for (int i = 0; i < count; ++i) {
             QVERIFY(writer.append(QString::number(i)));
@@ -66,7 +68,7 @@ void TestBatchWriter::failedWriteStopsTheRest()
 {
     QList<int> rows;
     std::atomic<int> tried = 0;
-    BatchWriter<int> writer(rows, [&tried](const int &row, QString *error) {
+    BatchWriter<int> writer(rows, [&tried](const int &row, const int *, QString *error) {
         ++tried;
         if (row == 250) {
             *error = u"disk full"_s;
@@ -92,7 +94,7 @@ void TestBatchWriter::droppedWriterWritesNoMore()
     rows.reserve(2000); // no growth, which would hand the rows over
     std::atomic<int> written = 0;
     {
-        BatchWriter<int> writer(rows, [&written](const int &, QString *) {
+        BatchWriter<int> writer(rows, [&written](const int &, const int *, QString *) {
             ++written;
             return true;
         });
