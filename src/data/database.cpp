@@ -152,6 +152,22 @@ std::unique_ptr<Database> Database::open(const QString &connection, QString *err
     return result;
 }
 
+std::unique_ptr<Database> Database::openCopy(const QString &connectionName, const QString &connectionText,
+                                             QString *error)
+{
+    const QString name = nextConnectionName();
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(connectionName, name);
+    if (!db.open()) {
+        *error = engineText(db.lastError());
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        return nullptr;
+    }
+    const QString driver = db.driverName();
+    const Engine engine = driver == u"QPSQL" ? Engine::Postgres : Engine::Sqlite;
+    return std::unique_ptr<Database>(new Database(engine, SqlDialect::forDriver(driver), db, connectionText));
+}
+
 Database::Database(Engine engine, std::unique_ptr<SqlDialect> dialect, QSqlDatabase db, QString connectionText)
     : m_engine(engine)
     , m_dialect(std::move(dialect))

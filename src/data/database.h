@@ -39,6 +39,12 @@ public:
     // that a stale journal is never replayed into a new file of the same name.
     static bool removeSqliteFile(const QString &path, QString *error);
 
+    // Another connection to the same database for the calling thread, since a connection serves
+    // only the thread that opened it. connectionName is handle().connectionName() of the
+    // original, read on its own thread. nullptr with the reason in *error.
+    static std::unique_ptr<Database> openCopy(const QString &connectionName, const QString &connectionText,
+                                              QString *error);
+
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;

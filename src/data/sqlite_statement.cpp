@@ -145,6 +145,12 @@ void SqliteStatement::bindValue(int position, const QVariant &value)
     }
 }
 
+void SqliteStatement::bindValues(const QVariantList &values)
+{
+    for (qsizetype i = 0; i < values.size(); ++i)
+        bindValue(int(i) + 1, values.at(i));
+}
+
 bool SqliteStatement::failed()
 {
     m_error = QString::fromUtf8(sqlite3_errmsg(m_connection));

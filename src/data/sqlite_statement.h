@@ -39,6 +39,8 @@ public:
     // A date as yyyy-MM-dd, NULL when invalid.
     void bindDate(int position, QDate date);
     void bindValue(int position, const QVariant &value);
+    // Binds the values from position 1 on, in order.
+    void bindValues(const QVariantList &values);
 
     // Runs a writing statement once and readies it for the next run; false with error().
     bool run();

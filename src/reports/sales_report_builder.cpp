@@ -13,7 +13,6 @@
 
 #include <QHash>
 #include <QSqlError>
-#include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <atomic>
@@ -48,10 +47,10 @@ const QString BillColumns = u"SELECT o.RefferenceId, o.IssueDate, o.RequireDate,
                             "o.NetAmount, o.PayAmount, o.SaleCategory, o.AtTime, o.Payby, o.Status, o.PurchaseId "_s;
 const QString BillQuery =
     BillColumns + u"FROM SaleOrder o LEFT JOIN Customers c ON c.CustomerId = o.CustomerId WHERE "_s;
-// A range of bill numbers read straight from the table in number order, with no sorting.
-const QString BillRangeQuery =
-    BillColumns + u"FROM SaleOrder o NOT INDEXED LEFT JOIN Customers c ON c.CustomerId = o.CustomerId "
-                  "WHERE o.RefferenceId BETWEEN ? AND ? AND "_s;
+// On SQLite a range of bill numbers is read straight from the table in number order, with no sorting.
+const QString SqliteBillQuery =
+    BillColumns + u"FROM SaleOrder o NOT INDEXED LEFT JOIN Customers c ON c.CustomerId = o.CustomerId WHERE "_s;
+const QString NumberRange = u" AND o.RefferenceId BETWEEN ? AND ? ORDER BY o.RefferenceId"_s;
 
 std::mutex parsingDates;
 
@@ -445,14 +444,14 @@ bool SalesReportBuilder::buildBillList(const SalesReportRequest &request, SalesR
     const QString order = request.kind == SalesReportKind::CustomerGroup ? u" ORDER BY o.CustomerId, o.RefferenceId"_s
                                                                           : u" ORDER BY o.RefferenceId"_s;
     const QString sql = BillQuery + selection.where + order;
+    if (request.kind == SalesReportKind::Bills) {
+        const auto halves = holdsMostBills(request);
+        if (!halves)
+            return false;
+        if (*halves)
+            return copyBillsInHalves(selection, request, result);
+    }
     if (m_shop.engine() == Database::Engine::Sqlite) {
-        if (request.kind == SalesReportKind::Bills) {
-            const auto halves = holdsMostBills(request);
-            if (!halves)
-                return false;
-            if (*halves)
-                return copyBillsInHalves(selection, request, result);
-        }
         auto bills = SqliteStatement::prepare(m_shop, sql, &m_error);
         if (!bills)
             return false;
@@ -474,6 +473,16 @@ bool SalesReportBuilder::copyBills(Columns &bills, const SalesReportRequest &req
     if (!rows)
         return false;
     BillRowWriter writer(result.bills, writeOn(*rows, request));
+    if (!addBills(bills, request, writer, result))
+        return false;
+    m_error = bills.error();
+    return finishWriting(writer);
+}
+
+template <class Columns>
+bool SalesReportBuilder::addBills(Columns &bills, const SalesReportRequest &request, BillRowWriter &writer,
+                                  SalesReportResult &result)
+{
     DayTextCache issueDays(request.dateStyle());
     DayTextCache dueDays(request.dateStyle());
     while (bills.next()) {
@@ -482,9 +491,62 @@ bool SalesReportBuilder::copyBills(Columns &bills, const SalesReportRequest &req
         if (!addBill(billRowOf(request, bills, issueDays, dueDays), request, writer, result))
             break;
     }
-    m_error = bills.error();
-    return finishWriting(writer);
+    return true;
 }
+
+namespace {
+
+// Makes the rows of the bills the query gives, on the calling thread, until stopped.
+template <class Columns>
+void collectBills(Columns &bills, const SalesReportRequest &request, const std::atomic<bool> &stopped,
+                  QList<SalesBillRow> &rows)
+{
+    DayTextCache issueDays(request.dateStyle());
+    DayTextCache dueDays(request.dateStyle());
+    while (!stopped && bills.next())
+        rows << billRowOf(request, bills, issueDays, dueDays);
+}
+
+
+// The later half of a bill list: its rows made on a thread of their own while the caller
+// adds the first half's. The reader gets a flag to stop at, the rows to fill and the error.
+class LaterHalf
+{
+public:
+    using Read = std::function<void(const std::atomic<bool> &stopped, QList<SalesBillRow> &rows, QString *error)>;
+
+    explicit LaterHalf(Read read)
+        : m_thread([this, read = std::move(read)] { read(m_stopped, m_rows, &m_error); })
+    {
+    }
+    ~LaterHalf() { stop(); }
+    LaterHalf(const LaterHalf &) = delete;
+    LaterHalf &operator=(const LaterHalf &) = delete;
+
+    // Waits for the rows; empty with *error on a failure.
+    QList<SalesBillRow> take(QString *error)
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        *error = m_error;
+        return std::move(m_rows);
+    }
+
+private:
+    void stop()
+    {
+        m_stopped = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    std::atomic<bool> m_stopped = false;
+    QList<SalesBillRow> m_rows;
+    QString m_error;
+    std::thread m_thread;
+};
+
+} // namespace
 
 std::unique_ptr<SqliteStatement> SalesReportBuilder::invReportsRows(const SalesReportRequest &request,
                                                                     const SalesReportResult &result)
@@ -550,43 +612,59 @@ bool SalesReportBuilder::copyBillsInHalves(const BillSelection &selection, const
     const qint64 first = range->value(0).toLongLong();
     const qint64 last = range->value(1).toLongLong();
     const qint64 middle = first + (last - first) / 2;
-    const auto firstConnection = SqliteConnection::openReadOnly(m_shop, &m_error);
-    const auto secondConnection = firstConnection ? SqliteConnection::openReadOnly(m_shop, &m_error) : nullptr;
-    if (!secondConnection)
-        return false;
-    auto firstHalf = billsBetween(*firstConnection, selection, first, middle);
-    auto secondHalf = firstHalf ? billsBetween(*secondConnection, selection, middle + 1, last) : nullptr;
-    auto rows = secondHalf ? invReportsRows(request, result) : nullptr;
+    auto rows = invReportsRows(request, result);
     if (!rows)
         return false;
+    const bool sqlite = m_shop.engine() == Database::Engine::Sqlite;
+    const QString sql = (sqlite ? SqliteBillQuery : BillQuery) + selection.where + NumberRange;
+    const QVariantList firstValues = selection.values + QVariantList{first, middle};
+    const QVariantList laterValues = selection.values + QVariantList{middle + 1, last};
+    // on SQLite each half has a read-only connection of its own, which takes no lock on each call
+    std::unique_ptr<SqliteConnection> firstConnection;
+    std::unique_ptr<SqliteConnection> laterConnection;
+    std::unique_ptr<SqliteStatement> firstHalf;
+    std::unique_ptr<SqliteStatement> laterHalf;
+    if (sqlite && !(openHalf(firstConnection, firstHalf, sql, firstValues)
+                    && openHalf(laterConnection, laterHalf, sql, laterValues)))
+        return false;
 
-    // the second half's rows are made on another core and added after the first half's
-    std::atomic<bool> stopped = false;
-    QList<SalesBillRow> later;
-    std::thread other([&] {
-        DayTextCache issueDays(request.dateStyle());
-        DayTextCache dueDays(request.dateStyle());
-        while (!stopped && secondHalf->next())
-            later << billRowOf(request, *secondHalf, issueDays, dueDays);
-    });
-    const auto joined = qScopeGuard([&] {
-        stopped = true;
-        if (other.joinable())
-            other.join();
-    });
     BillRowWriter writer(result.bills, writeOn(*rows, request));
-    DayTextCache issueDays(request.dateStyle());
-    DayTextCache dueDays(request.dateStyle());
-    while (firstHalf->next()) {
-        if (!goOnEvery([&writer] { writer.drain(); }))
+    QString laterError;
+    QList<SalesBillRow> later;
+    if (sqlite) {
+        LaterHalf laterRows([&](const std::atomic<bool> &stopped, QList<SalesBillRow> &made, QString *error) {
+            collectBills(*laterHalf, request, stopped, made);
+            *error = laterHalf->error();
+        });
+        if (!addBills(*firstHalf, request, writer, result))
             return false;
-        if (!addBill(billRowOf(request, *firstHalf, issueDays, dueDays), request, writer, result))
-            break;
+        m_error = firstHalf->error();
+        later = laterRows.take(&laterError);
+    } else {
+        // a server connection serves only the thread that opened it
+        LaterHalf laterRows([&, name = m_shop.handle().connectionName(), text = m_shop.connectionText()](
+                                const std::atomic<bool> &stopped, QList<SalesBillRow> &made, QString *error) {
+            const auto shop = Database::openCopy(name, text, error);
+            auto query = shop ? shop->query(sql, laterValues) : std::nullopt;
+            if (!query) {
+                *error = shop ? shop->lastError() : *error;
+                return;
+            }
+            QueryColumns laterBills(*query);
+            collectBills(laterBills, request, stopped, made);
+            *error = laterBills.error();
+        });
+        auto query = m_shop.query(sql, firstValues);
+        if (!query)
+            return fail(m_shop);
+        QueryColumns firstBills(*query);
+        if (!addBills(firstBills, request, writer, result))
+            return false;
+        m_error = firstBills.error();
+        later = laterRows.take(&laterError);
     }
-    m_error = firstHalf->error();
-    other.join();
     if (m_error.isEmpty())
-        m_error = secondHalf->error();
+        m_error = laterError;
     for (qsizetype i = 0; m_error.isEmpty() && i < later.size(); ++i) {
         if (!goOnEvery([&writer] { writer.drain(); }))
             return false;
@@ -596,19 +674,15 @@ bool SalesReportBuilder::copyBillsInHalves(const BillSelection &selection, const
     return finishWriting(writer);
 }
 
-std::unique_ptr<SqliteStatement> SalesReportBuilder::billsBetween(const SqliteConnection &connection,
-                                                                  const BillSelection &selection, qint64 first,
-                                                                  qint64 last)
+bool SalesReportBuilder::openHalf(std::unique_ptr<SqliteConnection> &connection,
+                                  std::unique_ptr<SqliteStatement> &bills, const QString &sql,
+                                  const QVariantList &values)
 {
-    auto bills = SqliteStatement::prepare(connection, BillRangeQuery + selection.where + u" ORDER BY o.RefferenceId"_s,
-                                          &m_error);
-    if (!bills)
-        return nullptr;
-    bills->bindInteger(1, first);
-    bills->bindInteger(2, last);
-    for (int i = 0; i < selection.values.size(); ++i)
-        bills->bindValue(i + 3, selection.values.at(i));
-    return bills;
+    connection = SqliteConnection::openReadOnly(m_shop, &m_error);
+    bills = connection ? SqliteStatement::prepare(*connection, sql, &m_error) : nullptr;
+    if (bills)
+        bills->bindValues(values);
+    return bills != nullptr;
 }
 
 bool SalesReportBuilder::writeCustomerSums(const SalesReportRequest &request)

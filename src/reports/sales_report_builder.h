@@ -56,14 +56,19 @@ private:
                         SalesReportResult &result);
     // Waits for the writer; false with the reason when reading or writing failed.
     bool finishWriting(BillRowWriter &writer);
-    // On a SQLite shop: the period holds more than half of all bills; nullopt on a failure.
+    // Adds the query's bills; false when stopped by KeepGoing.
+    template <class Columns>
+    bool addBills(Columns &bills, const SalesReportRequest &request, BillRowWriter &writer,
+                  SalesReportResult &result);
+    // The period holds more than half of all bills; nullopt on a failure.
     std::optional<bool> holdsMostBills(const SalesReportRequest &request);
-    // The whole shop's bills read in two halves of their numbers at once, each on a read-only
-    // connection of its own, the second on another core; only the selected ones are listed.
+    // The whole shop's bills read in two halves of their numbers at once, each on a connection
+    // of its own, the second on another core; only the selected ones are listed.
     bool copyBillsInHalves(const BillSelection &selection, const SalesReportRequest &request,
                            SalesReportResult &result);
-    std::unique_ptr<SqliteStatement> billsBetween(const SqliteConnection &connection, const BillSelection &selection,
-                                                  qint64 first, qint64 last);
+    // A SQLite shop's bills the query gives, on a read-only connection of their own.
+    bool openHalf(std::unique_ptr<SqliteConnection> &connection, std::unique_ptr<SqliteStatement> &bills,
+                  const QString &sql, const QVariantList &values);
     bool writeCustomerSums(const SalesReportRequest &request);
     bool buildProductList(const SalesReportRequest &request, SalesReportResult &result);
     bool writeCategorySums(const SalesReportRequest &request, Money billDiscounts);
