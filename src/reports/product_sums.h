@@ -24,8 +24,8 @@ struct ProductSum
 
 // The products sold in a report's bills, in code order. A server groups the lines itself;
 // a SQLite shop's lines are summed in memory in one pass, where SQLite would sort every
-// line to group them (reading all lines in stored order when the period holds most bills),
-// and the products' names are merged in from one ordered scan.
+// line to group them (reading all lines in stored order, in two halves at once, when the
+// period holds most bills), and the products' names are merged in from one ordered scan.
 namespace ProductSums {
 
 // keepGoing is asked every few thousand lines; nullopt when it said stop or on a failure
