@@ -459,12 +459,16 @@ void TestSalesReportBuilder::cancelledBuildKeepsWorkTables_data()
     QTest::addColumn<QString>("engine");
     QTest::addColumn<SalesReportKind>("kind");
     QTest::addColumn<int>("stopAtQuestion");
+    QTest::addColumn<int>("moreBills");
     for (const QString &engine : TestDatabase::engines()) {
         const QByteArray name = engine.toUtf8();
         const char *e = name.constData();
-        QTest::addRow("%s: bills, before the first step", e) << engine << SalesReportKind::Bills << 1;
-        QTest::addRow("%s: bills, after the rows are written", e) << engine << SalesReportKind::Bills << 2;
-        QTest::addRow("%s: products, after the rows are written", e) << engine << SalesReportKind::Products << 2;
+        QTest::addRow("%s: bills, before the first step", e) << engine << SalesReportKind::Bills << 1 << 0;
+        QTest::addRow("%s: bills, after the rows are written", e) << engine << SalesReportKind::Bills << 2 << 0;
+        // asked after 2,000 rows, while the later half is still being read on another thread
+        QTest::addRow("%s: bills, while both halves are read", e) << engine << SalesReportKind::Bills << 2 << 5000;
+        QTest::addRow("%s: products, after the rows are written", e)
+            << engine << SalesReportKind::Products << 2 << 0;
     }
 }
 
@@ -473,9 +477,17 @@ void TestSalesReportBuilder::cancelledBuildKeepsWorkTables()
     QFETCH(QString, engine);
     QFETCH(SalesReportKind, kind);
     QFETCH(int, stopAtQuestion);
+    QFETCH(int, moreBills);
     ReportFixture fixture(engine);
     QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
     QVERIFY2(fixture.addSmallShop(), qPrintable(fixture.error()));
+    QVERIFY(fixture.shop().beginTransaction());
+    for (int i = 0; i < moreBills; ++i) {
+        TestBill bill;
+        bill.number = 10 + i;
+        QVERIFY2(fixture.addBill(bill), qPrintable(fixture.error()));
+    }
+    QVERIFY(fixture.shop().commit());
     const QString table = kind == SalesReportKind::Products ? u"SaleOrderDetails"_s : u"InvReports"_s;
     const QString rows = u"SELECT ProductCode || '|' || COALESCE(RefferenceId, 0) || '|' || COALESCE(TotalAmount, 0) "
                          "FROM "_s + table;
