@@ -1,10 +1,10 @@
 #include "customer_list_print.h"
 
 #include "database.h"
+#include "in_transaction.h"
 #include "money.h"
 #include "place_names.h"
 #include "printed_address.h"
-#include "transaction.h"
 
 #include <QList>
 #include <QSqlError>
@@ -105,20 +105,21 @@ Outcome fill(Database &shopDb, Database &workDb, const Selection &selection)
     if (rows.isEmpty())
         return {};
 
-    Transaction transaction(workDb);
-    if (!transaction.isActive())
-        return failed(transaction.error());
-    if (!workDb.exec(u"DELETE FROM Customers"_s))
-        return failed(workDb.lastError());
-    auto insert = workDb.prepare(InsertRow);
-    if (!insert)
-        return failed(workDb.lastError());
-    for (const QVariantList &row : rows) {
-        if (!workDb.execPrepared(*insert, row))
-            return failed(workDb.lastError());
-    }
-    if (!transaction.commit())
-        return failed(transaction.error());
+    QString error;
+    const bool written = inTransaction(workDb, &error, [&] {
+        if (!workDb.exec(u"DELETE FROM Customers"_s))
+            return false;
+        auto insert = workDb.prepare(InsertRow);
+        if (!insert)
+            return false;
+        for (const QVariantList &row : rows) {
+            if (!workDb.execPrepared(*insert, row))
+                return false;
+        }
+        return true;
+    });
+    if (!written)
+        return failed(error);
     return {QString(), int(rows.size())};
 }
 

@@ -5,12 +5,12 @@
 #include "copy_finish.h"
 #include "database.h"
 #include "doc_number.h"
+#include "in_transaction.h"
 #include "line_arithmetic.h"
 #include "number_format.h"
 #include "printed_address.h"
 #include "system_config_loader.h"
 #include "thai_dates.h"
-#include "transaction.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -219,22 +219,20 @@ Outcome fill(Database &shopDb, Database &workDb, const QString &customerId, QDat
     const auto config = loadSystemConfig(shopDb);
     if (!config)
         return failed(shopDb.lastError());
-    Transaction transaction(workDb);
-    if (!transaction.isActive())
-        return failed(transaction.error());
-    if (!workDb.exec(u"DELETE FROM SaleOrder"_s) || !workDb.exec(u"DELETE FROM SaleOrderDetails"_s))
-        return failed(workDb.lastError());
     Outcome outcome;
-    HistoryCopy copy(shopDb, workDb, *config);
-    const QVariantList range = rangeValues(customerId, start, end);
-    if (!copy.copyBills(range, periodText(start, end, config->dateStyleLoaded), outcome)
-        || (kind == Kind::Details && !copy.copyLines(range)))
-        return failed(copy.error());
-    if (!workDb.exec(u"UPDATE SaleOrder SET Header = ?"_s, {caption(outcome, start, end)}))
-        return failed(workDb.lastError());
-    if (!transaction.commit())
-        return failed(transaction.error());
-    return outcome;
+    const bool filled = inTransaction(workDb, &outcome.error, [&] {
+        if (!workDb.exec(u"DELETE FROM SaleOrder"_s) || !workDb.exec(u"DELETE FROM SaleOrderDetails"_s))
+            return false;
+        HistoryCopy copy(shopDb, workDb, *config);
+        const QVariantList range = rangeValues(customerId, start, end);
+        if (!copy.copyBills(range, periodText(start, end, config->dateStyleLoaded), outcome)
+            || (kind == Kind::Details && !copy.copyLines(range))) {
+            outcome.error = copy.error();
+            return false;
+        }
+        return workDb.exec(u"UPDATE SaleOrder SET Header = ?"_s, {caption(outcome, start, end)});
+    });
+    return filled ? outcome : failed(outcome.error);
 }
 
 QString summaryGridSql()
