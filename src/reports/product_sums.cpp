@@ -1,6 +1,8 @@
 #include "product_sums.h"
 
 #include "database.h"
+#include "later_half.h"
+#include "number_halves.h"
 #include "sqlite_connection.h"
 #include "sqlite_statement.h"
 #include "transaction.h"
@@ -12,7 +14,6 @@
 #include <atomic>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -191,43 +192,24 @@ void addTotals(const TotalsByCode &more, TotalsByCode &totals)
 bool sumStoredHalves(Database &shop, const Counts &counts, const std::function<bool()> &keepGoing,
                      TotalsByCode &totals, QString *error)
 {
-    auto range = shop.query(u"SELECT MIN(rowid), MAX(rowid) FROM SaleOrderDetails"_s);
-    if (!range || !range->next()) {
-        *error = range ? range->lastError().text() : shop.lastError();
-        return false;
-    }
-    if (range->value(0).isNull())
-        return true;
-    const qint64 first = range->value(0).toLongLong();
-    const qint64 last = range->value(1).toLongLong();
-    const qint64 middle = first + (last - first) / 2;
+    const auto halves = NumberHalves::of(shop, u"rowid"_s, u"SaleOrderDetails"_s, error);
+    if (!halves || halves->empty)
+        return halves.has_value();
     auto firstHalf = SqliteConnection::openReadOnly(shop, error);
     auto secondHalf = firstHalf ? SqliteConnection::openReadOnly(shop, error) : nullptr;
     if (!secondHalf)
         return false;
 
-    std::atomic<bool> stopped = false;
-    TotalsByCode secondTotals;
-    QString secondError;
-    bool secondDone = false;
-    std::thread other([&] {
-        secondDone = sumStoredLines(*secondHalf, middle + 1, last, counts, [&stopped] { return !stopped; },
-                                    secondTotals, &secondError);
+    LaterHalf<TotalsByCode> later([&](const std::atomic<bool> &stopped, TotalsByCode &sums, QString *failure) {
+        sumStoredLines(*secondHalf, halves->middle + 1, halves->last, counts, [&stopped] { return !stopped; }, sums,
+                       failure);
     });
-    const auto goOn = [&keepGoing, &stopped] {
-        stopped = keepGoing && !keepGoing();
-        return !stopped;
-    };
-    const bool firstDone = sumStoredLines(*firstHalf, first, middle, counts, goOn, totals, error);
-    stopped = stopped || !firstDone;
-    other.join();
-    if (!firstDone)
+    if (!sumStoredLines(*firstHalf, halves->first, halves->middle, counts, keepGoing, totals, error))
         return false;
-    if (!secondDone) {
-        *error = secondError;
+    const TotalsByCode laterTotals = later.take(error);
+    if (!error->isEmpty())
         return false;
-    }
-    addTotals(secondTotals, totals);
+    addTotals(laterTotals, totals);
     return true;
 }
 

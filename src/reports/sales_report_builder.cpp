@@ -5,6 +5,8 @@
 #include "database.h"
 #include "doc_number.h"
 #include "indexes_set_aside.h"
+#include "later_half.h"
+#include "number_halves.h"
 #include "product_sums.h"
 #include "sqlite_connection.h"
 #include "sqlite_statement.h"
@@ -17,7 +19,6 @@
 
 #include <atomic>
 #include <mutex>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -496,6 +497,8 @@ bool SalesReportBuilder::addBills(Columns &bills, const SalesReportRequest &requ
 
 namespace {
 
+using LaterBills = LaterHalf<QList<SalesBillRow>>;
+
 // Makes the rows of the bills the query gives, on the calling thread, until stopped.
 template <class Columns>
 void collectBills(Columns &bills, const SalesReportRequest &request, const std::atomic<bool> &stopped,
@@ -506,45 +509,6 @@ void collectBills(Columns &bills, const SalesReportRequest &request, const std::
     while (!stopped && bills.next())
         rows << billRowOf(request, bills, issueDays, dueDays);
 }
-
-
-// The later half of a bill list: its rows made on a thread of their own while the caller
-// adds the first half's. The reader gets a flag to stop at, the rows to fill and the error.
-class LaterHalf
-{
-public:
-    using Read = std::function<void(const std::atomic<bool> &stopped, QList<SalesBillRow> &rows, QString *error)>;
-
-    explicit LaterHalf(Read read)
-        : m_thread([this, read = std::move(read)] { read(m_stopped, m_rows, &m_error); })
-    {
-    }
-    ~LaterHalf() { stop(); }
-    LaterHalf(const LaterHalf &) = delete;
-    LaterHalf &operator=(const LaterHalf &) = delete;
-
-    // Waits for the rows; empty with *error on a failure.
-    QList<SalesBillRow> take(QString *error)
-    {
-        if (m_thread.joinable())
-            m_thread.join();
-        *error = m_error;
-        return std::move(m_rows);
-    }
-
-private:
-    void stop()
-    {
-        m_stopped = true;
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-    std::atomic<bool> m_stopped = false;
-    QList<SalesBillRow> m_rows;
-    QString m_error;
-    std::thread m_thread;
-};
 
 } // namespace
 
@@ -604,21 +568,18 @@ std::optional<bool> SalesReportBuilder::holdsMostBills(const SalesReportRequest 
 bool SalesReportBuilder::copyBillsInHalves(const BillSelection &selection, const SalesReportRequest &request,
                                            SalesReportResult &result)
 {
-    auto range = m_shop.query(u"SELECT MIN(RefferenceId), MAX(RefferenceId) FROM SaleOrder"_s);
-    if (!range || !range->next())
-        return range ? finished(*range) : fail(m_shop);
-    if (range->value(0).isNull())
+    const auto halves = NumberHalves::of(m_shop, u"RefferenceId"_s, u"SaleOrder"_s, &m_error);
+    if (!halves)
+        return false;
+    if (halves->empty)
         return true;
-    const qint64 first = range->value(0).toLongLong();
-    const qint64 last = range->value(1).toLongLong();
-    const qint64 middle = first + (last - first) / 2;
     auto rows = invReportsRows(request, result);
     if (!rows)
         return false;
     const bool sqlite = m_shop.engine() == Database::Engine::Sqlite;
     const QString sql = (sqlite ? SqliteBillQuery : BillQuery) + selection.where + NumberRange;
-    const QVariantList firstValues = selection.values + QVariantList{first, middle};
-    const QVariantList laterValues = selection.values + QVariantList{middle + 1, last};
+    const QVariantList firstValues = selection.values + QVariantList{halves->first, halves->middle};
+    const QVariantList laterValues = selection.values + QVariantList{halves->middle + 1, halves->last};
     // on SQLite each half has a read-only connection of its own, which takes no lock on each call
     std::unique_ptr<SqliteConnection> firstConnection;
     std::unique_ptr<SqliteConnection> laterConnection;
@@ -632,7 +593,7 @@ bool SalesReportBuilder::copyBillsInHalves(const BillSelection &selection, const
     QString laterError;
     QList<SalesBillRow> later;
     if (sqlite) {
-        LaterHalf laterRows([&](const std::atomic<bool> &stopped, QList<SalesBillRow> &made, QString *error) {
+        LaterBills laterRows([&](const std::atomic<bool> &stopped, QList<SalesBillRow> &made, QString *error) {
             collectBills(*laterHalf, request, stopped, made);
             *error = laterHalf->error();
         });
@@ -642,8 +603,8 @@ bool SalesReportBuilder::copyBillsInHalves(const BillSelection &selection, const
         later = laterRows.take(&laterError);
     } else {
         // a server connection serves only the thread that opened it
-        LaterHalf laterRows([&, name = m_shop.handle().connectionName(), text = m_shop.connectionText()](
-                                const std::atomic<bool> &stopped, QList<SalesBillRow> &made, QString *error) {
+        LaterBills laterRows([&, name = m_shop.handle().connectionName(), text = m_shop.connectionText()](
+                                 const std::atomic<bool> &stopped, QList<SalesBillRow> &made, QString *error) {
             const auto shop = Database::openCopy(name, text, error);
             auto query = shop ? shop->query(sql, laterValues) : std::nullopt;
             if (!query) {
