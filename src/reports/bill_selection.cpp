@@ -1,5 +1,6 @@
 #include "bill_selection.h"
 
+#include "database.h"
 #include "thai_dates.h"
 
 using namespace Qt::StringLiterals;
@@ -66,4 +67,14 @@ BillSelection BillSelection::of(const SalesReportRequest &request)
     addKindCondition(selection, request);
     addPaymentFilter(selection, request);
     return selection;
+}
+
+std::optional<bool> BillSelection::areMostBills(Database &shop, qint64 count, QString *error)
+{
+    const auto all = shop.scalar(u"SELECT COUNT(*) FROM SaleOrder"_s);
+    if (!all) {
+        *error = shop.lastError();
+        return std::nullopt;
+    }
+    return count * 2 > all->toLongLong();
 }

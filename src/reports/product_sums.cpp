@@ -92,8 +92,8 @@ std::unique_ptr<SqliteStatement> prepared(Database &shop, const QString &sql, co
                                           QString *error)
 {
     auto statement = SqliteStatement::prepare(shop, sql, error);
-    for (qsizetype i = 0; statement && i < values.size(); ++i)
-        statement->bindValue(int(i) + 1, values.at(i));
+    if (statement)
+        statement->bindValues(values);
     return statement;
 }
 
@@ -111,18 +111,6 @@ std::optional<BillNumbers> selectedBills(Database &shop, const BillSelection &se
         numbers.insert(bills->integer(0));
     *error = bills->error();
     return error->isEmpty() ? std::optional(std::move(numbers)) : std::nullopt;
-}
-
-// The selected bills are most of the shop's: reading every line in stored order then costs
-// less than looking each bill's lines up through the index.
-std::optional<bool> holdMostBills(Database &shop, const BillNumbers &bills, QString *error)
-{
-    const auto all = shop.scalar(u"SELECT COUNT(*) FROM SaleOrder"_s);
-    if (!all) {
-        *error = shop.lastError();
-        return std::nullopt;
-    }
-    return qint64(bills.size()) * 2 > all->toLongLong();
 }
 
 // Adds each line the statement gives (bill number, product code, quantity, amount) whose
@@ -217,7 +205,7 @@ bool sumLines(Database &shop, const BillSelection &selection, const std::functio
               TotalsByCode &totals, QString *error)
 {
     const auto bills = selectedBills(shop, selection, error);
-    const auto most = bills ? holdMostBills(shop, *bills, error) : std::nullopt;
+    const auto most = bills ? BillSelection::areMostBills(shop, qint64(bills->size()), error) : std::nullopt;
     if (!most)
         return false;
     if (*most)

@@ -194,10 +194,8 @@ SalesBillRow billRowOf(const SalesReportRequest &request, const Columns &query, 
 // BetweenDate, and Notes (the filter for the printouts' heading, also where the comment leaves it out).
 void bindConstants(SqliteStatement &rows, const SalesReportRequest &request, const QString &comment)
 {
-    const QVariantList common{request.companyNo, QString::number(request.salespersonId), comment,
-                              request.dateBegin, request.dateEnd, request.periodText(request.dateStyle())};
-    for (int i = 0; i < common.size(); ++i)
-        rows.bindValue(i + 1, common.at(i));
+    rows.bindValues({request.companyNo, QString::number(request.salespersonId), comment, request.dateBegin,
+                     request.dateEnd, request.periodText(request.dateStyle())});
     rows.bindText(int(InvReportsFields.size()), request.filterText().mid(3));
 }
 
@@ -456,8 +454,7 @@ bool SalesReportBuilder::buildBillList(const SalesReportRequest &request, SalesR
         auto bills = SqliteStatement::prepare(m_shop, sql, &m_error);
         if (!bills)
             return false;
-        for (int i = 0; i < selection.values.size(); ++i)
-            bills->bindValue(i + 1, selection.values.at(i));
+        bills->bindValues(selection.values);
         return copyBills(*bills, request, result);
     }
     auto query = m_shop.query(sql, selection.values);
@@ -557,12 +554,11 @@ std::optional<bool> SalesReportBuilder::holdsMostBills(const SalesReportRequest 
 {
     const auto dated = m_shop.scalar(u"SELECT COUNT(*) FROM SaleOrder WHERE SaleDate BETWEEN ? AND ?"_s,
                                      {ThaiDates::dateKey(request.dateBegin), ThaiDates::dateKey(request.dateEnd)});
-    const auto all = dated ? m_shop.scalar(u"SELECT COUNT(*) FROM SaleOrder"_s) : std::nullopt;
-    if (!all) {
+    if (!dated) {
         fail(m_shop);
         return std::nullopt;
     }
-    return dated->toLongLong() * 2 > all->toLongLong();
+    return BillSelection::areMostBills(m_shop, dated->toLongLong(), &m_error);
 }
 
 bool SalesReportBuilder::copyBillsInHalves(const BillSelection &selection, const SalesReportRequest &request,
