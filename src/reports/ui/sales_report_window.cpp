@@ -1,0 +1,389 @@
+#include "sales_report_window.h"
+
+#include "app_state.h"
+#include "bill_detail_report.h"
+#include "bill_detail_lines.h"
+#include "layout_file_choice.h"
+#include "prompts.h"
+#include "report_job.h"
+#include "sales_chart_series.h"
+#include "sales_report_builder.h"
+#include "sales_report_export.h"
+#include "sales_report_table_model.h"
+#include "template_finder.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QTableView>
+#include <QTimeEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QValueAxis>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Caption = u"รายงานสรุปการขาย"_s;
+// A build that runs longer than this shows the progress panel.
+constexpr qint64 ProgressDelayMs = 500;
+const QString TemplateDialogTitle = u"เลือกรูปแบบรายงาน"_s;
+
+} // namespace
+
+SalesReportWindow::SalesReportWindow(AppState &state, Prompts &prompts, SalesReportChoices choices, QWidget *parent)
+    : QMainWindow(parent)
+    , m_state(state)
+    , m_prompts(prompts)
+    , m_choices(std::move(choices))
+    , m_form(std::make_unique<SalesReportForm>(*this))
+    , m_bills(new SalesReportTableModel(this))
+    , m_products(new SalesReportTableModel(this))
+    , m_lines(new SalesReportTableModel(this))
+    , m_templateFolder(TemplateFinder::programFolder())
+{
+    setWindowTitle(Caption);
+    m_form->grdDataGrid->setModel(m_bills);
+    m_form->grdProduct->setModel(m_products);
+    m_form->grdSale->setModel(m_lines);
+    m_commandState.right = state.employee.right;
+    addActions();
+    connectGrids();
+    refreshCommands();
+}
+
+void SalesReportWindow::connectGrids()
+{
+    connect(m_form->grdDataGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, m_form->salePanel,
+            &QWidget::hide);
+    connect(m_form->grdDataGrid, &QAbstractItemView::doubleClicked, action(SalesReportCommand::BillLines),
+            &QAction::trigger);
+    QWidget *print = m_form->toolBar->widgetForAction(action(SalesReportCommand::Print));
+    print->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(print, &QWidget::customContextMenuRequested, action(SalesReportCommand::ChooseTemplate),
+            &QAction::trigger);
+    m_form->cancelBuild->setDefaultAction(action(SalesReportCommand::CancelBuild));
+}
+
+SalesReportWindow::~SalesReportWindow() = default;
+
+QAction *SalesReportWindow::addCommand(SalesReportCommand command, const QString &text, const QString &tip)
+{
+    auto *action = new QAction(text, this);
+    action->setToolTip(tip.isEmpty() ? text : tip);
+    return m_actions.add(command, action);
+}
+
+void SalesReportWindow::addActions()
+{
+    using C = SalesReportCommand;
+    QMenu *menu = m_form->operations;
+    menu->addAction(addCommand(C::BuildDetail, u"1.1 ประมวลรายงานการขาย (รายละเอียด - รายบิล)"_s));
+    menu->addAction(addCommand(C::ShowDetail, u"1.2 พิมพ์รายงานการขาย (รายละเอียด - รายบิล)"_s));
+    menu->addAction(addCommand(C::BillLines, u"รายการสินค้าในบิล"_s));
+    menu->addAction(addCommand(C::ChooseTemplate, TemplateDialogTitle));
+    menu->addSeparator();
+    menu->addAction(addCommand(C::ExportCsv, u"ส่งออก CSV"_s));
+    menu->addAction(addCommand(C::ExportXlsx, u"ส่งออก Excel (XLSX)"_s));
+    menu->addSeparator();
+    menu->addAction(addCommand(C::Exit, u"X. เลิกงาน  Exit"_s));
+    action(C::BuildDetail)->setShortcut(Qt::Key_F3);
+    action(C::ShowDetail)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    action(C::Exit)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    addCommand(C::CancelBuild, u"ยกเลิก"_s, u"หยุดการประมวลรายงาน"_s);
+
+    QToolBar *bar = m_form->toolBar;
+    bar->addSeparator();
+    bar->addAction(addCommand(C::Bills, u"รายบิล"_s, u"สรุปการขายสินค้า โดยกำหนดวันที่ขาย"_s));
+    bar->addSeparator();
+    bar->addAction(addCommand(C::Products, u"สินค้า"_s, u"รายงานสินค้าที่ขายได้ทั้งหมด"_s));
+    bar->addSeparator();
+    bar->addAction(addCommand(C::Customer, u"ลูกค้า#1"_s, u"แสดงรายการโดยระบุลูกค้า"_s));
+    bar->addAction(addCommand(C::CustomerPrefix, u"ลูกค้า#2"_s, u"สรุปการขาย เฉพาะกลุ่มลูกค้า"_s));
+    bar->addAction(addCommand(C::CustomerGroup, u"กลุ่มลูกค้า"_s, u"รายงานเฉพาะกลุ่มลูกค้า"_s));
+    bar->addSeparator();
+    bar->addAction(addCommand(C::Salesperson, u"พนักงาน"_s, u"รายงานการขาย จำแนกตามพนักงานขาย"_s));
+    bar->addSeparator();
+    bar->addAction(addCommand(C::Preview, u"ก่อนพิมพ์"_s, u"ดูข้อมูลก่อนสั่งพิมพ์"_s));
+    bar->addAction(addCommand(C::Print, u"พิมพ์"_s, u"พิมพ์รายงานทางเครื่องพิมพ์"_s));
+    bar->addSeparator();
+    bar->addAction(addCommand(C::Close, u"เลิกงาน"_s, u"เลิกทำงาน กลับรายการเดิม"_s));
+
+    const QList<std::pair<C, SalesReportKind>> kinds{
+        {C::Bills, SalesReportKind::Bills},         {C::Products, SalesReportKind::Products},
+        {C::Customer, SalesReportKind::Customer},   {C::CustomerPrefix, SalesReportKind::CustomerPrefix},
+        {C::CustomerGroup, SalesReportKind::CustomerGroup}, {C::Salesperson, SalesReportKind::Salesperson}};
+    for (const auto &[command, kind] : kinds)
+        connect(action(command), &QAction::triggered, this, [this, kind] { runReport(kind); });
+    connect(action(C::BuildDetail), &QAction::triggered, this, &SalesReportWindow::buildBillDetail);
+    connect(action(C::ShowDetail), &QAction::triggered, this, [this] { runTemplate(true, false); });
+    connect(action(C::Preview), &QAction::triggered, this, [this] { runTemplate(false, false); });
+    connect(action(C::Print), &QAction::triggered, this, [this] { runTemplate(false, true); });
+    connect(action(C::ExportCsv), &QAction::triggered, this, [this] { exportResult(C::ExportCsv); });
+    connect(action(C::ExportXlsx), &QAction::triggered, this, [this] { exportResult(C::ExportXlsx); });
+    connect(action(C::BillLines), &QAction::triggered, this, &SalesReportWindow::showBillLines);
+    connect(action(C::ChooseTemplate), &QAction::triggered, this, &SalesReportWindow::chooseBillListTemplate);
+    connect(action(C::CancelBuild), &QAction::triggered, this, [this] { m_cancelRequested = true; });
+    for (C command : {C::Exit, C::Close})
+        connect(action(command), &QAction::triggered, this, &QWidget::close);
+}
+
+void SalesReportWindow::refreshCommands()
+{
+    m_actions.apply(salesReportCommandStates(m_commandState));
+}
+
+bool SalesReportWindow::start()
+{
+    if (m_state.workDb->exec(u"DELETE FROM InvReports"_s))
+        return true;
+    m_prompts.message(Prompts::Icon::Critical, Caption, m_state.workDb->lastError());
+    return false;
+}
+
+SalesReportRequest SalesReportWindow::requestOf(SalesReportKind kind) const
+{
+    SalesReportRequest request;
+    request.kind = kind;
+    request.dateBegin = m_form->dateBegin->date();
+    request.dateEnd = m_form->dateEnd->date();
+    request.timeStart = m_form->timeStart->time();
+    request.timeEnd = m_form->timeEnd->time();
+    request.filter = BillFilter(m_form->optSelect->checkedId());
+    request.viewer = {m_state.employee.id, m_state.employee.name, m_state.employee.right};
+    request.companyNo = m_state.shop.companyNo;
+    request.config = m_state.config;
+    return request;
+}
+
+bool SalesReportWindow::chooseFor(SalesReportRequest &request)
+{
+    if (request.kind == SalesReportKind::Customer || request.kind == SalesReportKind::CustomerPrefix) {
+        const auto customer = m_choices.customer ? m_choices.customer(this) : std::nullopt;
+        if (!customer)
+            return false;
+        request.customerId = customer->id;
+        request.customerName = customer->name;
+    } else if (request.kind == SalesReportKind::Salesperson) {
+        const auto employee = m_choices.salesperson ? m_choices.salesperson(this) : std::nullopt;
+        if (!employee || employee->id == 0)
+            return false;
+        request.salespersonId = employee->id;
+        request.salespersonName = employee->name;
+    } else if (request.kind == SalesReportKind::CustomerGroup) {
+        const auto group = m_prompts.inputText(u"รายงานสรุปเฉพาะกลุ่ม/ประเภทลูกค้า"_s,
+                                               u"โปรดระบุ เลข หรือรหัสกลุ่ม/ประเภทลูกค้า\rลงในช่องข้างล่างนี้\r"
+                                               "หมายเหตุ จะใช้รายการนี้ได้ คุณจะต้องจัดกลุ่ม/ประเภทลูกค้า\r"
+                                               "โปรดดูรายละเอียดที่ทะเบียนลูกค้า"_s,
+                                               u"1"_s);
+        if (!group || group->trimmed().toDouble() <= 0)
+            return false;
+        request.groupId = group->trimmed();
+    }
+    return true;
+}
+
+void SalesReportWindow::runReport(SalesReportKind kind)
+{
+    SalesReportRequest request = requestOf(kind);
+    if (!chooseFor(request))
+        return;
+    m_commandState.building = true;
+    m_cancelRequested = false;
+    refreshCommands();
+    QElapsedTimer clock;
+    clock.start();
+    SalesReportBuilder builder(*m_state.shopDb, *m_state.workDb);
+    builder.setKeepGoing([this, &clock] { return keepBuilding(clock); });
+    QString error;
+    const auto result = builder.build(request, &error);
+    m_form->progressPanel->hide();
+    m_commandState.building = false;
+    if (!result) {
+        refreshCommands();
+        if (!builder.wasCancelled())
+            m_prompts.message(Prompts::Icon::Warning, Caption, error);
+        return;
+    }
+    showResult(request, *result);
+}
+
+bool SalesReportWindow::keepBuilding(const QElapsedTimer &clock)
+{
+    if (m_form->progressPanel->isHidden() && clock.elapsed() >= ProgressDelayMs)
+        m_form->progressPanel->show();
+    QCoreApplication::processEvents();
+    return !m_cancelRequested;
+}
+
+void SalesReportWindow::showResult(const SalesReportRequest &request, const SalesReportResult &result)
+{
+    m_lastRequest = request;
+    m_commandState.lastBuilt = result.kind;
+    m_commandState.detailBuilt = false;
+    refreshCommands();
+    const bool products = result.kind == SalesReportKind::Products;
+    (products ? m_products : m_bills)->setTable(SalesReportTable::of(result), m_state.config.priceDecimals);
+    m_form->grdProduct->setVisible(products);
+    m_form->grdDataGrid->setVisible(!products);
+    if (!products && !result.bills.isEmpty())
+        m_form->grdDataGrid->selectRow(int(result.bills.size()) - 1);
+    m_form->caption->setText(result.caption);
+    showChart(SalesChartSeries::of(request, result));
+    const QStringList totals = result.statusTexts();
+    for (int i = 0; i < totals.size(); ++i)
+        m_form->panels[i + 1]->setText(totals.at(i));
+    if (result.supervisorNotice) {
+        m_prompts.message(Prompts::Icon::Information, u"รายงานการขายทุกคน"_s,
+                          u"สวัสดีครับ... \r%1 [%2]\rเนื่องจากท่านเป็นผู้ดูแลระบบ (Supervisor)\rฉะนั้น... \rรายงานนี้ \r"
+                          "จึงแสดงข้อมูลการขายของพนักงานทุกคน"_s.arg(m_state.employee.name)
+                              .arg(m_state.employee.id));
+    }
+}
+
+void SalesReportWindow::showChart(const SalesChartSeries &series)
+{
+    auto *amounts = new QBarSet(series.title);
+    for (const Money &value : series.values)
+        amounts->append(value.toDouble());
+    auto *bars = new QBarSeries;
+    bars->append(amounts);
+    auto chart = std::make_unique<QChart>();
+    chart->setTitle(series.title);
+    chart->legend()->hide();
+    chart->addSeries(bars);
+    auto *labels = new QBarCategoryAxis;
+    labels->append(series.labels);
+    chart->addAxis(labels, Qt::AlignBottom);
+    bars->attachAxis(labels);
+    auto *values = new QValueAxis;
+    values->setLabelFormat(u"%.0f"_s);
+    chart->addAxis(values, Qt::AlignLeft);
+    bars->attachAxis(values);
+    // The view gives the chart it showed back to the caller.
+    const std::unique_ptr<QChart> shown(m_form->chart->chart());
+    m_form->chart->setChart(chart.release());
+}
+
+void SalesReportWindow::buildBillDetail()
+{
+    if (!m_lastRequest)
+        return;
+    QString error;
+    if (!BillDetailReport(*m_state.shopDb, *m_state.workDb).build(*m_lastRequest, m_state.vatRate, &error)) {
+        m_prompts.message(Prompts::Icon::Warning, Caption, error);
+        return;
+    }
+    m_commandState.detailBuilt = true;
+    refreshCommands();
+}
+
+QString SalesReportWindow::templatePath(bool billDetail) const
+{
+    if (billDetail)
+        return TemplateFinder::resolve(SalesReportKinds::billDetailTemplateFile(), m_templateFolder);
+    const SalesReportKind kind = m_commandState.lastBuilt.value_or(SalesReportKind::Bills);
+    const QString file = TemplateFinder::resolve(SalesReportKinds::templateFile(kind), m_templateFolder);
+    if (kind != SalesReportKind::Bills && kind != SalesReportKind::Salesperson)
+        return file;
+    return m_state.settings().text(u"Settings"_s, QString::fromLatin1(SalesReportKinds::BillListTemplateKey), file);
+}
+
+void SalesReportWindow::runTemplate(bool billDetail, bool toPrinter)
+{
+    QString printer;
+    if (toPrinter) {
+        const auto chosen = m_prompts.choosePrinter(Caption, QString());
+        if (!chosen)
+            return;
+        printer = *chosen;
+    }
+    QString error;
+    const auto destination = toPrinter ? ReportJob::Destination::Printer : ReportJob::Destination::Preview;
+    if (!ReportJob::run(templatePath(billDetail), *m_state.workDb, destination, printer, this, &error))
+        m_prompts.message(Prompts::Icon::Warning, Caption, error);
+}
+
+void SalesReportWindow::exportResult(SalesReportCommand format)
+{
+    const bool csv = format == SalesReportCommand::ExportCsv;
+    const SalesReportTableModel &rows = m_commandState.lastBuilt == SalesReportKind::Products ? *m_products : *m_bills;
+    const QString path = m_prompts.saveFileName(Caption, m_state.workFolder,
+                                                csv ? u"CSV (*.csv)"_s : u"Excel (*.xlsx)"_s);
+    if (path.isEmpty())
+        return;
+    QString error;
+    const bool written = csv ? SalesReportExport::writeCsv(rows.table(), path, &error)
+                             : SalesReportExport::writeXlsx(rows.table(), path, &error);
+    if (!written)
+        m_prompts.message(Prompts::Icon::Warning, Caption, error);
+}
+
+void SalesReportWindow::showBillLines()
+{
+    const QModelIndex current = m_form->grdDataGrid->currentIndex();
+    const SalesReportTable &bills = m_bills->table();
+    const bool onBill = current.isValid() && current.row() < bills.rowCount();
+    constexpr int BillNoColumn = 1;
+    constexpr int CustomerNameColumn = 5;
+    m_selectedBillNo = onBill ? bills.cell(current.row(), BillNoColumn).toLongLong() : 0;
+    QString error;
+    const auto lines = BillLines::of(*m_state.workDb, m_selectedBillNo, &error);
+    if (!lines) {
+        m_prompts.message(Prompts::Icon::Warning, Caption, error);
+        return;
+    }
+    m_lines->setTable(*lines, m_state.config.priceDecimals);
+    const QString customer = onBill ? bills.cell(current.row(), CustomerNameColumn).toString() : QString();
+    m_form->saleCaption->setText(BillLines::caption(m_selectedBillNo, customer));
+    m_form->placeSalePanel();
+    m_form->salePanel->show();
+}
+
+void SalesReportWindow::chooseBillListTemplate()
+{
+    const QString chosen = m_prompts.openFileName(TemplateDialogTitle, m_templateFolder,
+                                                  u"ไฟล์รูปแบบรายงาน... (*.rpt) (inv*.rpt Saled*.rpt)"_s);
+    if (chosen.isEmpty())
+        return;
+    const LayoutFileChoice file(BillLayout::Receipt, chosen, m_templateFolder);
+    using Step = LayoutFileChoice::Step;
+    if (file.step() == Step::Refused)
+        return;
+    if (file.step() == Step::AskOverwrite
+        && !m_prompts.confirm(Prompts::Icon::Question, TemplateDialogTitle,
+                              u"ไฟล์รูปแบบรายงาน ชื่อ \n"_s + QFileInfo(file.target()).fileName()
+                                  + u"\nมีอยู่ใน Folder ของโปรแกรมแล้ว\nคุณต้องการนำไฟล์ใหม่มาบันทึกทับหรือไม่..."_s))
+        return;
+    QString error;
+    if (file.step() != Step::UseAsIs && !file.install(&error)) {
+        m_prompts.message(Prompts::Icon::Warning, Caption, error);
+        return;
+    }
+    m_state.settings().setText(u"Settings"_s, QString::fromLatin1(SalesReportKinds::BillListTemplateKey),
+                               file.target());
+}
+
+void SalesReportWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_commandState.building) {
+        // the build is stopped and rolled back first; the window stays until it has returned
+        m_cancelRequested = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+    Q_EMIT closed();
+}
