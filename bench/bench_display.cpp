@@ -1,7 +1,7 @@
 // Benchmarks of the work done for the customer display on every scanned item:
 // composing the item message and encoding Thai text in Windows-874.
-#include "display_messages.h"
-#include "windows874.h"
+#include "devices/display_messages.h"
+#include "devices/windows874.h"
 
 #include <benchmark/benchmark.h>
 

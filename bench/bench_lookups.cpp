@@ -1,13 +1,13 @@
 // Benchmarks of the hot look-ups on a generated large shop, and of making the
 // shop and work databases. Point OMBRAPOS_BENCH_SQLITE at a generated SQLite file
 // and OMBRAPOS_BENCH_PG at a generated PostgreSQL database (bench/run.sh does both).
-#include "bill_routines.h"
-#include "database.h"
+#include "core/password_hash.h"
+#include "data/database.h"
+#include "data/shop_database.h"
+#include "data/shop_lookups.h"
+#include "data/work_database.h"
 #include "large_shop.h"
-#include "password_hash.h"
-#include "shop_database.h"
-#include "shop_lookups.h"
-#include "work_database.h"
+#include "sale/bill_routines.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

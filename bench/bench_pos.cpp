@@ -4,14 +4,14 @@
 // writes (CPU ratio in cpu_ratio). Always on a SQLite file made for the run; on PostgreSQL too when OMBRAPOS_BENCH_PG
 // names a server, where the run makes (and remakes) its own database "ombra_bench_pos" and
 // leaves the named database alone.
-#include "bill_session.h"
-#include "bulk_inserter.h"
-#include "database.h"
+#include "data/bulk_inserter.h"
+#include "data/database.h"
+#include "data/shop_database.h"
+#include "data/work_database.h"
 #include "large_shop.h"
-#include "sales_context.h"
-#include "shop_database.h"
-#include "stock_moves.h"
-#include "work_database.h"
+#include "till/bill_session.h"
+#include "till/sales_context.h"
+#include "till/stock_moves.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

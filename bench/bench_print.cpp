@@ -1,9 +1,9 @@
 // Report rendering to PDF: an 80 mm receipt of 20 lines, and an A4 list of 500 lines
 // over 12 pages; each run reads the template and the work database, lays out and writes.
-#include "report_output.h"
-#include "report_renderer.h"
-#include "report_template_reader.h"
-#include "sample_work_database.h"
+#include "printing/report_output.h"
+#include "printing/report_renderer.h"
+#include "printing/report_template_reader.h"
+#include "tests/printing/sample_work_database.h"
 
 #include <QDir>
 #include <QGuiApplication>

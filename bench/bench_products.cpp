@@ -3,13 +3,13 @@
 // the register) and the whole import written in one transaction. On a SQLite file made for
 // the run; on PostgreSQL too when OMBRAPOS_BENCH_PG names a server, where the run makes (and
 // remakes) its own database "ombra_bench_products" and leaves the named database alone.
-#include "csv_rows.h"
-#include "database.h"
+#include "data/database.h"
+#include "data/shop_database.h"
+#include "devices/windows874.h"
 #include "large_shop.h"
-#include "product_import.h"
-#include "product_list_file.h"
-#include "shop_database.h"
-#include "windows874.h"
+#include "products/csv_rows.h"
+#include "products/product_import.h"
+#include "products/product_list_file.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

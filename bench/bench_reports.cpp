@@ -3,16 +3,16 @@
 // ratio of the two shows in one run; on SQLite also the floor of copying the year's bills into
 // the work table with SQLite's own INSERT ... SELECT. Point OMBRAPOS_BENCH_SQLITE and
 // OMBRAPOS_BENCH_PG at generated shops (bench/run.sh does both).
-#include "bill_selection.h"
-#include "database.h"
-#include "indexes_set_aside.h"
+#include "data/database.h"
+#include "data/shop_lookups.h"
+#include "data/transaction.h"
+#include "data/work_database.h"
 #include "large_shop.h"
-#include "sales_chart_series.h"
-#include "sales_report_builder.h"
-#include "sales_report_table.h"
-#include "shop_lookups.h"
-#include "transaction.h"
-#include "work_database.h"
+#include "reports/bill_selection.h"
+#include "reports/indexes_set_aside.h"
+#include "reports/sales_chart_series.h"
+#include "reports/sales_report_builder.h"
+#include "reports/sales_report_table.h"
 
 #include <QCoreApplication>
 #include <QFile>

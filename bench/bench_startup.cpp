@@ -1,11 +1,11 @@
 // Start-up benchmarks on the demo shop: from process start to the login window on
 // screen, and from OK on the login to the main menu on screen (headless, offscreen).
-#include "app_state.h"
-#include "demo_shop.h"
-#include "login_window.h"
-#include "main_menu.h"
-#include "scripted_prompts.h"
-#include "startup.h"
+#include "data/demo_shop.h"
+#include "session/app_state.h"
+#include "shell/ui/login_window.h"
+#include "shell/ui/main_menu.h"
+#include "shell/ui/startup.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 // Fills a new shop database with a large shop for the benchmarks: products,
 // customers and a Buddhist-era year of bills with their lines.
-#include "bulk_inserter.h"
-#include "database.h"
+#include "core/money.h"
+#include "core/thai_dates.h"
+#include "data/bulk_inserter.h"
+#include "data/database.h"
+#include "data/shop_database.h"
 #include "large_shop.h"
-#include "money.h"
-#include "shop_database.h"
-#include "thai_dates.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop_database.h"
+#include "data/shop_database.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "import_command.h"
-#include "query_command.h"
-#include "render_command.h"
-#include "report_command.h"
-#include "shop_connection.h"
-#include "shop_tools.h"
-#include "startup.h"
+#include "app/report_command.h"
+#include "app/shop_tools.h"
+#include "printing/render_command.h"
+#include "products/import_command.h"
+#include "querytool/query_command.h"
+#include "session/shop_connection.h"
+#include "shell/ui/startup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

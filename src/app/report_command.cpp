@@ -1,16 +1,16 @@
-#include "report_command.h"
+#include "app/report_command.h"
 
-#include "database.h"
-#include "main_menu_setup.h"
-#include "report_output.h"
-#include "report_renderer.h"
-#include "sales_report_builder.h"
-#include "sales_report_export.h"
-#include "shop_connection.h"
-#include "shop_lookups.h"
-#include "system_config_loader.h"
-#include "template_finder.h"
-#include "work_database.h"
+#include "data/database.h"
+#include "data/shop_lookups.h"
+#include "data/system_config_loader.h"
+#include "data/work_database.h"
+#include "printing/report_output.h"
+#include "printing/report_renderer.h"
+#include "printing/template_finder.h"
+#include "reports/sales_report_builder.h"
+#include "reports/sales_report_export.h"
+#include "session/main_menu_setup.h"
+#include "session/shop_connection.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

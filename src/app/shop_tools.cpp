@@ -1,8 +1,8 @@
-#include "shop_tools.h"
+#include "app/shop_tools.h"
 
-#include "database.h"
-#include "demo_shop.h"
-#include "shop_database.h"
+#include "data/database.h"
+#include "data/demo_shop.h"
+#include "data/shop_database.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "amount_words.h"
+#include "core/amount_words.h"
 
 #include <array>
 

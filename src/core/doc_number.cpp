@@ -1,6 +1,6 @@
-#include "doc_number.h"
+#include "core/doc_number.h"
 
-#include "thai_dates.h"
+#include "core/thai_dates.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "failure_log.h"
+#include "core/failure_log.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "input_text.h"
+#include "core/input_text.h"
 
 namespace InputText {
 

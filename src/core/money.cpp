@@ -1,6 +1,6 @@
-#include "money.h"
+#include "core/money.h"
 
-#include "decimal_reading.h"
+#include "core/decimal_reading.h"
 
 #include <algorithm>
 #include <cmath>

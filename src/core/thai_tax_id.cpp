@@ -1,4 +1,4 @@
-#include "thai_tax_id.h"
+#include "core/thai_tax_id.h"
 
 namespace ThaiTaxId {
 

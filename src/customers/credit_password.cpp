@@ -1,7 +1,7 @@
-#include "credit_password.h"
+#include "customers/credit_password.h"
 
-#include "database.h"
-#include "employee_password.h"
+#include "data/database.h"
+#include "session/employee_password.h"
 
 using namespace Qt::StringLiterals;
 

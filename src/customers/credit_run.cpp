@@ -1,9 +1,9 @@
-#include "credit_run.h"
+#include "customers/credit_run.h"
 
-#include "database.h"
-#include "payment_way.h"
-#include "thai_dates.h"
-#include "transaction.h"
+#include "core/thai_dates.h"
+#include "data/database.h"
+#include "data/transaction.h"
+#include "sale/payment_way.h"
 
 #include <QSqlQuery>
 

@@ -1,4 +1,4 @@
-#include "customer_boxes.h"
+#include "customers/customer_boxes.h"
 
 using namespace Qt::StringLiterals;
 

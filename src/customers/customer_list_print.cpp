@@ -1,10 +1,10 @@
-#include "customer_list_print.h"
+#include "customers/customer_list_print.h"
 
-#include "database.h"
-#include "in_transaction.h"
-#include "money.h"
-#include "place_names.h"
-#include "printed_address.h"
+#include "core/money.h"
+#include "customers/place_names.h"
+#include "customers/printed_address.h"
+#include "data/database.h"
+#include "data/in_transaction.h"
 
 #include <QList>
 #include <QSqlError>

@@ -1,16 +1,16 @@
-#include "customer_purchase_history.h"
+#include "customers/customer_purchase_history.h"
 
-#include "amount_words.h"
-#include "bulk_inserter.h"
-#include "copy_finish.h"
-#include "database.h"
-#include "doc_number.h"
-#include "in_transaction.h"
-#include "line_arithmetic.h"
-#include "number_format.h"
-#include "printed_address.h"
-#include "system_config_loader.h"
-#include "thai_dates.h"
+#include "core/amount_words.h"
+#include "core/doc_number.h"
+#include "core/number_format.h"
+#include "core/thai_dates.h"
+#include "customers/printed_address.h"
+#include "data/bulk_inserter.h"
+#include "data/copy_finish.h"
+#include "data/database.h"
+#include "data/in_transaction.h"
+#include "data/system_config_loader.h"
+#include "sale/line_arithmetic.h"
 
 #include <QHash>
 #include <QSqlQuery>

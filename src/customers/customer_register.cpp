@@ -1,8 +1,8 @@
-#include "customer_register.h"
+#include "customers/customer_register.h"
 
-#include "database.h"
-#include "shop_schema.h"
-#include "transaction.h"
+#include "data/database.h"
+#include "data/shop_schema.h"
+#include "data/transaction.h"
 
 #include <QSqlQuery>
 

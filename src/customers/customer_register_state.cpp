@@ -1,6 +1,6 @@
-#include "customer_register_state.h"
+#include "customers/customer_register_state.h"
 
-#include "customer_register.h"
+#include "customers/customer_register.h"
 
 using Command = CustomerRegisterCommand;
 

@@ -1,8 +1,8 @@
-#include "customer_row.h"
+#include "customers/customer_row.h"
 
-#include "customer_boxes.h"
-#include "database.h"
-#include "money.h"
+#include "core/money.h"
+#include "customers/customer_boxes.h"
+#include "data/database.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "place_names.h"
+#include "customers/place_names.h"
 
 using namespace Qt::StringLiterals;
 

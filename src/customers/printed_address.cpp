@@ -1,4 +1,4 @@
-#include "printed_address.h"
+#include "customers/printed_address.h"
 
 using namespace Qt::StringLiterals;
 

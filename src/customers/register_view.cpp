@@ -1,6 +1,6 @@
-#include "register_view.h"
+#include "customers/register_view.h"
 
-#include "like_pattern.h"
+#include "data/like_pattern.h"
 
 using namespace Qt::StringLiterals;
 

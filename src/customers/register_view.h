@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customer_register_state.h"
+#include "customers/customer_register_state.h"
 
 #include <QString>
 #include <QVariantList>

@@ -1,6 +1,6 @@
-#include "bulk_inserter.h"
+#include "data/bulk_inserter.h"
 
-#include "database.h"
+#include "data/database.h"
 
 using namespace Qt::StringLiterals;
 

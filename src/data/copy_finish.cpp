@@ -1,7 +1,7 @@
-#include "copy_finish.h"
+#include "data/copy_finish.h"
 
-#include "bulk_inserter.h"
-#include "database.h"
+#include "data/bulk_inserter.h"
+#include "data/database.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
-#include "database.h"
+#include "data/database.h"
 
-#include "failure_log.h"
+#include "core/failure_log.h"
 
 #include <QAtomicInt>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sql_dialect.h"
+#include "data/sql_dialect.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
-#include "database_maintenance.h"
+#include "data/database_maintenance.h"
 
-#include "database.h"
+#include "data/database.h"
 
 #include <QFile>
 

@@ -1,10 +1,10 @@
-#include "demo_shop.h"
+#include "data/demo_shop.h"
 
-#include "database.h"
-#include "money.h"
-#include "password_hash.h"
-#include "shop_database.h"
-#include "transaction.h"
+#include "core/money.h"
+#include "core/password_hash.h"
+#include "data/database.h"
+#include "data/shop_database.h"
+#include "data/transaction.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
-#include "failure_message.h"
+#include "data/failure_message.h"
 
-#include "database.h"
+#include "data/database.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database.h"
-#include "transaction.h"
+#include "data/database.h"
+#include "data/transaction.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "like_pattern.h"
+#include "data/like_pattern.h"
 
-#include "input_text.h"
+#include "core/input_text.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "postgres_dialect.h"
+#include "data/postgres_dialect.h"
 
-#include "database.h"
+#include "data/database.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sql_dialect.h"
+#include "data/sql_dialect.h"
 
 // PostgreSQL: the server of a shop with several tills.
 class PostgresDialect : public SqlDialect

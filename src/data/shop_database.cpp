@@ -1,10 +1,10 @@
-#include "shop_database.h"
+#include "data/shop_database.h"
 
-#include "database.h"
-#include "password_hash.h"
-#include "shop_schema.h"
-#include "thai_places.h"
-#include "transaction.h"
+#include "core/password_hash.h"
+#include "data/database.h"
+#include "data/shop_schema.h"
+#include "data/thai_places.h"
+#include "data/transaction.h"
 
 #include <QFile>
 #include <QFileInfo>

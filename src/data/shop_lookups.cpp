@@ -1,7 +1,7 @@
-#include "shop_lookups.h"
+#include "data/shop_lookups.h"
 
-#include "database.h"
-#include "failure_log.h"
+#include "core/failure_log.h"
+#include "data/database.h"
 
 using namespace Qt::StringLiterals;
 

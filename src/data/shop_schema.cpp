@@ -1,6 +1,6 @@
-#include "shop_schema.h"
+#include "data/shop_schema.h"
 
-#include "failure_log.h"
+#include "core/failure_log.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table_def.h"
+#include "data/table_def.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
-#include "sql_dialect.h"
+#include "data/sql_dialect.h"
 
-#include "postgres_dialect.h"
-#include "sqlite_dialect.h"
+#include "data/postgres_dialect.h"
+#include "data/sqlite_dialect.h"
 
 using namespace Qt::StringLiterals;
 

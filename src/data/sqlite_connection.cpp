@@ -1,6 +1,6 @@
-#include "sqlite_connection.h"
+#include "data/sqlite_connection.h"
 
-#include "database.h"
+#include "data/database.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "sqlite_dialect.h"
+#include "data/sqlite_dialect.h"
 
-#include "database.h"
+#include "data/database.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sql_dialect.h"
+#include "data/sql_dialect.h"
 
 // SQLite: the embedded engine of a one-till shop and of the work database.
 class SqliteDialect : public SqlDialect

@@ -1,8 +1,8 @@
-#include "sqlite_statement.h"
+#include "data/sqlite_statement.h"
 
-#include "database.h"
-#include "money.h"
-#include "sqlite_connection.h"
+#include "core/money.h"
+#include "data/database.h"
+#include "data/sqlite_connection.h"
 
 #include <QSqlDriver>
 

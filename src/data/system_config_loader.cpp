@@ -1,6 +1,6 @@
-#include "system_config_loader.h"
+#include "data/system_config_loader.h"
 
-#include "database.h"
+#include "data/database.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system_config.h"
+#include "core/system_config.h"
 
 #include <QString>
 

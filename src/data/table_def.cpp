@@ -1,4 +1,4 @@
-#include "table_def.h"
+#include "data/table_def.h"
 
 #include <QRegularExpression>
 

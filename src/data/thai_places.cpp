@@ -1,6 +1,6 @@
-#include "thai_places.h"
+#include "data/thai_places.h"
 
-#include "database.h"
+#include "data/database.h"
 
 #include <QFile>
 

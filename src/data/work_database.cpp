@@ -1,6 +1,6 @@
-#include "work_database.h"
+#include "data/work_database.h"
 
-#include "transaction.h"
+#include "data/transaction.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database.h"
-#include "table_def.h"
+#include "data/database.h"
+#include "data/table_def.h"
 
 #include <QList>
 #include <QString>

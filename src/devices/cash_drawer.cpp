@@ -1,9 +1,9 @@
-#include "cash_drawer.h"
+#include "devices/cash_drawer.h"
 
-#include "port_setup.h"
-#include "printer_drawer.h"
-#include "serial_link.h"
-#include "windows874.h"
+#include "devices/port_setup.h"
+#include "devices/printer_drawer.h"
+#include "devices/serial_link.h"
+#include "devices/windows874.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawer_settings.h"
+#include "devices/drawer_settings.h"
 
 #include <QObject>
 #include <QString>

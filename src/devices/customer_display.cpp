@@ -1,8 +1,8 @@
-#include "customer_display.h"
+#include "devices/customer_display.h"
 
-#include "port_setup.h"
-#include "serial_link.h"
-#include "settings_store.h"
+#include "core/settings_store.h"
+#include "devices/port_setup.h"
+#include "devices/serial_link.h"
 
 using namespace Qt::StringLiterals;
 

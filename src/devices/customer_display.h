@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display_settings.h"
+#include "devices/display_settings.h"
 
 #include <QByteArray>
 #include <QObject>

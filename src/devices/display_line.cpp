@@ -1,4 +1,4 @@
-#include "display_line.h"
+#include "devices/display_line.h"
 
 namespace {
 

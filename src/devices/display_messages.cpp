@@ -1,8 +1,8 @@
-#include "display_messages.h"
+#include "devices/display_messages.h"
 
-#include "decimal_reading.h"
-#include "display_line.h"
-#include "windows874.h"
+#include "core/decimal_reading.h"
+#include "devices/display_line.h"
+#include "devices/windows874.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "display_settings.h"
+#include "devices/display_settings.h"
 
-#include "settings_store.h"
+#include "core/settings_store.h"
 
 using namespace Qt::StringLiterals;
 

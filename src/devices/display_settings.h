@@ -1,7 +1,7 @@
 #pragma once
 
-#include "display_messages.h"
-#include "serial_port_settings.h"
+#include "devices/display_messages.h"
+#include "devices/serial_port_settings.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "drawer_settings.h"
+#include "devices/drawer_settings.h"
 
-#include "settings_store.h"
+#include "core/settings_store.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "line_parameters.h"
+#include "devices/line_parameters.h"
 
 using namespace Qt::StringLiterals;
 

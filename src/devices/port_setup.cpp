@@ -1,7 +1,7 @@
-#include "port_setup.h"
+#include "devices/port_setup.h"
 
-#include "serial_link.h"
-#include "serial_port_settings.h"
+#include "devices/serial_link.h"
+#include "devices/serial_port_settings.h"
 
 namespace PortSetup {
 

@@ -1,7 +1,7 @@
-#include "printer_drawer.h"
+#include "devices/printer_drawer.h"
 
-#include "control_font_drawer.h"
-#include "failure_log.h"
+#include "core/failure_log.h"
+#include "devices/control_font_drawer.h"
 
 #include <QProcess>
 

@@ -1,7 +1,7 @@
-#include "serial_link.h"
+#include "devices/serial_link.h"
 
-#include "failure_log.h"
-#include "serial_port_settings.h"
+#include "core/failure_log.h"
+#include "devices/serial_port_settings.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "line_parameters.h"
+#include "devices/line_parameters.h"
 
 #include <QDeadlineTimer>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "serial_port_settings.h"
+#include "devices/serial_port_settings.h"
 
-#include "settings_store.h"
+#include "core/settings_store.h"
 
 using namespace Qt::StringLiterals;
 

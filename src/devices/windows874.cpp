@@ -1,6 +1,6 @@
-#include "windows874.h"
+#include "devices/windows874.h"
 
-#include "failure_log.h"
+#include "core/failure_log.h"
 
 #include <QList>
 #include <QtEndian>

@@ -1,8 +1,8 @@
-#include "covered_bill.h"
+#include "invoice/covered_bill.h"
 
-#include "database.h"
-#include "doc_number.h"
-#include "thai_dates.h"
+#include "core/doc_number.h"
+#include "core/thai_dates.h"
+#include "data/database.h"
 
 #include <QStringList>
 

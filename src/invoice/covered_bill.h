@@ -1,8 +1,8 @@
 #pragma once
 
-#include "invoice_header.h"
-#include "sales_checks.h"
-#include "system_config.h"
+#include "core/sales_checks.h"
+#include "core/system_config.h"
+#include "invoice/invoice_header.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "invoice_customer.h"
+#include "invoice/invoice_customer.h"
 
-#include "database.h"
+#include "data/database.h"
 
 using namespace Qt::StringLiterals;
 

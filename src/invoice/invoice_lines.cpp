@@ -1,9 +1,9 @@
-#include "invoice_lines.h"
+#include "invoice/invoice_lines.h"
 
-#include "database.h"
-#include "invoice_store.h"
-#include "line_arithmetic.h"
-#include "transaction.h"
+#include "data/database.h"
+#include "data/transaction.h"
+#include "invoice/invoice_store.h"
+#include "sale/line_arithmetic.h"
 
 using namespace Qt::StringLiterals;
 

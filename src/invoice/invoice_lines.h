@@ -1,9 +1,9 @@
 #pragma once
 
-#include "bill_line.h"
-#include "bill_lines.h"
-#include "invoice_header.h"
-#include "invoice_totals.h"
+#include "invoice/invoice_header.h"
+#include "invoice/invoice_totals.h"
+#include "sale/bill_line.h"
+#include "sale/bill_lines.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "invoice_lists.h"
+#include "invoice/invoice_lists.h"
 
-#include "like_pattern.h"
+#include "data/like_pattern.h"
 
 using namespace Qt::StringLiterals;
 

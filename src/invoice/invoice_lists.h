@@ -1,6 +1,6 @@
 #pragma once
 
-#include "covered_bill.h"
+#include "invoice/covered_bill.h"
 
 #include <QString>
 

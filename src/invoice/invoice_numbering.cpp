@@ -1,7 +1,7 @@
-#include "invoice_numbering.h"
+#include "invoice/invoice_numbering.h"
 
-#include "database.h"
-#include "thai_dates.h"
+#include "core/thai_dates.h"
+#include "data/database.h"
 
 using namespace Qt::StringLiterals;
 

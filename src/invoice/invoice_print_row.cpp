@@ -1,10 +1,10 @@
-#include "invoice_print_row.h"
+#include "invoice/invoice_print_row.h"
 
-#include "amount_words.h"
-#include "database.h"
-#include "doc_number.h"
-#include "thai_dates.h"
-#include "transaction.h"
+#include "core/amount_words.h"
+#include "core/doc_number.h"
+#include "core/thai_dates.h"
+#include "data/database.h"
+#include "data/transaction.h"
 
 using namespace Qt::StringLiterals;
 

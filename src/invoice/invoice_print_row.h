@@ -1,9 +1,9 @@
 #pragma once
 
-#include "invoice_customer.h"
-#include "invoice_header.h"
-#include "invoice_totals.h"
-#include "system_config.h"
+#include "core/system_config.h"
+#include "invoice/invoice_customer.h"
+#include "invoice/invoice_header.h"
+#include "invoice/invoice_totals.h"
 
 #include <QDate>
 #include <QString>

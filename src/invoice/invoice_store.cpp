@@ -1,6 +1,6 @@
-#include "invoice_store.h"
+#include "invoice/invoice_store.h"
 
-#include "database.h"
+#include "data/database.h"
 
 using namespace Qt::StringLiterals;
 

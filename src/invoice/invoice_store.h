@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoice_header.h"
+#include "invoice/invoice_header.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "invoice_templates.h"
+#include "invoice/invoice_templates.h"
 
-#include "database.h"
-#include "template_finder.h"
-#include "transaction.h"
+#include "data/database.h"
+#include "data/transaction.h"
+#include "printing/template_finder.h"
 
 #include <QDir>
 #include <QFileInfo>

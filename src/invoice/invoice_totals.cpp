@@ -1,6 +1,6 @@
-#include "invoice_totals.h"
+#include "invoice/invoice_totals.h"
 
-#include "invoice_header.h"
+#include "invoice/invoice_header.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "invoice_window_state.h"
+#include "invoice/invoice_window_state.h"
 
 bool InvoiceWindowState::editableBy(const QString &saleDateKey, const QString &todayKey, qint64 issuerId,
                                     qint64 employeeId, int right)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "command_states.h"
-#include "invoice_command.h"
+#include "core/command_states.h"
+#include "invoice/invoice_command.h"
 
 #include <QString>
 

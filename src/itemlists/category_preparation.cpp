@@ -1,10 +1,10 @@
-#include "category_preparation.h"
+#include "itemlists/category_preparation.h"
 
-#include "database.h"
-#include "in_transaction.h"
-#include "item_categories.h"
-#include "money.h"
-#include "thai_dates.h"
+#include "core/money.h"
+#include "core/thai_dates.h"
+#include "data/database.h"
+#include "data/in_transaction.h"
+#include "itemlists/item_categories.h"
 
 #include <QList>
 #include <QSqlQuery>

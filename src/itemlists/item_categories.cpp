@@ -1,7 +1,7 @@
-#include "item_categories.h"
+#include "itemlists/item_categories.h"
 
-#include "database.h"
-#include "in_transaction.h"
+#include "data/database.h"
+#include "data/in_transaction.h"
 
 #include <QSqlQuery>
 

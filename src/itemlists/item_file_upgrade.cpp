@@ -1,9 +1,9 @@
-#include "item_file_upgrade.h"
+#include "itemlists/item_file_upgrade.h"
 
-#include "database.h"
-#include "failure_log.h"
-#include "shop_schema.h"
-#include "in_transaction.h"
+#include "core/failure_log.h"
+#include "data/database.h"
+#include "data/in_transaction.h"
+#include "data/shop_schema.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "item_list_columns.h"
+#include "itemlists/item_list_columns.h"
 
-#include "item_categories.h"
+#include "itemlists/item_categories.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "item_list_print.h"
+#include "itemlists/item_list_print.h"
 
-#include "database.h"
-#include "in_transaction.h"
+#include "data/database.h"
+#include "data/in_transaction.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "item_list_state.h"
+#include "itemlists/item_list_state.h"
 
 CommandStates<ItemListCommand> itemListCommands(const ItemListState &state)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "command_states.h"
-#include "item_list_command.h"
+#include "core/command_states.h"
+#include "itemlists/item_list_command.h"
 
 // What the item list register shows, without its widgets.
 struct ItemListState

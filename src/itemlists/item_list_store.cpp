@@ -1,9 +1,9 @@
-#include "item_list_store.h"
+#include "itemlists/item_list_store.h"
 
-#include "database.h"
-#include "failure_log.h"
-#include "item_categories.h"
-#include "in_transaction.h"
+#include "core/failure_log.h"
+#include "data/database.h"
+#include "data/in_transaction.h"
+#include "itemlists/item_categories.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "item_row.h"
+#include "itemlists/item_row.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "field_ref.h"
+#include "printing/field_ref.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "render_command.h"
+#include "printing/render_command.h"
 
-#include "report_renderer.h"
+#include "printing/report_renderer.h"
 
 #include <QGuiApplication>
 #include <QtGlobal>

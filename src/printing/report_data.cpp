@@ -1,4 +1,4 @@
-#include "report_data.h"
+#include "printing/report_data.h"
 
 #include <QDir>
 #include <QSqlQuery>

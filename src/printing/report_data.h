@@ -1,9 +1,9 @@
 #pragma once
 
-#include "database.h"
-#include "field_ref.h"
-#include "report_template.h"
-#include "table_def.h"
+#include "data/database.h"
+#include "data/table_def.h"
+#include "printing/field_ref.h"
+#include "printing/report_template.h"
 
 #include <QHash>
 #include <QList>

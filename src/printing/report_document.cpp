@@ -1,4 +1,4 @@
-#include "report_document.h"
+#include "printing/report_document.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "report_layouter.h"
+#include "printing/report_layouter.h"
 
-#include "failure_log.h"
-#include "report_fonts.h"
-#include "value_format.h"
+#include "core/failure_log.h"
+#include "printing/report_fonts.h"
+#include "printing/value_format.h"
 
 #include <QFontMetricsF>
 #include <QHash>

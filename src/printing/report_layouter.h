@@ -1,8 +1,8 @@
 #pragma once
 
-#include "report_data.h"
-#include "report_document.h"
-#include "report_template.h"
+#include "printing/report_data.h"
+#include "printing/report_document.h"
+#include "printing/report_template.h"
 
 #include <QDate>
 

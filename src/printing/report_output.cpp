@@ -1,7 +1,7 @@
-#include "report_output.h"
+#include "printing/report_output.h"
 
-#include "failure_log.h"
-#include "report_page_painter.h"
+#include "core/failure_log.h"
+#include "printing/report_page_painter.h"
 
 #include <QDir>
 #include <QPageLayout>

@@ -1,4 +1,4 @@
-#include "report_page_painter.h"
+#include "printing/report_page_painter.h"
 
 #include <QPaintDevice>
 #include <QPainter>

@@ -1,10 +1,10 @@
-#include "report_renderer.h"
+#include "printing/report_renderer.h"
 
-#include "report_data.h"
-#include "report_layouter.h"
-#include "report_output.h"
-#include "report_template_reader.h"
-#include "template_finder.h"
+#include "printing/report_data.h"
+#include "printing/report_layouter.h"
+#include "printing/report_output.h"
+#include "printing/report_template_reader.h"
+#include "printing/template_finder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "database.h"
-#include "report_document.h"
-#include "report_template.h"
+#include "data/database.h"
+#include "printing/report_document.h"
+#include "printing/report_template.h"
 
 #include <QDate>
 #include <QString>

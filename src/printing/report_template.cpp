@@ -1,4 +1,4 @@
-#include "report_template.h"
+#include "printing/report_template.h"
 
 using namespace Qt::StringLiterals;
 

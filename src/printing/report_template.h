@@ -1,7 +1,7 @@
 #pragma once
 
-#include "field_ref.h"
-#include "text_expression.h"
+#include "printing/field_ref.h"
+#include "printing/text_expression.h"
 
 #include <QColor>
 #include <QList>

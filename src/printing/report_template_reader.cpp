@@ -1,6 +1,6 @@
-#include "report_template_reader.h"
+#include "printing/report_template_reader.h"
 
-#include "value_format.h"
+#include "printing/value_format.h"
 
 #include <QDir>
 #include <QFile>

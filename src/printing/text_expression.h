@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field_ref.h"
+#include "printing/field_ref.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "value_format.h"
+#include "printing/value_format.h"
 
-#include "number_format.h"
-#include "thai_dates.h"
+#include "core/number_format.h"
+#include "core/thai_dates.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

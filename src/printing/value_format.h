@@ -1,7 +1,7 @@
 #pragma once
 
-#include "money.h"
-#include "table_def.h"
+#include "core/money.h"
+#include "data/table_def.h"
 
 #include <QDate>
 #include <QString>

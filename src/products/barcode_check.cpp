@@ -1,4 +1,4 @@
-#include "barcode_check.h"
+#include "products/barcode_check.h"
 
 namespace BarcodeCheck {
 

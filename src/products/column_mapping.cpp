@@ -1,4 +1,4 @@
-#include "column_mapping.h"
+#include "products/column_mapping.h"
 
 #include <algorithm>
 

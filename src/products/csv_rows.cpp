@@ -1,4 +1,4 @@
-#include "csv_rows.h"
+#include "products/csv_rows.h"
 
 using namespace Qt::StringLiterals;
 

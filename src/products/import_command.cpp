@@ -1,8 +1,8 @@
-#include "import_command.h"
+#include "products/import_command.h"
 
-#include "database.h"
-#include "product_import.h"
-#include "product_list_file.h"
+#include "data/database.h"
+#include "products/product_import.h"
+#include "products/product_list_file.h"
 
 using namespace Qt::StringLiterals;
 

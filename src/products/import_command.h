@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import_plan.h"
+#include "products/import_plan.h"
 
 #include <QString>
 #include <QTextStream>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "product_field.h"
-#include "product_record.h"
+#include "products/product_field.h"
+#include "products/product_record.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "import_text.h"
+#include "products/import_text.h"
 
 #include <QStringDecoder>
 

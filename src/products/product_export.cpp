@@ -1,10 +1,10 @@
-#include "product_export.h"
+#include "products/product_export.h"
 
-#include "csv_rows.h"
-#include "database.h"
-#include "product_field.h"
-#include "product_sql.h"
-#include "product_values.h"
+#include "data/database.h"
+#include "products/csv_rows.h"
+#include "products/product_field.h"
+#include "products/product_sql.h"
+#include "products/product_values.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
-#include "product_field.h"
+#include "products/product_field.h"
 
-#include "shop_schema.h"
+#include "data/shop_schema.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "product_import.h"
+#include "products/product_import.h"
 
-#include "barcode_check.h"
-#include "database.h"
-#include "product_sql.h"
-#include "product_values.h"
-#include "transaction.h"
+#include "data/database.h"
+#include "data/transaction.h"
+#include "products/barcode_check.h"
+#include "products/product_sql.h"
+#include "products/product_values.h"
 
 #include <QHash>
 #include <QSqlQuery>

@@ -1,4 +1,4 @@
-#include "product_list_file.h"
+#include "products/product_list_file.h"
 
 #include <QFile>
 

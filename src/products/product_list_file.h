@@ -1,8 +1,8 @@
 #pragma once
 
-#include "column_mapping.h"
-#include "csv_rows.h"
-#include "import_text.h"
+#include "products/column_mapping.h"
+#include "products/csv_rows.h"
+#include "products/import_text.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "product_register_list.h"
+#include "products/product_register_list.h"
 
-#include "like_pattern.h"
+#include "data/like_pattern.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
-#include "product_sql.h"
+#include "products/product_sql.h"
 
-#include "database.h"
-#include "product_values.h"
+#include "data/database.h"
+#include "products/product_values.h"
 
 #include <QStringList>
 

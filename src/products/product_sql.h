@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product_record.h"
+#include "products/product_record.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "product_store.h"
+#include "products/product_store.h"
 
-#include "database.h"
-#include "product_sql.h"
-#include "product_values.h"
-#include "transaction.h"
+#include "data/database.h"
+#include "data/transaction.h"
+#include "products/product_sql.h"
+#include "products/product_values.h"
 
 using namespace Qt::StringLiterals;
 

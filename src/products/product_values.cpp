@@ -1,7 +1,7 @@
-#include "product_values.h"
+#include "products/product_values.h"
 
-#include "money.h"
-#include "shop_schema.h"
+#include "core/money.h"
+#include "data/shop_schema.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product_field.h"
+#include "products/product_field.h"
 
 #include <QString>
 #include <QVariant>

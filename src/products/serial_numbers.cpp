@@ -1,6 +1,6 @@
-#include "serial_numbers.h"
+#include "products/serial_numbers.h"
 
-#include "database.h"
+#include "data/database.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "set_parts.h"
+#include "products/set_parts.h"
 
-#include "database.h"
-#include "transaction.h"
+#include "data/database.h"
+#include "data/transaction.h"
 
 using namespace Qt::StringLiterals;
 

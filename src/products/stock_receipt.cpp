@@ -1,9 +1,9 @@
-#include "stock_receipt.h"
+#include "products/stock_receipt.h"
 
-#include "database.h"
-#include "shop_schema.h"
-#include "thai_dates.h"
-#include "transaction.h"
+#include "core/thai_dates.h"
+#include "data/database.h"
+#include "data/shop_schema.h"
+#include "data/transaction.h"
 
 using namespace Qt::StringLiterals;
 

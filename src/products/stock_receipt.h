@@ -1,6 +1,6 @@
 #pragma once
 
-#include "received_line.h"
+#include "products/received_line.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "query_result.h"
+#include "querytool/query_result.h"
 
 #include <QTextStream>
 

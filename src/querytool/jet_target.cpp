@@ -1,8 +1,8 @@
-#include "jet_target.h"
+#include "querytool/jet_target.h"
 
-#include "database.h"
-#include "postgres_jet_target.h"
-#include "sqlite_jet_target.h"
+#include "data/database.h"
+#include "querytool/postgres_jet_target.h"
+#include "querytool/sqlite_jet_target.h"
 
 #include <functional>
 

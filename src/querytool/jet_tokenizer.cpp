@@ -1,4 +1,4 @@
-#include "jet_tokenizer.h"
+#include "querytool/jet_tokenizer.h"
 
 using namespace Qt::StringLiterals;
 

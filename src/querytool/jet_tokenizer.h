@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jet_token.h"
+#include "querytool/jet_token.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "jet_translator.h"
+#include "querytool/jet_translator.h"
 
-#include "jet_tokenizer.h"
+#include "querytool/jet_tokenizer.h"
 
 #include <QDateTime>
 #include <QSet>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "jet_target.h"
-#include "jet_translation.h"
+#include "querytool/jet_target.h"
+#include "querytool/jet_translation.h"
 
 // Reads a statement in the Jet dialect that technicians type (DELETE * FROM, [names],
 // #dates#, & joins, IIf and the text functions, LIKE with * and ?, TOP n, Table!Field,

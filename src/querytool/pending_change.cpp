@@ -1,6 +1,6 @@
-#include "pending_change.h"
+#include "querytool/pending_change.h"
 
-#include "database.h"
+#include "data/database.h"
 
 PendingChange::PendingChange(Database &db, JetTranslation translation)
     : m_transaction(std::make_unique<Transaction>(db))

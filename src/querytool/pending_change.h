@@ -1,7 +1,7 @@
 #pragma once
 
-#include "jet_translation.h"
-#include "transaction.h"
+#include "data/transaction.h"
+#include "querytool/jet_translation.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "postgres_jet_target.h"
+#include "querytool/postgres_jet_target.h"
 
 using namespace Qt::StringLiterals;
 

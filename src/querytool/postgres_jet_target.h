@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jet_target.h"
+#include "querytool/jet_target.h"
 
 // Jet functions and operators written for PostgreSQL.
 class PostgresJetTarget : public JetTarget

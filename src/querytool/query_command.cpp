@@ -1,8 +1,8 @@
-#include "query_command.h"
+#include "querytool/query_command.h"
 
-#include "csv_text.h"
-#include "database.h"
-#include "statement_runner.h"
+#include "data/database.h"
+#include "querytool/csv_text.h"
+#include "querytool/statement_runner.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jet_translation.h"
+#include "querytool/jet_translation.h"
 
 #include <QList>
 #include <QStringList>

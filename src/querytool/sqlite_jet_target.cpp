@@ -1,4 +1,4 @@
-#include "sqlite_jet_target.h"
+#include "querytool/sqlite_jet_target.h"
 
 using namespace Qt::StringLiterals;
 

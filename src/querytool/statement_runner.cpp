@@ -1,6 +1,6 @@
-#include "statement_runner.h"
+#include "querytool/statement_runner.h"
 
-#include "database.h"
+#include "data/database.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "jet_target.h"
-#include "jet_translator.h"
-#include "pending_change.h"
-#include "query_result.h"
+#include "querytool/jet_target.h"
+#include "querytool/jet_translator.h"
+#include "querytool/pending_change.h"
+#include "querytool/query_result.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "summary_deletion.h"
+#include "querytool/summary_deletion.h"
 
-#include "database.h"
+#include "data/database.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "table_listing.h"
+#include "querytool/table_listing.h"
 
-#include "database.h"
-#include "number_format.h"
+#include "core/number_format.h"
+#include "data/database.h"
 
 #include <QRegularExpression>
 

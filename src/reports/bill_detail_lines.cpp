@@ -1,6 +1,6 @@
-#include "bill_detail_lines.h"
+#include "reports/bill_detail_lines.h"
 
-#include "database.h"
+#include "data/database.h"
 
 #include <QSqlError>
 

@@ -1,13 +1,13 @@
-#include "bill_detail_report.h"
+#include "reports/bill_detail_report.h"
 
-#include "amount_words.h"
-#include "bulk_inserter.h"
-#include "copy_finish.h"
-#include "database.h"
-#include "doc_number.h"
-#include "number_format.h"
-#include "thai_dates.h"
-#include "transaction.h"
+#include "core/amount_words.h"
+#include "core/doc_number.h"
+#include "core/number_format.h"
+#include "core/thai_dates.h"
+#include "data/bulk_inserter.h"
+#include "data/copy_finish.h"
+#include "data/database.h"
+#include "data/transaction.h"
 
 #include <QSqlQuery>
 

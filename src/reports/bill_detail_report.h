@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales_report_request.h"
+#include "reports/sales_report_request.h"
 
 #include <QString>
 

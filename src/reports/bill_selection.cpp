@@ -1,7 +1,7 @@
-#include "bill_selection.h"
+#include "reports/bill_selection.h"
 
-#include "database.h"
-#include "thai_dates.h"
+#include "core/thai_dates.h"
+#include "data/database.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "indexes_set_aside.h"
+#include "reports/indexes_set_aside.h"
 
-#include "database.h"
+#include "data/database.h"
 
 using namespace Qt::StringLiterals;
 

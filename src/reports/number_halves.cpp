@@ -1,6 +1,6 @@
-#include "number_halves.h"
+#include "reports/number_halves.h"
 
-#include "database.h"
+#include "data/database.h"
 
 #include <QSqlError>
 

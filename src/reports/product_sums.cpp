@@ -1,11 +1,11 @@
-#include "product_sums.h"
+#include "reports/product_sums.h"
 
-#include "database.h"
-#include "later_half.h"
-#include "number_halves.h"
-#include "sqlite_connection.h"
-#include "sqlite_statement.h"
-#include "transaction.h"
+#include "data/database.h"
+#include "data/sqlite_connection.h"
+#include "data/sqlite_statement.h"
+#include "data/transaction.h"
+#include "reports/later_half.h"
+#include "reports/number_halves.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bill_selection.h"
+#include "reports/bill_selection.h"
 
 #include <QList>
 #include <QString>

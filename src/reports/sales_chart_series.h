@@ -1,8 +1,8 @@
 #pragma once
 
-#include "money.h"
-#include "sales_report_request.h"
-#include "sales_report_result.h"
+#include "core/money.h"
+#include "reports/sales_report_request.h"
+#include "reports/sales_report_result.h"
 
 #include <QList>
 #include <QString>

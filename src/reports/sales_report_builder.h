@@ -1,9 +1,9 @@
 #pragma once
 
-#include "batch_writer.h"
-#include "bill_selection.h"
-#include "sales_report_request.h"
-#include "sales_report_result.h"
+#include "reports/batch_writer.h"
+#include "reports/bill_selection.h"
+#include "reports/sales_report_request.h"
+#include "reports/sales_report_result.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "sales_report_export.h"
+#include "reports/sales_report_export.h"
 
-#include "thai_dates.h"
+#include "core/thai_dates.h"
 
 #include <QDate>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "sales_report_kind.h"
+#include "reports/sales_report_kind.h"
 
 #include <array>
 #include <utility>

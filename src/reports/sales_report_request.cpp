@@ -1,6 +1,6 @@
-#include "sales_report_request.h"
+#include "reports/sales_report_request.h"
 
-#include "thai_dates.h"
+#include "core/thai_dates.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sales_report_kind.h"
-#include "system_config.h"
+#include "core/system_config.h"
+#include "reports/sales_report_kind.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "sales_report_result.h"
+#include "reports/sales_report_result.h"
 
-#include "number_format.h"
+#include "core/number_format.h"
 
 using namespace Qt::StringLiterals;
 

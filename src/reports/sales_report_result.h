@@ -1,7 +1,7 @@
 #pragma once
 
-#include "money.h"
-#include "sales_report_kind.h"
+#include "core/money.h"
+#include "reports/sales_report_kind.h"
 
 #include <QDate>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "sales_report_table.h"
+#include "reports/sales_report_table.h"
 
 using namespace Qt::StringLiterals;
 

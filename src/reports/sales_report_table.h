@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales_report_result.h"
+#include "reports/sales_report_result.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "bill_line_columns.h"
+#include "sale/bill_line_columns.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bill_line.h"
+#include "sale/bill_line.h"
 
 #include <QVariantList>
 

@@ -1,9 +1,9 @@
-#include "bill_lines.h"
+#include "sale/bill_lines.h"
 
-#include "bill_line_columns.h"
-#include "bill_routines.h"
-#include "database.h"
-#include "transaction.h"
+#include "data/database.h"
+#include "data/transaction.h"
+#include "sale/bill_line_columns.h"
+#include "sale/bill_routines.h"
 
 #include <QSqlRecord>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bill_line.h"
-#include "bill_totals.h"
-#include "statement_cache.h"
+#include "sale/bill_line.h"
+#include "sale/bill_totals.h"
+#include "sale/statement_cache.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "bill_routines.h"
+#include "sale/bill_routines.h"
 
-#include "database.h"
-#include "failure_log.h"
+#include "core/failure_log.h"
+#include "data/database.h"
 
 using namespace Qt::StringLiterals;
 

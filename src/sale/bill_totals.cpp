@@ -1,6 +1,6 @@
-#include "bill_totals.h"
+#include "sale/bill_totals.h"
 
-#include "line_arithmetic.h"
+#include "sale/line_arithmetic.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "money.h"
+#include "core/money.h"
 
 // Sums over the lines of one bill, the input of the bill totals.
 struct BillLineSums

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print_plan.h"
-#include "question.h"
+#include "sale/print_plan.h"
+#include "sale/question.h"
 
 #include <QString>
 

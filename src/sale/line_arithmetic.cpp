@@ -1,6 +1,6 @@
-#include "line_arithmetic.h"
+#include "sale/line_arithmetic.h"
 
-#include "bill_line.h"
+#include "sale/bill_line.h"
 
 namespace LineArithmetic {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bill_totals.h"
-#include "money.h"
+#include "core/money.h"
+#include "sale/bill_totals.h"
 
 #include <QList>
 

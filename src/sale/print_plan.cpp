@@ -1,4 +1,4 @@
-#include "print_plan.h"
+#include "sale/print_plan.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payment_way.h"
+#include "sale/payment_way.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "statement_cache.h"
+#include "sale/statement_cache.h"
 
-#include "database.h"
+#include "data/database.h"
 
 #include <QSqlRecord>
 

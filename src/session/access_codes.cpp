@@ -1,7 +1,7 @@
-#include "access_codes.h"
+#include "session/access_codes.h"
 
-#include "settings_store.h"
-#include "thai_dates.h"
+#include "core/settings_store.h"
+#include "core/thai_dates.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "app_state.h"
+#include "session/app_state.h"
 
-#include "shop_connection.h"
+#include "session/shop_connection.h"
 
 #include <QDir>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "database.h"
-#include "display_font.h"
-#include "logged_in_employee.h"
-#include "settings_store.h"
-#include "shop_details.h"
-#include "system_config.h"
+#include "core/settings_store.h"
+#include "core/system_config.h"
+#include "data/database.h"
+#include "session/display_font.h"
+#include "session/logged_in_employee.h"
+#include "session/shop_details.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "customer_pick.h"
+#include "session/customer_pick.h"
 
-#include "app_state.h"
+#include "session/app_state.h"
 
 namespace CustomerPick {
 

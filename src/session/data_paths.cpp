@@ -1,4 +1,4 @@
-#include "data_paths.h"
+#include "session/data_paths.h"
 
 using namespace Qt::StringLiterals;
 

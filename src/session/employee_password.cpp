@@ -1,8 +1,8 @@
-#include "employee_password.h"
+#include "session/employee_password.h"
 
-#include "database.h"
-#include "failure_log.h"
-#include "password_hash.h"
+#include "core/failure_log.h"
+#include "core/password_hash.h"
+#include "data/database.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "logged_in_employee.h"
+#include "session/logged_in_employee.h"
 
 void LoggedInEmployee::grantAdminRights()
 {

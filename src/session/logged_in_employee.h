@@ -1,6 +1,6 @@
 #pragma once
 
-#include "employee_rights.h"
+#include "session/employee_rights.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "login.h"
+#include "session/login.h"
 
-#include "database.h"
-#include "employee_password.h"
+#include "data/database.h"
+#include "session/employee_password.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "access_codes.h"
-#include "logged_in_employee.h"
+#include "session/access_codes.h"
+#include "session/logged_in_employee.h"
 
 #include <QDate>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "main_menu_setup.h"
+#include "session/main_menu_setup.h"
 
-#include "app_state.h"
-#include "database.h"
-#include "failure_log.h"
-#include "shop_connection.h"
-#include "system_config_loader.h"
-#include "transaction.h"
+#include "core/failure_log.h"
+#include "data/database.h"
+#include "data/system_config_loader.h"
+#include "data/transaction.h"
+#include "session/app_state.h"
+#include "session/shop_connection.h"
 
 #include <QDir>
 #include <QFile>

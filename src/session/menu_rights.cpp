@@ -1,4 +1,4 @@
-#include "menu_rights.h"
+#include "session/menu_rights.h"
 
 #include <QStringList>
 

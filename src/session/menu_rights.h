@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logged_in_employee.h"
-#include "menu_command.h"
+#include "session/logged_in_employee.h"
+#include "session/menu_command.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "server_address.h"
+#include "session/server_address.h"
 
-#include "database.h"
+#include "data/database.h"
 
 #include <QUrl>
 #include <QUrlQuery>

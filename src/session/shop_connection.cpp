@@ -1,7 +1,7 @@
-#include "shop_connection.h"
+#include "session/shop_connection.h"
 
-#include "settings_store.h"
-#include "shop_database.h"
+#include "core/settings_store.h"
+#include "data/shop_database.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

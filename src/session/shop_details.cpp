@@ -1,4 +1,4 @@
-#include "shop_details.h"
+#include "session/shop_details.h"
 
 using namespace Qt::StringLiterals;
 

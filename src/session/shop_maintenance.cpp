@@ -1,7 +1,7 @@
-#include "shop_maintenance.h"
+#include "session/shop_maintenance.h"
 
-#include "database_maintenance.h"
-#include "shop_connection.h"
+#include "data/database_maintenance.h"
+#include "session/shop_connection.h"
 
 #include <QFile>
 #include <QFileInfo>

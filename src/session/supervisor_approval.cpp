@@ -1,8 +1,8 @@
-#include "supervisor_approval.h"
+#include "session/supervisor_approval.h"
 
-#include "database.h"
-#include "employee_password.h"
-#include "thai_dates.h"
+#include "core/thai_dates.h"
+#include "data/database.h"
+#include "session/employee_password.h"
 
 #include <QStringList>
 

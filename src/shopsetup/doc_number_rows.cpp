@@ -1,7 +1,7 @@
-#include "doc_number_rows.h"
+#include "shopsetup/doc_number_rows.h"
 
-#include "database.h"
-#include "transaction.h"
+#include "data/database.h"
+#include "data/transaction.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
-#include "employee_level_rules.h"
+#include "shopsetup/employee_level_rules.h"
 
-#include "logged_in_employee.h"
+#include "session/logged_in_employee.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "employee_register.h"
+#include "shopsetup/employee_register.h"
 
-#include "database.h"
-#include "employee_level_rules.h"
-#include "password_hash.h"
-#include "permission_flags.h"
+#include "core/password_hash.h"
+#include "data/database.h"
+#include "shopsetup/employee_level_rules.h"
+#include "shopsetup/permission_flags.h"
 
 #include <QSqlQuery>
 

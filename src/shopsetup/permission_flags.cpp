@@ -1,4 +1,4 @@
-#include "permission_flags.h"
+#include "shopsetup/permission_flags.h"
 
 using namespace Qt::StringLiterals;
 

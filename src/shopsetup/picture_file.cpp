@@ -1,4 +1,4 @@
-#include "picture_file.h"
+#include "shopsetup/picture_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "shop_upgrades.h"
+#include "shopsetup/shop_upgrades.h"
 
-#include "database.h"
-#include "failure_log.h"
-#include "shop_schema.h"
+#include "core/failure_log.h"
+#include "data/database.h"
+#include "data/shop_schema.h"
 
 using namespace Qt::StringLiterals;
 

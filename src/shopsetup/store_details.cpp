@@ -1,9 +1,9 @@
-#include "store_details.h"
+#include "shopsetup/store_details.h"
 
-#include "app_state.h"
-#include "database.h"
-#include "main_menu_setup.h"
-#include "store_fields.h"
+#include "data/database.h"
+#include "session/app_state.h"
+#include "session/main_menu_setup.h"
+#include "shopsetup/store_fields.h"
 
 #include <QDir>
 #include <QSqlQuery>

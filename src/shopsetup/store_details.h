@@ -1,7 +1,7 @@
 #pragma once
 
-#include "picture_file.h"
-#include "shop_details.h"
+#include "session/shop_details.h"
+#include "shopsetup/picture_file.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "store_fields.h"
+#include "shopsetup/store_fields.h"
 
-#include "shop_schema.h"
+#include "data/shop_schema.h"
 
 using namespace Qt::StringLiterals;
 

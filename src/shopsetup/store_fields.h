@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop_details.h"
+#include "session/shop_details.h"
 
 #include <QList>
 #include <QString>

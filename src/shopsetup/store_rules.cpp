@@ -1,6 +1,6 @@
-#include "store_rules.h"
+#include "shopsetup/store_rules.h"
 
-#include "thai_tax_id.h"
+#include "core/thai_tax_id.h"
 
 using namespace Qt::StringLiterals;
 

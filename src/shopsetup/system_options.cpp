@@ -1,7 +1,7 @@
-#include "system_options.h"
+#include "shopsetup/system_options.h"
 
-#include "database.h"
-#include "transaction.h"
+#include "data/database.h"
+#include "data/transaction.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "system_setup.h"
+#include "shopsetup/system_setup.h"
 
-#include "database.h"
-#include "failure_log.h"
-#include "shop_upgrades.h"
-#include "system_config_loader.h"
-#include "system_options.h"
+#include "core/failure_log.h"
+#include "data/database.h"
+#include "data/system_config_loader.h"
+#include "shopsetup/shop_upgrades.h"
+#include "shopsetup/system_options.h"
 
 using namespace Qt::StringLiterals;
 

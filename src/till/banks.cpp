@@ -1,6 +1,6 @@
-#include "banks.h"
+#include "till/banks.h"
 
-#include "database.h"
+#include "data/database.h"
 
 #include <QSqlQuery>
 

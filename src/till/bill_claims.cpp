@@ -1,6 +1,6 @@
-#include "bill_claims.h"
+#include "till/bill_claims.h"
 
-#include "database.h"
+#include "data/database.h"
 
 #include <QSysInfo>
 

@@ -1,8 +1,8 @@
-#include "bill_customer.h"
+#include "till/bill_customer.h"
 
-#include "bill_session.h"
-#include "customer_lists.h"
-#include "thai_dates.h"
+#include "core/thai_dates.h"
+#include "till/bill_session.h"
+#include "till/customer_lists.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "customer_record.h"
-#include "sales_checks.h"
+#include "core/sales_checks.h"
+#include "till/customer_record.h"
 
 #include <QDate>
 #include <QString>

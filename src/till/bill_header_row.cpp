@@ -1,4 +1,4 @@
-#include "bill_header_row.h"
+#include "till/bill_header_row.h"
 
 #include <QSqlRecord>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bill_header.h"
+#include "till/bill_header.h"
 
 class QSqlRecord;
 

@@ -1,7 +1,7 @@
-#include "bill_housekeeping.h"
+#include "till/bill_housekeeping.h"
 
-#include "database.h"
-#include "transaction.h"
+#include "data/database.h"
+#include "data/transaction.h"
 
 #include <QStringList>
 

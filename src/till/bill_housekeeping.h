@@ -1,6 +1,6 @@
 #pragma once
 
-#include "question.h"
+#include "sale/question.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
-#include "bill_numbering.h"
+#include "till/bill_numbering.h"
 
-#include "bill_claims.h"
-#include "bill_header.h"
-#include "bill_routines.h"
-#include "bill_series.h"
-#include "database.h"
-#include "failure_message.h"
-#include "thai_dates.h"
-#include "transaction.h"
+#include "core/thai_dates.h"
+#include "data/database.h"
+#include "data/failure_message.h"
+#include "data/transaction.h"
+#include "sale/bill_routines.h"
+#include "till/bill_claims.h"
+#include "till/bill_header.h"
+#include "till/bill_series.h"
 
 #include <QSqlQuery>
 #include <QStringList>

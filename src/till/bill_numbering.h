@@ -1,7 +1,7 @@
 #pragma once
 
-#include "new_bill.h"
-#include "question.h"
+#include "sale/question.h"
+#include "till/new_bill.h"
 
 class Database;
 

@@ -1,8 +1,8 @@
-#include "bill_search.h"
+#include "till/bill_search.h"
 
-#include "database.h"
-#include "shop_lookups.h"
-#include "thai_dates.h"
+#include "core/thai_dates.h"
+#include "data/database.h"
+#include "data/shop_lookups.h"
 
 #include <QSqlQuery>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "money.h"
-#include "sales_checks.h"
+#include "core/money.h"
+#include "core/sales_checks.h"
 
 #include <QDate>
 #include <QList>

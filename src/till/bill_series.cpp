@@ -1,6 +1,6 @@
-#include "bill_series.h"
+#include "till/bill_series.h"
 
-#include "thai_dates.h"
+#include "core/thai_dates.h"
 
 using namespace Qt::StringLiterals;
 

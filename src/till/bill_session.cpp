@@ -1,14 +1,14 @@
-#include "bill_session.h"
+#include "till/bill_session.h"
 
-#include "bill_claims.h"
-#include "bill_housekeeping.h"
-#include "database.h"
-#include "entry_bounds.h"
-#include "failure_log.h"
-#include "failure_message.h"
-#include "product_catalog.h"
-#include "sales_context.h"
-#include "serial_panel.h"
+#include "core/failure_log.h"
+#include "data/database.h"
+#include "data/failure_message.h"
+#include "till/bill_claims.h"
+#include "till/bill_housekeeping.h"
+#include "till/entry_bounds.h"
+#include "till/product_catalog.h"
+#include "till/sales_context.h"
+#include "till/serial_panel.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "bill_header.h"
-#include "bill_lines.h"
-#include "bill_numbering.h"
-#include "bill_store.h"
-#include "bill_totals.h"
-#include "item_entry.h"
-#include "line_editor.h"
-#include "thai_dates.h"
+#include "core/thai_dates.h"
+#include "sale/bill_lines.h"
+#include "sale/bill_totals.h"
+#include "till/bill_header.h"
+#include "till/bill_numbering.h"
+#include "till/bill_store.h"
+#include "till/item_entry.h"
+#include "till/line_editor.h"
 
 #include <QDateTime>
 #include <QString>

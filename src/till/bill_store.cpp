@@ -1,13 +1,13 @@
-#include "bill_store.h"
+#include "till/bill_store.h"
 
-#include "bill_header_row.h"
-#include "bill_line_columns.h"
-#include "bill_lines.h"
-#include "database.h"
-#include "line_arithmetic.h"
-#include "shop_schema.h"
-#include "stock_moves.h"
-#include "transaction.h"
+#include "data/database.h"
+#include "data/shop_schema.h"
+#include "data/transaction.h"
+#include "sale/bill_line_columns.h"
+#include "sale/bill_lines.h"
+#include "sale/line_arithmetic.h"
+#include "till/bill_header_row.h"
+#include "till/stock_moves.h"
 
 #include <QHash>
 #include <QSqlQuery>

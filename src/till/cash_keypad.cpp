@@ -1,7 +1,7 @@
-#include "cash_keypad.h"
+#include "till/cash_keypad.h"
 
-#include "input_text.h"
-#include "number_format.h"
+#include "core/input_text.h"
+#include "core/number_format.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "entry_bounds.h"
-#include "money.h"
+#include "core/money.h"
+#include "till/entry_bounds.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "change_notice.h"
+#include "till/change_notice.h"
 
-#include "number_format.h"
+#include "core/number_format.h"
 
 using namespace Qt::StringLiterals;
 

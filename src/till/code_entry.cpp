@@ -1,7 +1,7 @@
-#include "code_entry.h"
+#include "till/code_entry.h"
 
-#include "input_text.h"
-#include "scale_barcode.h"
+#include "core/input_text.h"
+#include "till/scale_barcode.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry_bounds.h"
+#include "till/entry_bounds.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "customer_credit.h"
+#include "till/customer_credit.h"
 
-#include "number_format.h"
+#include "core/number_format.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "customer_lists.h"
+#include "till/customer_lists.h"
 
-#include "database.h"
-#include "like_pattern.h"
+#include "data/database.h"
+#include "data/like_pattern.h"
 
 #include <QSqlQuery>
 

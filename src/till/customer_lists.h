@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customer_record.h"
+#include "till/customer_record.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "customer_record.h"
+#include "till/customer_record.h"
 
 #include <QStringList>
 

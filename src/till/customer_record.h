@@ -1,7 +1,7 @@
 #pragma once
 
-#include "customer_credit.h"
-#include "money.h"
+#include "core/money.h"
+#include "till/customer_credit.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "entry_bounds.h"
+#include "till/entry_bounds.h"
 
-#include "number_format.h"
-#include "system_config.h"
+#include "core/number_format.h"
+#include "core/system_config.h"
 
 #include <cmath>
 

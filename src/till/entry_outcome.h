@@ -1,8 +1,8 @@
 #pragma once
 
-#include "product_lists.h"
-#include "question.h"
-#include "stock_shortage.h"
+#include "sale/question.h"
+#include "till/product_lists.h"
+#include "till/stock_shortage.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "held_bills.h"
+#include "till/held_bills.h"
 
-#include "bill_session.h"
-#include "database.h"
-#include "sales_context.h"
-#include "thai_dates.h"
-#include "transaction.h"
+#include "core/thai_dates.h"
+#include "data/database.h"
+#include "data/transaction.h"
+#include "till/bill_session.h"
+#include "till/sales_context.h"
 
 #include <QSqlQuery>
 

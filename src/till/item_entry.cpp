@@ -1,15 +1,15 @@
-#include "item_entry.h"
+#include "till/item_entry.h"
 
-#include "bill_line.h"
-#include "bill_lines.h"
-#include "customer_credit.h"
-#include "database.h"
-#include "line_arithmetic.h"
-#include "product_catalog.h"
-#include "sale_product.h"
-#include "sales_context.h"
-#include "scale_barcode.h"
-#include "transaction.h"
+#include "data/database.h"
+#include "data/transaction.h"
+#include "sale/bill_line.h"
+#include "sale/bill_lines.h"
+#include "sale/line_arithmetic.h"
+#include "till/customer_credit.h"
+#include "till/product_catalog.h"
+#include "till/sale_product.h"
+#include "till/sales_context.h"
+#include "till/scale_barcode.h"
 
 #include <QSqlQuery>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "code_entry.h"
-#include "entry_outcome.h"
-#include "product_catalog.h"
-#include "question.h"
-#include "sale_terms.h"
+#include "sale/question.h"
+#include "till/code_entry.h"
+#include "till/entry_outcome.h"
+#include "till/product_catalog.h"
+#include "till/sale_terms.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sales_checks.h"
-#include "stock_shortage.h"
+#include "core/sales_checks.h"
+#include "till/stock_shortage.h"
 
 #include <QString>
 

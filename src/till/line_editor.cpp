@@ -1,11 +1,11 @@
-#include "line_editor.h"
+#include "till/line_editor.h"
 
-#include "bill_line.h"
-#include "bill_lines.h"
-#include "entry_bounds.h"
-#include "input_text.h"
-#include "line_arithmetic.h"
-#include "sales_context.h"
+#include "core/input_text.h"
+#include "sale/bill_line.h"
+#include "sale/bill_lines.h"
+#include "sale/line_arithmetic.h"
+#include "till/entry_bounds.h"
+#include "till/sales_context.h"
 
 using namespace Qt::StringLiterals;
 

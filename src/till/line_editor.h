@@ -1,7 +1,7 @@
 #pragma once
 
-#include "line_edit_outcome.h"
-#include "money.h"
+#include "core/money.h"
+#include "till/line_edit_outcome.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "member_panel.h"
+#include "till/member_panel.h"
 
-#include "database.h"
+#include "data/database.h"
 
 #include <QStringList>
 

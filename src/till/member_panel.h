@@ -1,8 +1,8 @@
 #pragma once
 
-#include "customer_lists.h"
-#include "customer_record.h"
-#include "sales_checks.h"
+#include "core/sales_checks.h"
+#include "till/customer_lists.h"
+#include "till/customer_record.h"
 
 #include <QString>
 

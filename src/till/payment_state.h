@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bill_header.h"
-#include "money.h"
-#include "payment_way.h"
+#include "core/money.h"
+#include "sale/payment_way.h"
+#include "till/bill_header.h"
 
 #include <QString>
 

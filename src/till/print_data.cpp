@@ -1,11 +1,11 @@
-#include "print_data.h"
+#include "till/print_data.h"
 
-#include "amount_words.h"
-#include "database.h"
-#include "doc_number.h"
-#include "shop_lookups.h"
-#include "thai_dates.h"
-#include "transaction.h"
+#include "core/amount_words.h"
+#include "core/doc_number.h"
+#include "core/thai_dates.h"
+#include "data/database.h"
+#include "data/shop_lookups.h"
+#include "data/transaction.h"
 
 #include <QHash>
 #include <QSqlQuery>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "bill_header.h"
-#include "bill_totals.h"
-#include "customer_record.h"
-#include "payment_state.h"
-#include "system_config.h"
+#include "core/system_config.h"
+#include "sale/bill_totals.h"
+#include "till/bill_header.h"
+#include "till/customer_record.h"
+#include "till/payment_state.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "product_catalog.h"
+#include "till/product_catalog.h"
 
-#include "database.h"
-#include "failure_log.h"
+#include "core/failure_log.h"
+#include "data/database.h"
 
 using namespace Qt::StringLiterals;
 

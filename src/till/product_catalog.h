@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sale_product.h"
-#include "set_component.h"
-#include "statement_cache.h"
+#include "sale/statement_cache.h"
+#include "till/sale_product.h"
+#include "till/set_component.h"
 
 #include <QList>
 #include <QString>

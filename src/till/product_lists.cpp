@@ -1,7 +1,7 @@
-#include "product_lists.h"
+#include "till/product_lists.h"
 
-#include "database.h"
-#include "like_pattern.h"
+#include "data/database.h"
+#include "data/like_pattern.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
-#include "purchase_history.h"
+#include "till/purchase_history.h"
 
-#include "database.h"
+#include "data/database.h"
 
 #include <QSqlQuery>
 

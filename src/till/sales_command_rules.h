@@ -1,8 +1,8 @@
 #pragma once
 
-#include "command_states.h"
-#include "sales_command.h"
-#include "sales_screen_state.h"
+#include "core/command_states.h"
+#include "till/sales_command.h"
+#include "till/sales_screen_state.h"
 
 // The sales screen's enabling rules: which commands are enabled and shown in a state.
 namespace SalesCommandRules {

@@ -1,6 +1,6 @@
-#include "scale_barcode.h"
+#include "till/scale_barcode.h"
 
-#include "system_config.h"
+#include "core/system_config.h"
 
 namespace {
 

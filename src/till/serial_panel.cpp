@@ -1,7 +1,7 @@
-#include "serial_panel.h"
+#include "till/serial_panel.h"
 
-#include "database.h"
-#include "transaction.h"
+#include "data/database.h"
+#include "data/transaction.h"
 
 #include <QSet>
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "money.h"
-#include "question.h"
-#include "sales_checks.h"
+#include "core/money.h"
+#include "core/sales_checks.h"
+#include "sale/question.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "settlement.h"
+#include "till/settlement.h"
 
-#include "bill_header.h"
-#include "database.h"
-#include "product_catalog.h"
-#include "transaction.h"
+#include "data/database.h"
+#include "data/transaction.h"
+#include "till/bill_header.h"
+#include "till/product_catalog.h"
 
 #include <QSqlQuery>
 #include <QStringList>

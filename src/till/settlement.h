@@ -1,12 +1,12 @@
 #pragma once
 
-#include "bank_payment.h"
-#include "change_notice.h"
-#include "customer_credit.h"
-#include "money.h"
-#include "payment_state.h"
-#include "payment_way.h"
-#include "sales_checks.h"
+#include "core/money.h"
+#include "core/sales_checks.h"
+#include "sale/payment_way.h"
+#include "till/bank_payment.h"
+#include "till/change_notice.h"
+#include "till/customer_credit.h"
+#include "till/payment_state.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "stock_moves.h"
+#include "till/stock_moves.h"
 
-#include "database.h"
-#include "statement_cache.h"
+#include "data/database.h"
+#include "sale/statement_cache.h"
 
 #include <QMap>
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
-#include "stock_shortage.h"
+#include "till/stock_shortage.h"
 
-#include "database.h"
-#include "failure_log.h"
-#include "sale_product.h"
+#include "core/failure_log.h"
+#include "data/database.h"
+#include "till/sale_product.h"
 
 using namespace Qt::StringLiterals;
 

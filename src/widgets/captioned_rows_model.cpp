@@ -1,6 +1,6 @@
-#include "captioned_rows_model.h"
+#include "widgets/captioned_rows_model.h"
 
-#include "number_format.h"
+#include "core/number_format.h"
 
 CaptionedRowsModel::CaptionedRowsModel(QObject *parent)
     : QIdentityProxyModel(parent)

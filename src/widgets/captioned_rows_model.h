@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search_column.h"
+#include "widgets/search_column.h"
 
 #include <QIdentityProxyModel>
 #include <QList>

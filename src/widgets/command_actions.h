@@ -1,6 +1,6 @@
 #pragma once
 
-#include "command_states.h"
+#include "core/command_states.h"
 
 #include <QAction>
 #include <QHash>

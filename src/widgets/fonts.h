@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display_font.h"
+#include "session/display_font.h"
 
 #include <QFont>
 

@@ -1,6 +1,6 @@
-#include "picked_values.h"
+#include "widgets/picked_values.h"
 
-#include "search_list.h"
+#include "widgets/search_list.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
-#include "product_search.h"
+#include "widgets/product_search.h"
 
-#include "app_state.h"
-#include "database.h"
-#include "like_pattern.h"
-#include "picked_values.h"
-#include "prompts.h"
-#include "query_rows.h"
+#include "data/database.h"
+#include "data/like_pattern.h"
+#include "session/app_state.h"
+#include "widgets/picked_values.h"
+#include "widgets/prompts.h"
+#include "widgets/query_rows.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

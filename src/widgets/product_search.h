@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search_window.h"
+#include "widgets/search_window.h"
 
 #include <QSqlQueryModel>
 

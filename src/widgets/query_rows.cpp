@@ -1,6 +1,6 @@
-#include "query_rows.h"
+#include "widgets/query_rows.h"
 
-#include "database.h"
+#include "data/database.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

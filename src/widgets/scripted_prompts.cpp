@@ -1,4 +1,4 @@
-#include "scripted_prompts.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QStringList>
 

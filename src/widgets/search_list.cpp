@@ -1,4 +1,4 @@
-#include "search_list.h"
+#include "widgets/search_list.h"
 
 #include <QSqlRecord>
 

@@ -1,7 +1,7 @@
-#include "search_modes.h"
+#include "widgets/search_modes.h"
 
-#include "picked_values.h"
-#include "search_list.h"
+#include "widgets/picked_values.h"
+#include "widgets/search_list.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "search_window.h"
+#include "widgets/search_window.h"
 
-#include "app_state.h"
-#include "captioned_rows_model.h"
-#include "fonts.h"
-#include "prompts.h"
-#include "twips.h"
+#include "session/app_state.h"
+#include "widgets/captioned_rows_model.h"
+#include "widgets/fonts.h"
+#include "widgets/prompts.h"
+#include "widgets/twips.h"
 
 #include <QAction>
 #include <QHBoxLayout>

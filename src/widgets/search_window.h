@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search_column.h"
-#include "search_list.h"
+#include "widgets/search_column.h"
+#include "widgets/search_list.h"
 
 #include <QDialog>
 

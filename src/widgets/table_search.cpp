@@ -1,10 +1,10 @@
-#include "table_search.h"
+#include "widgets/table_search.h"
 
-#include "app_state.h"
-#include "failure_log.h"
-#include "prompts.h"
-#include "query_rows.h"
-#include "search_modes.h"
+#include "core/failure_log.h"
+#include "session/app_state.h"
+#include "widgets/prompts.h"
+#include "widgets/query_rows.h"
+#include "widgets/search_modes.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "picked_values.h"
-#include "search_window.h"
-#include "table_search_request.h"
+#include "widgets/picked_values.h"
+#include "widgets/search_window.h"
+#include "widgets/table_search_request.h"
 
 #include <QVariantList>
 

@@ -1,6 +1,6 @@
-#include "thai_date_edit.h"
+#include "widgets/thai_date_edit.h"
 
-#include "thai_dates.h"
+#include "core/thai_dates.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "doc_number.h"
+#include "core/doc_number.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "sales_checks.h"
+#include "core/sales_checks.h"
 
 #include <QTest>
 

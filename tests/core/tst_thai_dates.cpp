@@ -1,4 +1,4 @@
-#include "thai_dates.h"
+#include "core/thai_dates.h"
 
 #include <QTest>
 

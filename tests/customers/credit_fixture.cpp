@@ -1,8 +1,8 @@
-#include "credit_fixture.h"
+#include "tests/customers/credit_fixture.h"
 
-#include "database.h"
-#include "payment_way.h"
-#include "thai_dates.h"
+#include "core/thai_dates.h"
+#include "data/database.h"
+#include "sale/payment_way.h"
 
 #include <QSqlQuery>
 

@@ -1,8 +1,8 @@
-#include "customer_print_fixture.h"
+#include "tests/customers/customer_print_fixture.h"
 
-#include "database.h"
-#include "report_renderer.h"
-#include "thai_dates.h"
+#include "core/thai_dates.h"
+#include "data/database.h"
+#include "printing/report_renderer.h"
 
 #include <QDir>
 #include <QSqlQuery>

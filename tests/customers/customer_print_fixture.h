@@ -1,7 +1,7 @@
 #pragma once
 
-#include "money.h"
-#include "sales_fixture.h"
+#include "core/money.h"
+#include "tests/till/sales_fixture.h"
 
 #include <QDate>
 #include <QString>

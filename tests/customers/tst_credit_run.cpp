@@ -1,10 +1,10 @@
-#include "credit_fixture.h"
-#include "credit_password.h"
-#include "credit_run.h"
-#include "database.h"
-#include "payment_state.h"
-#include "settlement.h"
-#include "thai_dates.h"
+#include "core/thai_dates.h"
+#include "customers/credit_password.h"
+#include "customers/credit_run.h"
+#include "data/database.h"
+#include "tests/customers/credit_fixture.h"
+#include "till/payment_state.h"
+#include "till/settlement.h"
 
 #include <QTest>
 

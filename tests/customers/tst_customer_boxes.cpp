@@ -1,5 +1,5 @@
-#include "customer_boxes.h"
-#include "printed_address.h"
+#include "customers/customer_boxes.h"
+#include "customers/printed_address.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "customer_list_print.h"
-#include "customer_print_fixture.h"
-#include "database.h"
+#include "customers/customer_list_print.h"
+#include "data/database.h"
+#include "tests/customers/customer_print_fixture.h"
 
 #include <QTest>
 

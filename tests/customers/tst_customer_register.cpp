@@ -1,8 +1,8 @@
-#include "credit_fixture.h"
-#include "customer_register.h"
-#include "database.h"
-#include "place_names.h"
-#include "register_view.h"
+#include "customers/customer_register.h"
+#include "customers/place_names.h"
+#include "customers/register_view.h"
+#include "data/database.h"
+#include "tests/customers/credit_fixture.h"
 
 #include <QSqlQuery>
 #include <QTest>

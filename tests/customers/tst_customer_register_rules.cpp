@@ -1,4 +1,4 @@
-#include "customer_register_state.h"
+#include "customers/customer_register_state.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "amount_words.h"
-#include "customer_print_fixture.h"
-#include "customer_purchase_history.h"
-#include "database.h"
+#include "core/amount_words.h"
+#include "customers/customer_purchase_history.h"
+#include "data/database.h"
+#include "tests/customers/customer_print_fixture.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "database.h"
-#include "failure_message.h"
-#include "money.h"
-#include "test_database.h"
-#include "transaction.h"
+#include "core/money.h"
+#include "data/database.h"
+#include "data/failure_message.h"
+#include "data/transaction.h"
+#include "tests/testutil/test_database.h"
 
 #include <QFile>
 #include <QFileInfo>

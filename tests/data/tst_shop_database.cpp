@@ -1,11 +1,11 @@
-#include "database.h"
-#include "demo_shop.h"
-#include "password_hash.h"
-#include "shop_database.h"
-#include "shop_schema.h"
-#include "system_config_loader.h"
-#include "test_database.h"
-#include "thai_tax_id.h"
+#include "core/password_hash.h"
+#include "core/thai_tax_id.h"
+#include "data/database.h"
+#include "data/demo_shop.h"
+#include "data/shop_database.h"
+#include "data/shop_schema.h"
+#include "data/system_config_loader.h"
+#include "tests/testutil/test_database.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "work_database.h"
+#include "data/work_database.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "lp_stand_in.h"
+#include "tests/devices/lp_stand_in.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "pseudo_terminal.h"
+#include "tests/devices/pseudo_terminal.h"
 
 #include <cerrno>
 #include <cstdlib>

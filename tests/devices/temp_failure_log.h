@@ -1,6 +1,6 @@
 #pragma once
 
-#include "failure_log.h"
+#include "core/failure_log.h"
 
 #include <QFile>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "cash_drawer.h"
-#include "lp_stand_in.h"
-#include "printer_drawer.h"
-#include "pseudo_terminal.h"
-#include "serial_link.h"
-#include "temp_failure_log.h"
-#include "temp_settings.h"
+#include "devices/cash_drawer.h"
+#include "devices/printer_drawer.h"
+#include "devices/serial_link.h"
+#include "tests/devices/lp_stand_in.h"
+#include "tests/devices/pseudo_terminal.h"
+#include "tests/devices/temp_failure_log.h"
+#include "tests/devices/temp_settings.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "control_font_drawer.h"
+#include "devices/control_font_drawer.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "customer_display.h"
-#include "pseudo_terminal.h"
-#include "serial_link.h"
-#include "temp_failure_log.h"
-#include "temp_settings.h"
+#include "devices/customer_display.h"
+#include "devices/serial_link.h"
+#include "tests/devices/pseudo_terminal.h"
+#include "tests/devices/temp_failure_log.h"
+#include "tests/devices/temp_settings.h"
 
 #include <QSignalSpy>
 #include <QTest>

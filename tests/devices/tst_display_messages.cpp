@@ -1,5 +1,5 @@
-#include "display_line.h"
-#include "display_messages.h"
+#include "devices/display_line.h"
+#include "devices/display_messages.h"
 
 #include <QTest>
 

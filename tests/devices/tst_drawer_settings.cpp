@@ -1,6 +1,6 @@
-#include "drawer_settings.h"
-#include "settings_store.h"
-#include "temp_settings.h"
+#include "core/settings_store.h"
+#include "devices/drawer_settings.h"
+#include "tests/devices/temp_settings.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "port_setup.h"
-#include "pseudo_terminal.h"
-#include "serial_link.h"
-#include "serial_port_settings.h"
-#include "temp_failure_log.h"
-#include "temp_settings.h"
+#include "devices/port_setup.h"
+#include "devices/serial_link.h"
+#include "devices/serial_port_settings.h"
+#include "tests/devices/pseudo_terminal.h"
+#include "tests/devices/temp_failure_log.h"
+#include "tests/devices/temp_settings.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "lp_stand_in.h"
-#include "printer_drawer.h"
-#include "temp_failure_log.h"
+#include "devices/printer_drawer.h"
+#include "tests/devices/lp_stand_in.h"
+#include "tests/devices/temp_failure_log.h"
 
 #include <QSignalSpy>
 #include <QTest>

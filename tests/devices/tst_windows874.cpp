@@ -1,4 +1,4 @@
-#include "windows874.h"
+#include "devices/windows874.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "covered_bill.h"
-#include "database.h"
-#include "invoice_numbering.h"
-#include "invoice_store.h"
-#include "sales_fixture.h"
-#include "thai_dates.h"
+#include "core/thai_dates.h"
+#include "data/database.h"
+#include "invoice/covered_bill.h"
+#include "invoice/invoice_numbering.h"
+#include "invoice/invoice_store.h"
+#include "tests/till/sales_fixture.h"
 
 #include <QSet>
 #include <QTest>

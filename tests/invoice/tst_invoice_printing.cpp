@@ -1,10 +1,10 @@
-#include "database.h"
-#include "invoice_lines.h"
-#include "invoice_print_row.h"
-#include "invoice_templates.h"
-#include "pdf_tools.h"
-#include "report_renderer.h"
-#include "sales_fixture.h"
+#include "data/database.h"
+#include "invoice/invoice_lines.h"
+#include "invoice/invoice_print_row.h"
+#include "invoice/invoice_templates.h"
+#include "printing/report_renderer.h"
+#include "tests/printing/pdf_tools.h"
+#include "tests/till/sales_fixture.h"
 
 #include <QDir>
 #include <QFile>

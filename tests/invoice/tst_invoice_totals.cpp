@@ -1,5 +1,5 @@
-#include "invoice_header.h"
-#include "invoice_totals.h"
+#include "invoice/invoice_header.h"
+#include "invoice/invoice_totals.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "invoice_window_state.h"
+#include "invoice/invoice_window_state.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
-#include "category_preparation.h"
-#include "item_categories.h"
-#include "item_file_upgrade.h"
-#include "item_list_print.h"
-#include "item_list_store.h"
-#include "test_database.h"
-#include "test_shop.h"
-#include "thai_dates.h"
-#include "work_database.h"
+#include "core/thai_dates.h"
+#include "data/work_database.h"
+#include "itemlists/category_preparation.h"
+#include "itemlists/item_categories.h"
+#include "itemlists/item_file_upgrade.h"
+#include "itemlists/item_list_print.h"
+#include "itemlists/item_list_store.h"
+#include "tests/testutil/test_database.h"
+#include "tests/testutil/test_shop.h"
 
 #include <QSqlQuery>
 #include <QTest>

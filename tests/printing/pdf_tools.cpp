@@ -1,4 +1,4 @@
-#include "pdf_tools.h"
+#include "tests/printing/pdf_tools.h"
 
 #include <QProcess>
 #include <QRegularExpression>

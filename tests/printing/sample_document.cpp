@@ -1,6 +1,6 @@
-#include "sample_document.h"
+#include "tests/printing/sample_document.h"
 
-#include "pdf_tools.h"
+#include "tests/printing/pdf_tools.h"
 
 #include <QFont>
 

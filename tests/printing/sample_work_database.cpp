@@ -1,8 +1,8 @@
-#include "sample_work_database.h"
+#include "tests/printing/sample_work_database.h"
 
-#include "amount_words.h"
-#include "transaction.h"
-#include "work_database.h"
+#include "core/amount_words.h"
+#include "data/transaction.h"
+#include "data/work_database.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database.h"
-#include "money.h"
+#include "core/money.h"
+#include "data/database.h"
 
 #include <QString>
 

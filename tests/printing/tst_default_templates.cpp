@@ -1,7 +1,7 @@
-#include "pdf_tools.h"
-#include "report_output.h"
-#include "report_renderer.h"
-#include "sample_work_database.h"
+#include "printing/report_output.h"
+#include "printing/report_renderer.h"
+#include "tests/printing/pdf_tools.h"
+#include "tests/printing/sample_work_database.h"
 
 #include <QDir>
 #include <QTemporaryDir>

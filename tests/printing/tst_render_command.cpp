@@ -1,5 +1,5 @@
-#include "pdf_tools.h"
-#include "sample_work_database.h"
+#include "tests/printing/pdf_tools.h"
+#include "tests/printing/sample_work_database.h"
 
 #include <QFile>
 #include <QProcess>

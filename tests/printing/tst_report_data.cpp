@@ -1,6 +1,6 @@
-#include "report_data.h"
-#include "report_template_reader.h"
-#include "sample_work_database.h"
+#include "printing/report_data.h"
+#include "printing/report_template_reader.h"
+#include "tests/printing/sample_work_database.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "report_fonts.h"
+#include "printing/report_fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

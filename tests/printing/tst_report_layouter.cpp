@@ -1,6 +1,6 @@
-#include "report_renderer.h"
-#include "report_template_reader.h"
-#include "sample_work_database.h"
+#include "printing/report_renderer.h"
+#include "printing/report_template_reader.h"
+#include "tests/printing/sample_work_database.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

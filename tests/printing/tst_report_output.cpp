@@ -1,7 +1,7 @@
-#include "pdf_tools.h"
-#include "report_output.h"
-#include "report_page_painter.h"
-#include "sample_document.h"
+#include "printing/report_output.h"
+#include "printing/report_page_painter.h"
+#include "tests/printing/pdf_tools.h"
+#include "tests/printing/sample_document.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "report_template_reader.h"
+#include "printing/report_template_reader.h"
 
 #include <QDir>
 #include <QFile>

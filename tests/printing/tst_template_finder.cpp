@@ -1,4 +1,4 @@
-#include "template_finder.h"
+#include "printing/template_finder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "text_expression.h"
+#include "printing/text_expression.h"
 
 #include <QTest>
 

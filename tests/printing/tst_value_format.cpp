@@ -1,4 +1,4 @@
-#include "value_format.h"
+#include "printing/value_format.h"
 
 #include <QTest>
 

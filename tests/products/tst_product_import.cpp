@@ -1,9 +1,9 @@
-#include "import_command.h"
-#include "product_export.h"
-#include "product_import.h"
-#include "product_list_file.h"
-#include "sales_fixture.h"
-#include "shop_database.h"
+#include "data/shop_database.h"
+#include "products/import_command.h"
+#include "products/product_export.h"
+#include "products/product_import.h"
+#include "products/product_list_file.h"
+#include "tests/till/sales_fixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "database.h"
-#include "sales_fixture.h"
-#include "stock_receipt.h"
-#include "till_runner.h"
+#include "data/database.h"
+#include "products/stock_receipt.h"
+#include "tests/till/sales_fixture.h"
+#include "tests/till/till_runner.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "small_shop.h"
+#include "tests/querytool/small_shop.h"
 
-#include "table_def.h"
+#include "data/table_def.h"
 
 #include <QSqlRecord>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database.h"
-#include "test_database.h"
+#include "data/database.h"
+#include "tests/testutil/test_database.h"
 
 #include <QStringList>
 

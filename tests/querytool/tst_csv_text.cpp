@@ -1,4 +1,4 @@
-#include "csv_text.h"
+#include "querytool/csv_text.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "jet_translator.h"
-#include "postgres_jet_target.h"
-#include "small_shop.h"
-#include "sql_dialect.h"
-#include "sqlite_jet_target.h"
-#include "test_database.h"
+#include "data/sql_dialect.h"
+#include "querytool/jet_translator.h"
+#include "querytool/postgres_jet_target.h"
+#include "querytool/sqlite_jet_target.h"
+#include "tests/querytool/small_shop.h"
+#include "tests/testutil/test_database.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "query_command.h"
-#include "small_shop.h"
-#include "test_database.h"
+#include "querytool/query_command.h"
+#include "tests/querytool/small_shop.h"
+#include "tests/testutil/test_database.h"
 
 #include <QTest>
 

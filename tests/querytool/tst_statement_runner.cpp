@@ -1,6 +1,6 @@
-#include "small_shop.h"
-#include "statement_runner.h"
-#include "test_database.h"
+#include "querytool/statement_runner.h"
+#include "tests/querytool/small_shop.h"
+#include "tests/testutil/test_database.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "summary_deletion.h"
-#include "test_database.h"
-#include "test_shop.h"
+#include "querytool/summary_deletion.h"
+#include "tests/testutil/test_database.h"
+#include "tests/testutil/test_shop.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "table_def.h"
-#include "table_listing.h"
-#include "test_database.h"
+#include "data/table_def.h"
+#include "querytool/table_listing.h"
+#include "tests/testutil/test_database.h"
 
 #include <QTest>
 

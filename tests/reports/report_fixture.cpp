@@ -1,8 +1,8 @@
-#include "report_fixture.h"
+#include "tests/reports/report_fixture.h"
 
-#include "money.h"
-#include "test_shop.h"
-#include "work_database.h"
+#include "core/money.h"
+#include "data/work_database.h"
+#include "tests/testutil/test_shop.h"
 
 #include <QSqlQuery>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sales_report_request.h"
-#include "test_database.h"
+#include "reports/sales_report_request.h"
+#include "tests/testutil/test_database.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,6 +1,6 @@
 // The second-thread writer of a growing list: every row written once and in order while the
 // list grows under it, a failed write stopping the rest, and a dropped writer writing no more.
-#include "batch_writer.h"
+#include "reports/batch_writer.h"
 
 #include <QTest>
 

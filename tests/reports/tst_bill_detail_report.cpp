@@ -1,6 +1,6 @@
-#include "bill_detail_report.h"
-#include "report_fixture.h"
-#include "sales_report_builder.h"
+#include "reports/bill_detail_report.h"
+#include "reports/sales_report_builder.h"
+#include "tests/reports/report_fixture.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "report_fixture.h"
-#include "sales_report_builder.h"
-#include "sales_report_export.h"
+#include "reports/sales_report_builder.h"
+#include "reports/sales_report_export.h"
+#include "tests/reports/report_fixture.h"
 
 #include <QFile>
 #include <QProcess>

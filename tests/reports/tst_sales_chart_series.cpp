@@ -1,4 +1,4 @@
-#include "sales_chart_series.h"
+#include "reports/sales_chart_series.h"
 
 #include <QTest>
 

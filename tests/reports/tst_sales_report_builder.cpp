@@ -1,5 +1,5 @@
-#include "report_fixture.h"
-#include "sales_report_builder.h"
+#include "reports/sales_report_builder.h"
+#include "tests/reports/report_fixture.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
-#include "bill_detail_report.h"
-#include "pdf_tools.h"
-#include "report_document.h"
-#include "report_fixture.h"
-#include "report_output.h"
-#include "report_renderer.h"
-#include "sales_report_builder.h"
-#include "sales_report_export.h"
+#include "printing/report_document.h"
+#include "printing/report_output.h"
+#include "printing/report_renderer.h"
+#include "reports/bill_detail_report.h"
+#include "reports/sales_report_builder.h"
+#include "reports/sales_report_export.h"
+#include "tests/printing/pdf_tools.h"
+#include "tests/reports/report_fixture.h"
 
 #include <QDir>
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "sales_report_request.h"
+#include "reports/sales_report_request.h"
 
 #include <QTest>
 

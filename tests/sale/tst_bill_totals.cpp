@@ -1,4 +1,4 @@
-#include "bill_totals.h"
+#include "sale/bill_totals.h"
 
 #include <QTest>
 

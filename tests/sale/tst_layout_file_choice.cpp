@@ -1,4 +1,4 @@
-#include "layout_file_choice.h"
+#include "sale/layout_file_choice.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "bill_line.h"
-#include "line_arithmetic.h"
+#include "sale/bill_line.h"
+#include "sale/line_arithmetic.h"
 
 #include <QTest>
 

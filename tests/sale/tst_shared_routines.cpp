@@ -1,9 +1,9 @@
-#include "bill_routines.h"
-#include "database.h"
-#include "database_maintenance.h"
-#include "shop_lookups.h"
-#include "system_config_loader.h"
-#include "test_database.h"
+#include "data/database.h"
+#include "data/database_maintenance.h"
+#include "data/shop_lookups.h"
+#include "data/system_config_loader.h"
+#include "sale/bill_routines.h"
+#include "tests/testutil/test_database.h"
 
 #include <QFile>
 #include <QTest>

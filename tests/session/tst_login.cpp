@@ -1,9 +1,9 @@
-#include "login.h"
-#include "password_hash.h"
-#include "test_database.h"
-#include "test_shop.h"
+#include "core/password_hash.h"
+#include "session/login.h"
+#include "tests/testutil/test_database.h"
+#include "tests/testutil/test_shop.h"
 
-#include "settings_store.h"
+#include "core/settings_store.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "app_state.h"
-#include "main_menu_setup.h"
-#include "test_database.h"
-#include "test_shop.h"
-#include "work_database.h"
+#include "data/work_database.h"
+#include "session/app_state.h"
+#include "session/main_menu_setup.h"
+#include "tests/testutil/test_database.h"
+#include "tests/testutil/test_shop.h"
 
 #include <QTest>
 

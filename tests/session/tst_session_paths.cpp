@@ -1,10 +1,10 @@
-#include "app_state.h"
-#include "data_paths.h"
-#include "database.h"
-#include "server_address.h"
-#include "settings_store.h"
-#include "shop_connection.h"
-#include "single_instance.h"
+#include "core/settings_store.h"
+#include "data/database.h"
+#include "session/app_state.h"
+#include "session/data_paths.h"
+#include "session/server_address.h"
+#include "session/shop_connection.h"
+#include "session/single_instance.h"
 
 #include <QFile>
 #include <QFileInfo>

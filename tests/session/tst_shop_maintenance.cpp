@@ -1,6 +1,6 @@
-#include "shop_maintenance.h"
-#include "test_database.h"
-#include "test_shop.h"
+#include "session/shop_maintenance.h"
+#include "tests/testutil/test_database.h"
+#include "tests/testutil/test_shop.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "password_hash.h"
-#include "supervisor_approval.h"
-#include "test_database.h"
-#include "test_shop.h"
+#include "core/password_hash.h"
+#include "session/supervisor_approval.h"
+#include "tests/testutil/test_database.h"
+#include "tests/testutil/test_shop.h"
 
 #include <QTest>
 

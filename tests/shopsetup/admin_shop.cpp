@@ -1,7 +1,7 @@
-#include "admin_shop.h"
+#include "tests/shopsetup/admin_shop.h"
 
-#include "test_shop.h"
-#include "work_database.h"
+#include "data/work_database.h"
+#include "tests/testutil/test_shop.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "admin_shop.h"
-#include "employee_level_rules.h"
-#include "employee_register.h"
-#include "login.h"
-#include "password_hash.h"
-#include "test_shop.h"
+#include "core/password_hash.h"
+#include "session/login.h"
+#include "shopsetup/employee_level_rules.h"
+#include "shopsetup/employee_register.h"
+#include "tests/shopsetup/admin_shop.h"
+#include "tests/testutil/test_shop.h"
 
 #include <QTest>
 

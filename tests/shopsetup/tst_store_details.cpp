@@ -1,8 +1,8 @@
-#include "admin_shop.h"
-#include "shop_upgrades.h"
-#include "store_details.h"
-#include "store_fields.h"
-#include "store_rules.h"
+#include "shopsetup/shop_upgrades.h"
+#include "shopsetup/store_details.h"
+#include "shopsetup/store_fields.h"
+#include "shopsetup/store_rules.h"
+#include "tests/shopsetup/admin_shop.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "admin_shop.h"
-#include "doc_number.h"
-#include "system_config_loader.h"
-#include "system_options.h"
-#include "system_setup.h"
+#include "core/doc_number.h"
+#include "data/system_config_loader.h"
+#include "shopsetup/system_options.h"
+#include "shopsetup/system_setup.h"
+#include "tests/shopsetup/admin_shop.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "test_database.h"
+#include "tests/testutil/test_database.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "test_shop.h"
+#include "tests/testutil/test_shop.h"
 
-#include "shop_database.h"
+#include "data/shop_database.h"
 
 using namespace Qt::StringLiterals;
 

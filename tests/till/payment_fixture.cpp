@@ -1,6 +1,6 @@
-#include "payment_fixture.h"
+#include "tests/till/payment_fixture.h"
 
-#include "database.h"
+#include "data/database.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bill_session.h"
-#include "money.h"
-#include "sales_fixture.h"
+#include "core/money.h"
+#include "tests/till/sales_fixture.h"
+#include "till/bill_session.h"
 
 #include <QString>
 

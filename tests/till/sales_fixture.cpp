@@ -1,8 +1,8 @@
-#include "sales_fixture.h"
+#include "tests/till/sales_fixture.h"
 
-#include "database.h"
-#include "shop_database.h"
-#include "work_database.h"
+#include "data/database.h"
+#include "data/shop_database.h"
+#include "data/work_database.h"
 
 using namespace Qt::StringLiterals;
 

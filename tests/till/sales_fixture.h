@@ -1,8 +1,8 @@
 #pragma once
 
-#include "money.h"
-#include "sales_context.h"
-#include "test_database.h"
+#include "core/money.h"
+#include "tests/testutil/test_database.h"
+#include "till/sales_context.h"
 
 #include <QDateTime>
 #include <QList>

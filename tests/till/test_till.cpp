@@ -1,8 +1,8 @@
-#include "test_till.h"
+#include "tests/till/test_till.h"
 
-#include "database.h"
-#include "sales_fixture.h"
-#include "work_database.h"
+#include "data/database.h"
+#include "data/work_database.h"
+#include "tests/till/sales_fixture.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bill_session.h"
-#include "sales_context.h"
+#include "till/bill_session.h"
+#include "till/sales_context.h"
 
 #include <QString>
 

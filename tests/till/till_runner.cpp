@@ -1,11 +1,11 @@
-#include "till_runner.h"
+#include "tests/till/till_runner.h"
 
-#include "bill_lines.h"
-#include "bill_numbering.h"
-#include "bill_store.h"
-#include "database.h"
-#include "sales_fixture.h"
-#include "work_database.h"
+#include "data/database.h"
+#include "data/work_database.h"
+#include "sale/bill_lines.h"
+#include "tests/till/sales_fixture.h"
+#include "till/bill_numbering.h"
+#include "till/bill_store.h"
 
 using namespace Qt::StringLiterals;
 

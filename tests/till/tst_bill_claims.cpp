@@ -1,7 +1,7 @@
-#include "bill_claims.h"
-#include "database.h"
-#include "sales_fixture.h"
-#include "test_till.h"
+#include "data/database.h"
+#include "tests/till/sales_fixture.h"
+#include "tests/till/test_till.h"
+#include "till/bill_claims.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "bill_housekeeping.h"
-#include "sales_fixture.h"
+#include "tests/till/sales_fixture.h"
+#include "till/bill_housekeeping.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "bill_numbering.h"
-#include "bill_series.h"
-#include "bill_store.h"
-#include "sales_fixture.h"
+#include "tests/till/sales_fixture.h"
+#include "till/bill_numbering.h"
+#include "till/bill_series.h"
+#include "till/bill_store.h"
 
 #include <QTest>
 

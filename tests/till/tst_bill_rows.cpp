@@ -1,5 +1,5 @@
-#include "bill_header_row.h"
-#include "bill_line_columns.h"
+#include "sale/bill_line_columns.h"
+#include "till/bill_header_row.h"
 
 #include <QSqlField>
 #include <QSqlRecord>

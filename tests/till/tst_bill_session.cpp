@@ -1,6 +1,6 @@
-#include "bill_session.h"
-#include "database.h"
-#include "sales_fixture.h"
+#include "data/database.h"
+#include "tests/till/sales_fixture.h"
+#include "till/bill_session.h"
 
 #include <QTest>
 

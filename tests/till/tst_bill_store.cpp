@@ -1,8 +1,8 @@
-#include "bill_lines.h"
-#include "bill_store.h"
-#include "item_entry.h"
-#include "purchase_history.h"
-#include "sales_fixture.h"
+#include "sale/bill_lines.h"
+#include "tests/till/sales_fixture.h"
+#include "till/bill_store.h"
+#include "till/item_entry.h"
+#include "till/purchase_history.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "cash_keypad.h"
+#include "till/cash_keypad.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "code_entry.h"
-#include "scale_barcode.h"
+#include "till/code_entry.h"
+#include "till/scale_barcode.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "database.h"
-#include "sales_fixture.h"
-#include "settlement.h"
-#include "test_till.h"
-#include "till_runner.h"
+#include "data/database.h"
+#include "tests/till/sales_fixture.h"
+#include "tests/till/test_till.h"
+#include "tests/till/till_runner.h"
+#include "till/settlement.h"
 
 #include <QDir>
 #include <QHash>

@@ -1,8 +1,8 @@
-#include "bill_search.h"
-#include "database.h"
-#include "held_bills.h"
-#include "payment_fixture.h"
-#include "sales_context.h"
+#include "data/database.h"
+#include "tests/till/payment_fixture.h"
+#include "till/bill_search.h"
+#include "till/held_bills.h"
+#include "till/sales_context.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "bill_lines.h"
-#include "item_entry.h"
-#include "sales_fixture.h"
+#include "sale/bill_lines.h"
+#include "tests/till/sales_fixture.h"
+#include "till/item_entry.h"
 
 #include <QTest>
 

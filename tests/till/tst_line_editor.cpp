@@ -1,7 +1,7 @@
-#include "bill_lines.h"
-#include "item_entry.h"
-#include "line_editor.h"
-#include "sales_fixture.h"
+#include "sale/bill_lines.h"
+#include "tests/till/sales_fixture.h"
+#include "till/item_entry.h"
+#include "till/line_editor.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "database.h"
-#include "sales_fixture.h"
-#include "test_till.h"
+#include "data/database.h"
+#include "tests/till/sales_fixture.h"
+#include "tests/till/test_till.h"
 
 #include <QDir>
 #include <QFileInfo>

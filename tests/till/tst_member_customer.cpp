@@ -1,8 +1,8 @@
-#include "bill_customer.h"
-#include "customer_lists.h"
-#include "database.h"
-#include "member_panel.h"
-#include "payment_fixture.h"
+#include "data/database.h"
+#include "tests/till/payment_fixture.h"
+#include "till/bill_customer.h"
+#include "till/customer_lists.h"
+#include "till/member_panel.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "change_notice.h"
-#include "customer_credit.h"
-#include "customer_record.h"
-#include "print_data.h"
-#include "print_plan.h"
-#include "settlement.h"
+#include "sale/print_plan.h"
+#include "till/change_notice.h"
+#include "till/customer_credit.h"
+#include "till/customer_record.h"
+#include "till/print_data.h"
+#include "till/settlement.h"
 
 #include <QTest>
 

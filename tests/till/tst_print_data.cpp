@@ -1,9 +1,9 @@
-#include "amount_words.h"
-#include "database.h"
-#include "doc_number.h"
-#include "payment_fixture.h"
-#include "print_data.h"
-#include "settlement.h"
+#include "core/amount_words.h"
+#include "core/doc_number.h"
+#include "data/database.h"
+#include "tests/till/payment_fixture.h"
+#include "till/print_data.h"
+#include "till/settlement.h"
 
 #include <QSqlRecord>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "sales_command_rules.h"
+#include "till/sales_command_rules.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "database.h"
-#include "payment_fixture.h"
-#include "serial_panel.h"
+#include "data/database.h"
+#include "tests/till/payment_fixture.h"
+#include "till/serial_panel.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "banks.h"
-#include "database.h"
-#include "payment_fixture.h"
-#include "settlement.h"
+#include "data/database.h"
+#include "tests/till/payment_fixture.h"
+#include "till/banks.h"
+#include "till/settlement.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "sale_product.h"
-#include "stock_shortage.h"
+#include "till/sale_product.h"
+#include "till/stock_shortage.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "app_state.h"
-#include "product_search.h"
-#include "scripted_prompts.h"
-#include "test_database.h"
-#include "test_shop.h"
+#include "session/app_state.h"
+#include "tests/testutil/test_database.h"
+#include "tests/testutil/test_shop.h"
+#include "widgets/product_search.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "app_state.h"
-#include "query_rows.h"
-#include "scripted_prompts.h"
-#include "table_search.h"
-#include "test_database.h"
-#include "test_shop.h"
+#include "session/app_state.h"
+#include "tests/testutil/test_database.h"
+#include "tests/testutil/test_shop.h"
+#include "widgets/query_rows.h"
+#include "widgets/scripted_prompts.h"
+#include "widgets/table_search.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "thai_date_edit.h"
+#include "widgets/thai_date_edit.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,13 +1,13 @@
-#include "customer_credit_commands.h"
+#include "customers/ui/customer_credit_commands.h"
 
-#include "access_codes.h"
-#include "app_state.h"
-#include "credit_password.h"
-#include "credit_run.h"
-#include "customer_register.h"
-#include "customer_register_form.h"
-#include "prompts.h"
-#include "thai_dates.h"
+#include "core/thai_dates.h"
+#include "customers/credit_password.h"
+#include "customers/credit_run.h"
+#include "customers/customer_register.h"
+#include "customers/ui/customer_register_form.h"
+#include "session/access_codes.h"
+#include "session/app_state.h"
+#include "widgets/prompts.h"
 
 #include <QDateEdit>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "credit_password.h"
+#include "customers/credit_password.h"
 
 #include <QString>
 #include <QStringList>

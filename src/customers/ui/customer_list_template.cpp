@@ -1,4 +1,4 @@
-#include "customer_list_template.h"
+#include "customers/ui/customer_list_template.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "layout_file_choice.h"
-#include "question.h"
+#include "sale/layout_file_choice.h"
+#include "sale/question.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "customer_register_form.h"
+#include "customers/ui/customer_register_form.h"
 
-#include "thai_date_edit.h"
+#include "widgets/thai_date_edit.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "command_actions.h"
-#include "customer_reports.h"
-#include "customer_register_state.h"
-#include "register_list_picker.h"
+#include "customers/customer_register_state.h"
+#include "customers/ui/customer_reports.h"
+#include "customers/ui/register_list_picker.h"
+#include "widgets/command_actions.h"
 
 #include <QMainWindow>
 #include <QSqlQueryModel>

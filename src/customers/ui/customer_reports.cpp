@@ -1,14 +1,14 @@
-#include "customer_reports.h"
+#include "customers/ui/customer_reports.h"
 
-#include "app_state.h"
-#include "customer_list_template.h"
-#include "customer_register_form.h"
-#include "money.h"
-#include "place_names.h"
-#include "prompts.h"
-#include "query_rows.h"
-#include "table_search.h"
-#include "template_finder.h"
+#include "core/money.h"
+#include "customers/place_names.h"
+#include "customers/ui/customer_list_template.h"
+#include "customers/ui/customer_register_form.h"
+#include "printing/template_finder.h"
+#include "session/app_state.h"
+#include "widgets/prompts.h"
+#include "widgets/query_rows.h"
+#include "widgets/table_search.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

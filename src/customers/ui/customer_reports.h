@@ -1,9 +1,9 @@
 #pragma once
 
-#include "customer_list_print.h"
-#include "customer_purchase_history.h"
-#include "register_list_picker.h"
-#include "report_job.h"
+#include "customers/customer_list_print.h"
+#include "customers/customer_purchase_history.h"
+#include "customers/ui/register_list_picker.h"
+#include "printing/ui/report_job.h"
 
 #include <QObject>
 #include <QSqlQueryModel>

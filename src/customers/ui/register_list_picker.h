@@ -1,7 +1,7 @@
 #pragma once
 
-#include "picked_values.h"
-#include "table_search_request.h"
+#include "widgets/picked_values.h"
+#include "widgets/table_search_request.h"
 
 #include <QString>
 #include <QVariantList>

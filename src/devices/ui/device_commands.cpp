@@ -1,12 +1,12 @@
-#include "device_commands.h"
+#include "devices/ui/device_commands.h"
 
-#include "app_state.h"
-#include "cash_drawer.h"
-#include "customer_display.h"
-#include "display_settings_window.h"
-#include "drawer_settings_window.h"
-#include "prompts.h"
-#include "serial_link.h"
+#include "devices/cash_drawer.h"
+#include "devices/customer_display.h"
+#include "devices/serial_link.h"
+#include "devices/ui/display_settings_window.h"
+#include "devices/ui/drawer_settings_window.h"
+#include "session/app_state.h"
+#include "widgets/prompts.h"
 
 using namespace Qt::StringLiterals;
 

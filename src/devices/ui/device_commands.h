@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printer_drawer.h"
+#include "devices/printer_drawer.h"
 
 #include <QObject>
 #include <QString>

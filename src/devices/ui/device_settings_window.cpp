@@ -1,6 +1,6 @@
-#include "device_settings_window.h"
+#include "devices/ui/device_settings_window.h"
 
-#include "serial_port_panel.h"
+#include "devices/ui/serial_port_panel.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

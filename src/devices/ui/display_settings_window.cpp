@@ -1,7 +1,7 @@
-#include "display_settings_window.h"
+#include "devices/ui/display_settings_window.h"
 
-#include "option_frame.h"
-#include "serial_port_panel.h"
+#include "devices/ui/option_frame.h"
+#include "devices/ui/serial_port_panel.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device_settings_window.h"
-#include "display_settings.h"
+#include "devices/display_settings.h"
+#include "devices/ui/device_settings_window.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
-#include "drawer_settings_window.h"
+#include "devices/ui/drawer_settings_window.h"
 
-#include "serial_port_panel.h"
+#include "devices/ui/serial_port_panel.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device_settings_window.h"
-#include "drawer_settings.h"
+#include "devices/drawer_settings.h"
+#include "devices/ui/device_settings_window.h"
 
 #include <functional>
 

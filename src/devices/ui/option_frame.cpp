@@ -1,4 +1,4 @@
-#include "option_frame.h"
+#include "devices/ui/option_frame.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

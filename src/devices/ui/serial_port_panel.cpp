@@ -1,7 +1,7 @@
-#include "serial_port_panel.h"
+#include "devices/ui/serial_port_panel.h"
 
-#include "line_parameters.h"
-#include "option_frame.h"
+#include "devices/line_parameters.h"
+#include "devices/ui/option_frame.h"
 
 #include <QComboBox>
 #include <QFormLayout>

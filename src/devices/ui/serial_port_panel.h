@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serial_port_settings.h"
+#include "devices/serial_port_settings.h"
 
 #include <QWidget>
 

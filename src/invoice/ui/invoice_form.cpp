@@ -1,6 +1,6 @@
-#include "invoice_form.h"
+#include "invoice/ui/invoice_form.h"
 
-#include "thai_date_edit.h"
+#include "widgets/thai_date_edit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

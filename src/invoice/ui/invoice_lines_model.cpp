@@ -1,6 +1,6 @@
-#include "invoice_lines_model.h"
+#include "invoice/ui/invoice_lines_model.h"
 
-#include "number_format.h"
+#include "core/number_format.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "command_actions.h"
-#include "covered_bill.h"
-#include "customer_pick.h"
-#include "invoice_command.h"
-#include "invoice_customer.h"
-#include "invoice_header.h"
-#include "invoice_lines.h"
-#include "invoice_templates.h"
-#include "invoice_window_state.h"
-#include "picked_values.h"
-#include "report_job.h"
-#include "table_search_request.h"
+#include "invoice/covered_bill.h"
+#include "invoice/invoice_command.h"
+#include "invoice/invoice_customer.h"
+#include "invoice/invoice_header.h"
+#include "invoice/invoice_lines.h"
+#include "invoice/invoice_templates.h"
+#include "invoice/invoice_window_state.h"
+#include "printing/ui/report_job.h"
+#include "session/customer_pick.h"
+#include "widgets/command_actions.h"
+#include "widgets/picked_values.h"
+#include "widgets/table_search_request.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
-#include "item_cell_delegate.h"
+#include "itemlists/ui/item_cell_delegate.h"
 
-#include "item_rows_model.h"
+#include "itemlists/ui/item_rows_model.h"
 
 #include <QAction>
 #include <QApplication>

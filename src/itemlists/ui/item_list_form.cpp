@@ -1,6 +1,6 @@
-#include "item_list_form.h"
+#include "itemlists/ui/item_list_form.h"
 
-#include "item_rows_model.h"
+#include "itemlists/ui/item_rows_model.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

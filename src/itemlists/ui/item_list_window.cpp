@@ -1,16 +1,16 @@
-#include "item_list_window.h"
+#include "itemlists/ui/item_list_window.h"
 
-#include "app_state.h"
-#include "category_preparation.h"
-#include "item_cell_delegate.h"
-#include "item_file_upgrade.h"
-#include "item_list_form.h"
-#include "item_list_print.h"
-#include "item_list_store.h"
-#include "item_rows_model.h"
-#include "prompts.h"
-#include "report_job.h"
-#include "template_finder.h"
+#include "itemlists/category_preparation.h"
+#include "itemlists/item_file_upgrade.h"
+#include "itemlists/item_list_print.h"
+#include "itemlists/item_list_store.h"
+#include "itemlists/ui/item_cell_delegate.h"
+#include "itemlists/ui/item_list_form.h"
+#include "itemlists/ui/item_rows_model.h"
+#include "printing/template_finder.h"
+#include "printing/ui/report_job.h"
+#include "session/app_state.h"
+#include "widgets/prompts.h"
 
 #include <QAction>
 #include <QCloseEvent>

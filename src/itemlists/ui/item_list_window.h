@@ -1,10 +1,10 @@
 #pragma once
 
-#include "command_actions.h"
-#include "dialog_runner.h"
-#include "item_categories.h"
-#include "item_list_command.h"
-#include "item_list_state.h"
+#include "itemlists/item_categories.h"
+#include "itemlists/item_list_command.h"
+#include "itemlists/item_list_state.h"
+#include "widgets/command_actions.h"
+#include "widgets/dialog_runner.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
-#include "item_rows_model.h"
+#include "itemlists/ui/item_rows_model.h"
 
-#include "number_format.h"
+#include "core/number_format.h"
 
 using namespace Qt::StringLiterals;
 

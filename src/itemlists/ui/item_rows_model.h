@@ -1,7 +1,7 @@
 #pragma once
 
-#include "item_list_columns.h"
-#include "item_row.h"
+#include "itemlists/item_list_columns.h"
+#include "itemlists/item_row.h"
 
 #include <QAbstractTableModel>
 #include <QList>

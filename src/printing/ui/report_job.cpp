@@ -1,8 +1,8 @@
-#include "report_job.h"
+#include "printing/ui/report_job.h"
 
-#include "report_preview.h"
-#include "report_printing.h"
-#include "report_renderer.h"
+#include "printing/report_renderer.h"
+#include "printing/ui/report_preview.h"
+#include "printing/ui/report_printing.h"
 
 namespace ReportJob {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database.h"
-#include "dialog_runner.h"
+#include "data/database.h"
+#include "widgets/dialog_runner.h"
 
 #include <QString>
 

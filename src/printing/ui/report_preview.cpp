@@ -1,7 +1,7 @@
-#include "report_preview.h"
+#include "printing/ui/report_preview.h"
 
-#include "report_output.h"
-#include "report_printing.h"
+#include "printing/report_output.h"
+#include "printing/ui/report_printing.h"
 
 #include <QAction>
 #include <QFileDialog>

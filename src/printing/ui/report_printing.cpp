@@ -1,6 +1,6 @@
-#include "report_printing.h"
+#include "printing/ui/report_printing.h"
 
-#include "report_output.h"
+#include "printing/report_output.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

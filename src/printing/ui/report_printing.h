@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report_document.h"
+#include "printing/report_document.h"
 
 #include <QString>
 

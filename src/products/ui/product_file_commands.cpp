@@ -1,10 +1,10 @@
-#include "product_file_commands.h"
+#include "products/ui/product_file_commands.h"
 
-#include "import_text.h"
-#include "product_export.h"
-#include "product_import.h"
-#include "product_list_file.h"
-#include "prompts.h"
+#include "products/import_text.h"
+#include "products/product_export.h"
+#include "products/product_import.h"
+#include "products/product_list_file.h"
+#include "widgets/prompts.h"
 
 #include <QWidget>
 

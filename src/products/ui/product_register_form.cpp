@@ -1,4 +1,4 @@
-#include "product_register_form.h"
+#include "products/ui/product_register_form.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,4 +1,4 @@
-#include "product_register_state.h"
+#include "products/ui/product_register_state.h"
 
 CommandStates<ProductRegisterCommand> productRegisterCommands(const ProductRegisterState &state)
 {

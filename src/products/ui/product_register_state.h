@@ -1,7 +1,7 @@
 #pragma once
 
-#include "command_states.h"
-#include "product_register_command.h"
+#include "core/command_states.h"
+#include "products/ui/product_register_command.h"
 
 // What the product register window shows and edits, without its widgets.
 struct ProductRegisterState

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "command_actions.h"
-#include "product_register_command.h"
-#include "product_register_state.h"
+#include "products/ui/product_register_command.h"
+#include "products/ui/product_register_state.h"
+#include "widgets/command_actions.h"
 
 #include <QMainWindow>
 #include <QSqlQueryModel>

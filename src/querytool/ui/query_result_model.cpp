@@ -1,4 +1,4 @@
-#include "query_result_model.h"
+#include "querytool/ui/query_result_model.h"
 
 void QueryResultModel::setResult(QueryResult result)
 {

@@ -1,4 +1,4 @@
-#include "query_tool_form.h"
+#include "querytool/ui/query_tool_form.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

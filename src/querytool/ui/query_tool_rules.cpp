@@ -1,4 +1,4 @@
-#include "query_tool_rules.h"
+#include "querytool/ui/query_tool_rules.h"
 
 namespace QueryToolRules {
 

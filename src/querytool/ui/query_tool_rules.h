@@ -1,8 +1,8 @@
 #pragma once
 
-#include "command_states.h"
-#include "query_tool_command.h"
-#include "query_tool_state.h"
+#include "core/command_states.h"
+#include "querytool/ui/query_tool_command.h"
+#include "querytool/ui/query_tool_state.h"
 
 // Which query-tool commands are enabled in a state; all are always shown.
 namespace QueryToolRules {

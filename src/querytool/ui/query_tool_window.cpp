@@ -1,14 +1,14 @@
-#include "query_tool_window.h"
+#include "querytool/ui/query_tool_window.h"
 
-#include "csv_text.h"
-#include "database.h"
-#include "prompts.h"
-#include "query_result_model.h"
-#include "query_tool_form.h"
-#include "query_tool_rules.h"
-#include "settings_store.h"
-#include "table_listing.h"
-#include "twips.h"
+#include "core/settings_store.h"
+#include "data/database.h"
+#include "querytool/csv_text.h"
+#include "querytool/table_listing.h"
+#include "querytool/ui/query_result_model.h"
+#include "querytool/ui/query_tool_form.h"
+#include "querytool/ui/query_tool_rules.h"
+#include "widgets/prompts.h"
+#include "widgets/twips.h"
 
 #include <QClipboard>
 #include <QCloseEvent>

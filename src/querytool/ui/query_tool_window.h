@@ -1,10 +1,10 @@
 #pragma once
 
-#include "command_actions.h"
-#include "query_tool_command.h"
-#include "query_tool_state.h"
-#include "statement_runner.h"
-#include "summary_deletion.h"
+#include "querytool/statement_runner.h"
+#include "querytool/summary_deletion.h"
+#include "querytool/ui/query_tool_command.h"
+#include "querytool/ui/query_tool_state.h"
+#include "widgets/command_actions.h"
 
 #include <QMainWindow>
 

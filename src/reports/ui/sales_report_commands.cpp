@@ -1,4 +1,4 @@
-#include "sales_report_commands.h"
+#include "reports/ui/sales_report_commands.h"
 
 CommandStates<SalesReportCommand> salesReportCommandStates(const SalesReportState &state)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "command_states.h"
-#include "sales_report_kind.h"
+#include "core/command_states.h"
+#include "reports/sales_report_kind.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "sales_report_form.h"
+#include "reports/ui/sales_report_form.h"
 
-#include "thai_date_edit.h"
+#include "widgets/thai_date_edit.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

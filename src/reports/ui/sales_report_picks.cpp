@@ -1,8 +1,8 @@
-#include "sales_report_picks.h"
+#include "reports/ui/sales_report_picks.h"
 
-#include "app_state.h"
-#include "shop_lookups.h"
-#include "table_search.h"
+#include "data/shop_lookups.h"
+#include "session/app_state.h"
+#include "widgets/table_search.h"
 
 using namespace Qt::StringLiterals;
 

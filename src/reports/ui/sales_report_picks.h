@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales_report_window.h"
+#include "reports/ui/sales_report_window.h"
 
 struct AppState;
 class Prompts;

@@ -1,7 +1,7 @@
-#include "sales_report_table_model.h"
+#include "reports/ui/sales_report_table_model.h"
 
-#include "number_format.h"
-#include "thai_dates.h"
+#include "core/number_format.h"
+#include "core/thai_dates.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,16 +1,16 @@
-#include "sales_report_window.h"
+#include "reports/ui/sales_report_window.h"
 
-#include "app_state.h"
-#include "bill_detail_report.h"
-#include "bill_detail_lines.h"
-#include "layout_file_choice.h"
-#include "prompts.h"
-#include "report_job.h"
-#include "sales_chart_series.h"
-#include "sales_report_builder.h"
-#include "sales_report_export.h"
-#include "sales_report_table_model.h"
-#include "template_finder.h"
+#include "printing/template_finder.h"
+#include "printing/ui/report_job.h"
+#include "reports/bill_detail_lines.h"
+#include "reports/bill_detail_report.h"
+#include "reports/sales_chart_series.h"
+#include "reports/sales_report_builder.h"
+#include "reports/sales_report_export.h"
+#include "reports/ui/sales_report_table_model.h"
+#include "sale/layout_file_choice.h"
+#include "session/app_state.h"
+#include "widgets/prompts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

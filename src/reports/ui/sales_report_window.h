@@ -1,9 +1,9 @@
 #pragma once
 
-#include "command_actions.h"
-#include "sales_report_commands.h"
-#include "sales_report_form.h"
-#include "sales_report_request.h"
+#include "reports/sales_report_request.h"
+#include "reports/ui/sales_report_commands.h"
+#include "reports/ui/sales_report_form.h"
+#include "widgets/command_actions.h"
 
 #include <QMainWindow>
 

@@ -1,10 +1,10 @@
-#include "admin_openers.h"
+#include "shell/ui/admin_openers.h"
 
-#include "app_state.h"
-#include "employees_window.h"
-#include "main_menu.h"
-#include "store_details_window.h"
-#include "system_setup_window.h"
+#include "session/app_state.h"
+#include "shell/ui/main_menu.h"
+#include "shopsetup/ui/employees_window.h"
+#include "shopsetup/ui/store_details_window.h"
+#include "shopsetup/ui/system_setup_window.h"
 
 #include <QGuiApplication>
 #include <QScreen>

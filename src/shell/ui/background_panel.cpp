@@ -1,4 +1,4 @@
-#include "background_panel.h"
+#include "shell/ui/background_panel.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "customer_register_opener.h"
+#include "shell/ui/customer_register_opener.h"
 
-#include "app_state.h"
-#include "customer_register_window.h"
+#include "customers/ui/customer_register_window.h"
+#include "session/app_state.h"
 
 #include <QEventLoop>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customer_pick.h"
+#include "session/customer_pick.h"
 
 class Prompts;
 struct AppState;

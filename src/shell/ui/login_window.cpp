@@ -1,15 +1,15 @@
-#include "login_window.h"
+#include "shell/ui/login_window.h"
 
-#include "access_codes.h"
-#include "app_state.h"
-#include "data_paths.h"
-#include "fonts.h"
-#include "login.h"
-#include "main_menu_setup.h"
-#include "prompts.h"
-#include "shop_choice_dialog.h"
-#include "shop_connection.h"
-#include "thai_date_edit.h"
+#include "session/access_codes.h"
+#include "session/app_state.h"
+#include "session/data_paths.h"
+#include "session/login.h"
+#include "session/main_menu_setup.h"
+#include "session/shop_connection.h"
+#include "shell/ui/shop_choice_dialog.h"
+#include "widgets/fonts.h"
+#include "widgets/prompts.h"
+#include "widgets/thai_date_edit.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop_choice.h"
+#include "shell/ui/shop_choice.h"
 
 #include <QDialog>
 

@@ -1,14 +1,14 @@
-#include "main_menu.h"
+#include "shell/ui/main_menu.h"
 
-#include "app_state.h"
-#include "background_panel.h"
-#include "database_maintenance.h"
-#include "fonts.h"
-#include "main_menu_setup.h"
-#include "menu_rights.h"
-#include "prompts.h"
-#include "shop_maintenance.h"
-#include "twips.h"
+#include "data/database_maintenance.h"
+#include "session/app_state.h"
+#include "session/main_menu_setup.h"
+#include "session/menu_rights.h"
+#include "session/shop_maintenance.h"
+#include "shell/ui/background_panel.h"
+#include "widgets/fonts.h"
+#include "widgets/prompts.h"
+#include "widgets/twips.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu_command.h"
+#include "session/menu_command.h"
 
 #include <QHash>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "shop_choice_dialog.h"
+#include "shell/ui/shop_choice_dialog.h"
 
-#include "database.h"
-#include "prompts.h"
-#include "server_address.h"
+#include "data/database.h"
+#include "session/server_address.h"
+#include "widgets/prompts.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>

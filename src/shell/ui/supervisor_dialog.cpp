@@ -1,4 +1,4 @@
-#include "supervisor_dialog.h"
+#include "shell/ui/supervisor_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "supervisor_approval.h"
+#include "session/supervisor_approval.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
-#include "supervisor_request.h"
+#include "shell/ui/supervisor_request.h"
 
-#include "app_state.h"
-#include "failure_log.h"
-#include "prompts.h"
-#include "supervisor_dialog.h"
+#include "core/failure_log.h"
+#include "session/app_state.h"
+#include "shell/ui/supervisor_dialog.h"
+#include "widgets/prompts.h"
 
 #include <QDateTime>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dialog_runner.h"
-#include "money.h"
-#include "supervisor_approval.h"
+#include "core/money.h"
+#include "session/supervisor_approval.h"
+#include "widgets/dialog_runner.h"
 
 #include <QString>
 

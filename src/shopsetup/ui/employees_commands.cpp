@@ -1,6 +1,6 @@
-#include "employees_commands.h"
+#include "shopsetup/ui/employees_commands.h"
 
-#include "employee_level_rules.h"
+#include "shopsetup/employee_level_rules.h"
 
 using C = EmployeesCommand;
 

@@ -1,7 +1,7 @@
-#include "employees_form.h"
+#include "shopsetup/ui/employees_form.h"
 
-#include "employee_level_rules.h"
-#include "permission_flags.h"
+#include "shopsetup/employee_level_rules.h"
+#include "shopsetup/permission_flags.h"
 
 #include <QCheckBox>
 #include <QComboBox>

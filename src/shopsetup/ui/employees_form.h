@@ -1,6 +1,6 @@
 #pragma once
 
-#include "employee_record.h"
+#include "shopsetup/employee_record.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
-#include "employees_window.h"
+#include "shopsetup/ui/employees_window.h"
 
-#include "app_state.h"
-#include "employee_level_rules.h"
-#include "employees_form.h"
-#include "picture_file.h"
-#include "prompts.h"
-#include "table_search.h"
+#include "session/app_state.h"
+#include "shopsetup/employee_level_rules.h"
+#include "shopsetup/picture_file.h"
+#include "shopsetup/ui/employees_form.h"
+#include "widgets/prompts.h"
+#include "widgets/table_search.h"
 
 #include <QAction>
 #include <QComboBox>

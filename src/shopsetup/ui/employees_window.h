@@ -1,9 +1,9 @@
 #pragma once
 
-#include "command_actions.h"
-#include "employee_record.h"
-#include "employee_register.h"
-#include "employees_commands.h"
+#include "shopsetup/employee_record.h"
+#include "shopsetup/employee_register.h"
+#include "shopsetup/ui/employees_commands.h"
+#include "widgets/command_actions.h"
 
 #include <QMainWindow>
 

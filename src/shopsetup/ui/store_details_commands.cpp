@@ -1,4 +1,4 @@
-#include "store_details_commands.h"
+#include "shopsetup/ui/store_details_commands.h"
 
 using C = StoreDetailsCommand;
 

@@ -1,7 +1,7 @@
-#include "store_details_form.h"
+#include "shopsetup/ui/store_details_form.h"
 
-#include "store_fields.h"
-#include "store_rules.h"
+#include "shopsetup/store_fields.h"
+#include "shopsetup/store_rules.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

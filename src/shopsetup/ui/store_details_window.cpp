@@ -1,11 +1,11 @@
-#include "store_details_window.h"
+#include "shopsetup/ui/store_details_window.h"
 
-#include "app_state.h"
-#include "failure_log.h"
-#include "prompts.h"
-#include "shop_upgrades.h"
-#include "store_details_form.h"
-#include "store_rules.h"
+#include "core/failure_log.h"
+#include "session/app_state.h"
+#include "shopsetup/shop_upgrades.h"
+#include "shopsetup/store_rules.h"
+#include "shopsetup/ui/store_details_form.h"
+#include "widgets/prompts.h"
 
 #include <QAction>
 #include <QCloseEvent>

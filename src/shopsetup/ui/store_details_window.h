@@ -1,9 +1,9 @@
 #pragma once
 
-#include "command_actions.h"
-#include "shop_details.h"
-#include "store_details.h"
-#include "store_details_commands.h"
+#include "session/shop_details.h"
+#include "shopsetup/store_details.h"
+#include "shopsetup/ui/store_details_commands.h"
+#include "widgets/command_actions.h"
 
 #include <QMainWindow>
 

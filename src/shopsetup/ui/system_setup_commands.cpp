@@ -1,4 +1,4 @@
-#include "system_setup_commands.h"
+#include "shopsetup/ui/system_setup_commands.h"
 
 CommandStates<SystemSetupCommand> systemSetupCommandStates(const SystemSetupState &state)
 {

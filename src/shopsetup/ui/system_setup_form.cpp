@@ -1,7 +1,7 @@
-#include "system_setup_form.h"
+#include "shopsetup/ui/system_setup_form.h"
 
-#include "system_options.h"
-#include "thai_dates.h"
+#include "core/thai_dates.h"
+#include "shopsetup/system_options.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

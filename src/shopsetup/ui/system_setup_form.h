@@ -1,7 +1,7 @@
 #pragma once
 
-#include "doc_number_rows.h"
-#include "system_config.h"
+#include "core/system_config.h"
+#include "shopsetup/doc_number_rows.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "system_setup_window.h"
+#include "shopsetup/ui/system_setup_window.h"
 
-#include "app_state.h"
-#include "fonts.h"
-#include "prompts.h"
-#include "system_setup.h"
-#include "system_setup_form.h"
+#include "session/app_state.h"
+#include "shopsetup/system_setup.h"
+#include "shopsetup/ui/system_setup_form.h"
+#include "widgets/fonts.h"
+#include "widgets/prompts.h"
 
 #include <QAction>
 #include <QTableWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "command_actions.h"
-#include "system_setup_commands.h"
+#include "shopsetup/ui/system_setup_commands.h"
+#include "widgets/command_actions.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "banks.h"
-#include "payment_way.h"
+#include "sale/payment_way.h"
+#include "till/banks.h"
 
 #include <QString>
 

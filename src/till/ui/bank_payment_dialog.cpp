@@ -1,7 +1,7 @@
-#include "bank_payment_dialog.h"
+#include "till/ui/bank_payment_dialog.h"
 
-#include "bank_directory.h"
-#include "number_format.h"
+#include "core/number_format.h"
+#include "till/ui/bank_directory.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

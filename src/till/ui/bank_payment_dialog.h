@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bank_payment.h"
-#include "money.h"
+#include "core/money.h"
+#include "till/bank_payment.h"
 
 #include <QDialog>
 

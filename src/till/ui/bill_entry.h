@@ -1,7 +1,7 @@
 #pragma once
 
-#include "line_edit_outcome.h"
-#include "stock_shortage.h"
+#include "till/line_edit_outcome.h"
+#include "till/stock_shortage.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "bill_finding.h"
+#include "till/ui/bill_finding.h"
 
-#include "bill_search.h"
-#include "bill_session.h"
-#include "prompts.h"
-#include "sales_context.h"
+#include "till/bill_search.h"
+#include "till/bill_session.h"
+#include "till/sales_context.h"
+#include "widgets/prompts.h"
 
 using namespace Qt::StringLiterals;
 

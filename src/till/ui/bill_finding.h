@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bill_list_pick.h"
+#include "till/ui/bill_list_pick.h"
 
 #include <QDate>
 #include <QString>

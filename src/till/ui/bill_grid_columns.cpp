@@ -1,6 +1,6 @@
-#include "bill_grid_columns.h"
+#include "till/ui/bill_grid_columns.h"
 
-#include "number_format.h"
+#include "core/number_format.h"
 
 #include <array>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "bill_grid_model.h"
+#include "till/ui/bill_grid_model.h"
 
-#include "bill_grid_columns.h"
-#include "bill_lines.h"
-#include "number_format.h"
+#include "core/number_format.h"
+#include "sale/bill_lines.h"
+#include "till/ui/bill_grid_columns.h"
 
 using namespace Qt::StringLiterals;
 using namespace BillGridColumns;

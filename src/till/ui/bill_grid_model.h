@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bill_line.h"
-#include "line_edit_outcome.h"
+#include "sale/bill_line.h"
+#include "till/line_edit_outcome.h"
 
 #include <QAbstractTableModel>
 #include <QList>

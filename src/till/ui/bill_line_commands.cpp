@@ -1,13 +1,13 @@
-#include "bill_line_commands.h"
+#include "till/ui/bill_line_commands.h"
 
-#include "bill_session.h"
-#include "database.h"
-#include "price_pick.h"
-#include "product_catalog.h"
-#include "prompts.h"
-#include "purchase_history_window.h"
-#include "sales_context.h"
-#include "shop_lookups.h"
+#include "data/database.h"
+#include "data/shop_lookups.h"
+#include "till/bill_session.h"
+#include "till/product_catalog.h"
+#include "till/sales_context.h"
+#include "till/ui/price_pick.h"
+#include "till/ui/purchase_history_window.h"
+#include "widgets/prompts.h"
 
 using namespace Qt::StringLiterals;
 

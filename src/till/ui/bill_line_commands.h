@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bill_line.h"
-#include "dialog_runner.h"
+#include "sale/bill_line.h"
+#include "widgets/dialog_runner.h"
 
 #include <QString>
 

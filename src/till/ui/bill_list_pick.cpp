@@ -1,6 +1,6 @@
-#include "bill_list_pick.h"
+#include "till/ui/bill_list_pick.h"
 
-#include "table_search.h"
+#include "widgets/table_search.h"
 
 using namespace Qt::StringLiterals;
 

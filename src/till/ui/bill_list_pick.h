@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bill_search.h"
+#include "till/bill_search.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
-#include "bill_opening.h"
+#include "till/ui/bill_opening.h"
 
-#include "bill_housekeeping.h"
-#include "bill_numbering.h"
-#include "bill_session.h"
-#include "database.h"
-#include "failure_log.h"
-#include "prompts.h"
+#include "core/failure_log.h"
+#include "data/database.h"
+#include "till/bill_housekeeping.h"
+#include "till/bill_numbering.h"
+#include "till/bill_session.h"
+#include "widgets/prompts.h"
 
 #include <QDateTime>
 

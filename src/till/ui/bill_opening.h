@@ -1,7 +1,7 @@
 #pragma once
 
-#include "money.h"
-#include "new_bill.h"
+#include "core/money.h"
+#include "till/new_bill.h"
 
 #include <QDate>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "bill_printing.h"
+#include "till/ui/bill_printing.h"
 
-#include "bill_session.h"
-#include "layout_file_choice.h"
-#include "payment_way.h"
-#include "prompts.h"
-#include "report_job.h"
-#include "settings_store.h"
+#include "core/settings_store.h"
+#include "printing/ui/report_job.h"
+#include "sale/layout_file_choice.h"
+#include "sale/payment_way.h"
+#include "till/bill_session.h"
+#include "widgets/prompts.h"
 
 #include <QDir>
 

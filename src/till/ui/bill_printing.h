@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print_data.h"
-#include "print_plan.h"
+#include "sale/print_plan.h"
+#include "till/print_data.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "cash_box.h"
+#include "till/ui/cash_box.h"
 
-#include "number_format.h"
+#include "core/number_format.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cash_keypad.h"
-#include "entry_bounds.h"
-#include "money.h"
+#include "core/money.h"
+#include "till/cash_keypad.h"
+#include "till/entry_bounds.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "change_window.h"
+#include "till/ui/change_window.h"
 
-#include "settings_store.h"
-#include "twips.h"
+#include "core/settings_store.h"
+#include "widgets/twips.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "change_notice.h"
+#include "till/change_notice.h"
 
 #include <QDialog>
 #include <QList>

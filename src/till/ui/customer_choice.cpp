@@ -1,8 +1,8 @@
-#include "customer_choice.h"
+#include "till/ui/customer_choice.h"
 
-#include "customer_lists.h"
-#include "member_code_panel.h"
-#include "prompts.h"
+#include "till/customer_lists.h"
+#include "till/ui/member_code_panel.h"
+#include "widgets/prompts.h"
 
 using namespace Qt::StringLiterals;
 

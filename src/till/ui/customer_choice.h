@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bill_customer.h"
-#include "customer_list_pick.h"
-#include "customer_record.h"
+#include "till/bill_customer.h"
+#include "till/customer_record.h"
+#include "till/ui/customer_list_pick.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "customer_list_pick.h"
+#include "till/ui/customer_list_pick.h"
 
-#include "table_search.h"
+#include "widgets/table_search.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customer_lists.h"
+#include "till/customer_lists.h"
 
 #include <QString>
 

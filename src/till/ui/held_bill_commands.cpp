@@ -1,10 +1,10 @@
-#include "held_bill_commands.h"
+#include "till/ui/held_bill_commands.h"
 
-#include "bill_session.h"
-#include "held_bills.h"
-#include "prompts.h"
-#include "sales_context.h"
-#include "table_search.h"
+#include "till/bill_session.h"
+#include "till/held_bills.h"
+#include "till/sales_context.h"
+#include "widgets/prompts.h"
+#include "widgets/table_search.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "member_code_panel.h"
+#include "till/ui/member_code_panel.h"
 
-#include "member_panel.h"
-#include "prompts.h"
+#include "till/member_panel.h"
+#include "widgets/prompts.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "customer_list_pick.h"
-#include "customer_record.h"
+#include "till/customer_record.h"
+#include "till/ui/customer_list_pick.h"
 
 #include <QFrame>
 

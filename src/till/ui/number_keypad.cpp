@@ -1,4 +1,4 @@
-#include "number_keypad.h"
+#include "till/ui/number_keypad.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -1,13 +1,13 @@
-#include "payment_flow.h"
+#include "till/ui/payment_flow.h"
 
-#include "bank_payment_dialog.h"
-#include "bill_session.h"
-#include "cash_box.h"
-#include "change_window.h"
-#include "entry_bounds.h"
-#include "prompts.h"
-#include "sales_context.h"
-#include "settlement.h"
+#include "till/bill_session.h"
+#include "till/entry_bounds.h"
+#include "till/sales_context.h"
+#include "till/settlement.h"
+#include "till/ui/bank_payment_dialog.h"
+#include "till/ui/cash_box.h"
+#include "till/ui/change_window.h"
+#include "widgets/prompts.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "change_notice.h"
-#include "customer_credit.h"
-#include "dialog_runner.h"
-#include "payment_state.h"
-#include "payment_way.h"
+#include "sale/payment_way.h"
+#include "till/change_notice.h"
+#include "till/customer_credit.h"
+#include "till/payment_state.h"
+#include "widgets/dialog_runner.h"
 
 #include <QString>
 

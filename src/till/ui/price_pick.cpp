@@ -1,6 +1,6 @@
-#include "price_pick.h"
+#include "till/ui/price_pick.h"
 
-#include "number_format.h"
+#include "core/number_format.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
-#include "purchase_history_window.h"
+#include "till/ui/purchase_history_window.h"
 
-#include "number_format.h"
+#include "core/number_format.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

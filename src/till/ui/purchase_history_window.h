@@ -1,6 +1,6 @@
 #pragma once
 
-#include "purchase_history.h"
+#include "till/purchase_history.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "sales_command_items.h"
+#include "till/ui/sales_command_items.h"
 
 using namespace Qt::StringLiterals;
 using enum SalesCommand;

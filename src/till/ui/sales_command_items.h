@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales_command.h"
+#include "till/sales_command.h"
 
 #include <QKeySequence>
 #include <QList>

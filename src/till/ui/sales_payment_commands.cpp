@@ -1,16 +1,16 @@
-#include "sales_payment_commands.h"
+#include "till/ui/sales_payment_commands.h"
 
-#include "app_state.h"
-#include "bill_session.h"
-#include "cash_drawer.h"
-#include "change_window.h"
-#include "customer_display.h"
-#include "device_commands.h"
-#include "number_format.h"
-#include "payment_flow.h"
-#include "sales_context.h"
-#include "shop_bank_directory.h"
-#include "till_settings_menu.h"
+#include "core/number_format.h"
+#include "devices/cash_drawer.h"
+#include "devices/customer_display.h"
+#include "devices/ui/device_commands.h"
+#include "session/app_state.h"
+#include "till/bill_session.h"
+#include "till/sales_context.h"
+#include "till/ui/change_window.h"
+#include "till/ui/payment_flow.h"
+#include "till/ui/shop_bank_directory.h"
+#include "till/ui/till_settings_menu.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "bill_printing.h"
-#include "customer_record.h"
-#include "dialog_runner.h"
-#include "payment_state.h"
-#include "payment_way.h"
+#include "sale/payment_way.h"
+#include "till/customer_record.h"
+#include "till/payment_state.h"
+#include "till/ui/bill_printing.h"
+#include "widgets/dialog_runner.h"
 
 #include <QString>
 

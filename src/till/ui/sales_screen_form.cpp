@@ -1,13 +1,13 @@
-#include "sales_screen_form.h"
+#include "till/ui/sales_screen_form.h"
 
-#include "bill_header.h"
-#include "bill_totals.h"
-#include "customer_record.h"
-#include "display_font.h"
-#include "number_format.h"
-#include "sales_screen_state.h"
-#include "thai_date_edit.h"
-#include "thai_dates.h"
+#include "core/number_format.h"
+#include "core/thai_dates.h"
+#include "sale/bill_totals.h"
+#include "session/display_font.h"
+#include "till/bill_header.h"
+#include "till/customer_record.h"
+#include "till/sales_screen_state.h"
+#include "widgets/thai_date_edit.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

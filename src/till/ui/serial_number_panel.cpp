@@ -1,7 +1,7 @@
-#include "serial_number_panel.h"
+#include "till/ui/serial_number_panel.h"
 
-#include "number_format.h"
-#include "prompts.h"
+#include "core/number_format.h"
+#include "widgets/prompts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "money.h"
-#include "serial_panel.h"
+#include "core/money.h"
+#include "till/serial_panel.h"
 
 #include <QFrame>
 

@@ -1,8 +1,8 @@
-#include "shop_bank_directory.h"
+#include "till/ui/shop_bank_directory.h"
 
-#include "database.h"
-#include "prompts.h"
-#include "table_search.h"
+#include "data/database.h"
+#include "widgets/prompts.h"
+#include "widgets/table_search.h"
 
 using namespace Qt::StringLiterals;
 

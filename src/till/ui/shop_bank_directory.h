@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bank_directory.h"
+#include "till/ui/bank_directory.h"
 
 struct AppState;
 class Database;

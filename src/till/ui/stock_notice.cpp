@@ -1,7 +1,7 @@
-#include "stock_notice.h"
+#include "till/ui/stock_notice.h"
 
-#include "settings_store.h"
-#include "twips.h"
+#include "core/settings_store.h"
+#include "widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock_shortage.h"
+#include "till/stock_shortage.h"
 
 #include <QDialog>
 

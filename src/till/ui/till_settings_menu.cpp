@@ -1,12 +1,12 @@
-#include "till_settings_menu.h"
+#include "till/ui/till_settings_menu.h"
 
-#include "bill_printing.h"
-#include "cash_drawer.h"
-#include "customer_display.h"
-#include "device_commands.h"
-#include "prompts.h"
-#include "settings_store.h"
-#include "twips.h"
+#include "core/settings_store.h"
+#include "devices/cash_drawer.h"
+#include "devices/customer_display.h"
+#include "devices/ui/device_commands.h"
+#include "till/ui/bill_printing.h"
+#include "widgets/prompts.h"
+#include "widgets/twips.h"
 
 #include <QHeaderView>
 #include <QTableView>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "command_actions.h"
-#include "money.h"
-#include "sales_command.h"
+#include "core/money.h"
+#include "till/sales_command.h"
+#include "widgets/command_actions.h"
 
 #include <QObject>
 

@@ -1,5 +1,5 @@
-#include "display_settings_window.h"
-#include "window_controls.h"
+#include "devices/ui/display_settings_window.h"
+#include "tests/devices/ui/window_controls.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "drawer_settings_window.h"
-#include "window_controls.h"
+#include "devices/ui/drawer_settings_window.h"
+#include "tests/devices/ui/window_controls.h"
 
 #include <QTest>
 

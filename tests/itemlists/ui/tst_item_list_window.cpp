@@ -1,11 +1,11 @@
-#include "admin_shop.h"
-#include "item_list_form.h"
-#include "item_list_store.h"
-#include "item_list_window.h"
-#include "item_rows_model.h"
-#include "report_preview.h"
-#include "report_renderer.h"
-#include "scripted_prompts.h"
+#include "itemlists/item_list_store.h"
+#include "itemlists/ui/item_list_form.h"
+#include "itemlists/ui/item_list_window.h"
+#include "itemlists/ui/item_rows_model.h"
+#include "printing/report_renderer.h"
+#include "printing/ui/report_preview.h"
+#include "tests/shopsetup/admin_shop.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QAction>
 #include <QComboBox>

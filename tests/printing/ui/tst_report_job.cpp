@@ -1,6 +1,6 @@
-#include "report_job.h"
-#include "report_preview.h"
-#include "sample_work_database.h"
+#include "printing/ui/report_job.h"
+#include "printing/ui/report_preview.h"
+#include "tests/printing/sample_work_database.h"
 
 #include <QDir>
 #include <QTemporaryDir>

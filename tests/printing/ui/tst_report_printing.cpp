@@ -1,6 +1,6 @@
-#include "report_preview.h"
-#include "report_printing.h"
-#include "sample_document.h"
+#include "printing/ui/report_preview.h"
+#include "printing/ui/report_printing.h"
+#include "tests/printing/sample_document.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
-#include "bill_lines.h"
-#include "bill_numbering.h"
-#include "bill_store.h"
-#include "item_entry.h"
-#include "product_register_form.h"
-#include "product_register_window.h"
-#include "sales_fixture.h"
-#include "scripted_prompts.h"
+#include "products/ui/product_register_form.h"
+#include "products/ui/product_register_window.h"
+#include "sale/bill_lines.h"
+#include "tests/till/sales_fixture.h"
+#include "till/bill_numbering.h"
+#include "till/bill_store.h"
+#include "till/item_entry.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
-#include "demo_shop.h"
-#include "query_result_model.h"
-#include "query_tool_form.h"
-#include "query_tool_window.h"
-#include "scripted_prompts.h"
-#include "settings_store.h"
-#include "test_database.h"
-#include "test_shop.h"
+#include "core/settings_store.h"
+#include "data/demo_shop.h"
+#include "querytool/ui/query_result_model.h"
+#include "querytool/ui/query_tool_form.h"
+#include "querytool/ui/query_tool_window.h"
+#include "tests/testutil/test_database.h"
+#include "tests/testutil/test_shop.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "app_state.h"
-#include "report_fixture.h"
-#include "sales_report_table_model.h"
-#include "sales_report_window.h"
-#include "scripted_prompts.h"
-#include "settings_store.h"
+#include "core/settings_store.h"
+#include "reports/ui/sales_report_table_model.h"
+#include "reports/ui/sales_report_window.h"
+#include "session/app_state.h"
+#include "tests/reports/report_fixture.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QAbstractBarSeries>
 #include <QAction>

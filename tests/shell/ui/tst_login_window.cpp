@@ -1,9 +1,9 @@
-#include "app_state.h"
-#include "login_window.h"
-#include "password_hash.h"
-#include "scripted_prompts.h"
-#include "shop_connection.h"
-#include "test_shop.h"
+#include "core/password_hash.h"
+#include "session/app_state.h"
+#include "session/shop_connection.h"
+#include "shell/ui/login_window.h"
+#include "tests/testutil/test_shop.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,9 +1,9 @@
-#include "app_state.h"
-#include "main_menu.h"
-#include "scripted_prompts.h"
-#include "shop_maintenance.h"
-#include "test_shop.h"
-#include "work_database.h"
+#include "data/work_database.h"
+#include "session/app_state.h"
+#include "session/shop_maintenance.h"
+#include "shell/ui/main_menu.h"
+#include "tests/testutil/test_shop.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "app_state.h"
-#include "cash_drawer.h"
-#include "device_commands.h"
-#include "lp_stand_in.h"
-#include "main_menu.h"
-#include "pseudo_terminal.h"
-#include "scripted_prompts.h"
-#include "startup.h"
-#include "temp_settings.h"
+#include "devices/cash_drawer.h"
+#include "devices/ui/device_commands.h"
+#include "session/app_state.h"
+#include "shell/ui/main_menu.h"
+#include "shell/ui/startup.h"
+#include "tests/devices/lp_stand_in.h"
+#include "tests/devices/pseudo_terminal.h"
+#include "tests/devices/temp_settings.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QAction>
 #include <QTest>

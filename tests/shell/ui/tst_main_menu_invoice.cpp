@@ -1,8 +1,8 @@
-#include "invoice_window.h"
-#include "main_menu.h"
-#include "scripted_prompts.h"
-#include "startup.h"
-#include "till_fixture.h"
+#include "invoice/ui/invoice_window.h"
+#include "shell/ui/main_menu.h"
+#include "shell/ui/startup.h"
+#include "tests/till/ui/till_fixture.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QAction>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "admin_shop.h"
-#include "item_list_window.h"
-#include "main_menu.h"
-#include "scripted_prompts.h"
-#include "startup.h"
+#include "itemlists/ui/item_list_window.h"
+#include "shell/ui/main_menu.h"
+#include "shell/ui/startup.h"
+#include "tests/shopsetup/admin_shop.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QAction>
 #include <QTest>

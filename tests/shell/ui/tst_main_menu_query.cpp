@@ -1,10 +1,10 @@
-#include "app_state.h"
-#include "main_menu.h"
-#include "query_tool_window.h"
-#include "scripted_prompts.h"
-#include "startup.h"
-#include "test_database.h"
-#include "test_shop.h"
+#include "querytool/ui/query_tool_window.h"
+#include "session/app_state.h"
+#include "shell/ui/main_menu.h"
+#include "shell/ui/startup.h"
+#include "tests/testutil/test_database.h"
+#include "tests/testutil/test_shop.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QAction>
 #include <QTest>

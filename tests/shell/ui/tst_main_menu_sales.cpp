@@ -1,9 +1,9 @@
-#include "device_commands.h"
-#include "main_menu.h"
-#include "sales_screen.h"
-#include "scripted_prompts.h"
-#include "startup.h"
-#include "till_fixture.h"
+#include "devices/ui/device_commands.h"
+#include "shell/ui/main_menu.h"
+#include "shell/ui/startup.h"
+#include "tests/till/ui/till_fixture.h"
+#include "till/ui/sales_screen.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QAction>
 #include <QTest>

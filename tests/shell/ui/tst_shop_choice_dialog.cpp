@@ -1,5 +1,5 @@
-#include "scripted_prompts.h"
-#include "shop_choice_dialog.h"
+#include "shell/ui/shop_choice_dialog.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QLineEdit>
 #include <QPushButton>

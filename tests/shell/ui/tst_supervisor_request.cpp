@@ -1,9 +1,9 @@
-#include "app_state.h"
-#include "password_hash.h"
-#include "scripted_prompts.h"
-#include "supervisor_dialog.h"
-#include "supervisor_request.h"
-#include "test_shop.h"
+#include "core/password_hash.h"
+#include "session/app_state.h"
+#include "shell/ui/supervisor_dialog.h"
+#include "shell/ui/supervisor_request.h"
+#include "tests/testutil/test_shop.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "employees_commands.h"
-#include "store_details_commands.h"
-#include "system_setup_commands.h"
+#include "shopsetup/ui/employees_commands.h"
+#include "shopsetup/ui/store_details_commands.h"
+#include "shopsetup/ui/system_setup_commands.h"
 
 #include <QTest>
 

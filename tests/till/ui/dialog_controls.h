@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cash_box.h"
+#include "till/ui/cash_box.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "till_fixture.h"
+#include "tests/till/ui/till_fixture.h"
 
-#include "demo_shop.h"
-#include "shop_database.h"
-#include "work_database.h"
+#include "data/demo_shop.h"
+#include "data/shop_database.h"
+#include "data/work_database.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app_state.h"
-#include "test_database.h"
+#include "session/app_state.h"
+#include "tests/testutil/test_database.h"
 
 #include <QStringList>
 

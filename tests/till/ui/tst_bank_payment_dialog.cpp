@@ -1,6 +1,6 @@
-#include "bank_directory.h"
-#include "bank_payment_dialog.h"
-#include "dialog_controls.h"
+#include "tests/till/ui/dialog_controls.h"
+#include "till/ui/bank_directory.h"
+#include "till/ui/bank_payment_dialog.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "bill_grid_columns.h"
+#include "till/ui/bill_grid_columns.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "bill_grid_model.h"
-#include "bill_lines.h"
-#include "sales_fixture.h"
+#include "sale/bill_lines.h"
+#include "tests/till/sales_fixture.h"
+#include "till/ui/bill_grid_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
-#include "bill_printing.h"
-#include "database.h"
-#include "payment_fixture.h"
-#include "scripted_prompts.h"
-#include "settings_store.h"
+#include "core/settings_store.h"
+#include "data/database.h"
+#include "tests/till/payment_fixture.h"
+#include "till/ui/bill_printing.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QDir>
 #include <QFile>

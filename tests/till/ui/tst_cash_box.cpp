@@ -1,5 +1,5 @@
-#include "cash_box.h"
-#include "dialog_controls.h"
+#include "tests/till/ui/dialog_controls.h"
+#include "till/ui/cash_box.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "change_window.h"
-#include "dialog_controls.h"
-#include "settings_store.h"
+#include "core/settings_store.h"
+#include "tests/till/ui/dialog_controls.h"
+#include "till/ui/change_window.h"
 
 #include <QTemporaryDir>
 #include <QTest>

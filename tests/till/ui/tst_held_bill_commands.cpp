@@ -1,7 +1,7 @@
-#include "database.h"
-#include "held_bill_commands.h"
-#include "payment_fixture.h"
-#include "scripted_prompts.h"
+#include "data/database.h"
+#include "tests/till/payment_fixture.h"
+#include "till/ui/held_bill_commands.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QTest>
 

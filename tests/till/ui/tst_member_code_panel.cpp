@@ -1,8 +1,8 @@
-#include "dialog_controls.h"
-#include "member_code_panel.h"
-#include "member_panel.h"
-#include "payment_fixture.h"
-#include "scripted_prompts.h"
+#include "tests/till/payment_fixture.h"
+#include "tests/till/ui/dialog_controls.h"
+#include "till/member_panel.h"
+#include "till/ui/member_code_panel.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,13 +1,13 @@
-#include "bank_directory.h"
-#include "bank_payment_dialog.h"
-#include "change_window.h"
-#include "database.h"
-#include "dialog_controls.h"
-#include "payment_fixture.h"
-#include "payment_flow.h"
-#include "scripted_prompts.h"
-#include "settings_store.h"
-#include "settlement.h"
+#include "core/settings_store.h"
+#include "data/database.h"
+#include "tests/till/payment_fixture.h"
+#include "tests/till/ui/dialog_controls.h"
+#include "till/settlement.h"
+#include "till/ui/bank_directory.h"
+#include "till/ui/bank_payment_dialog.h"
+#include "till/ui/change_window.h"
+#include "till/ui/payment_flow.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QTest>
 

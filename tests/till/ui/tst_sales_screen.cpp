@@ -1,10 +1,10 @@
-#include "bill_grid_columns.h"
-#include "customer_lists.h"
-#include "device_commands.h"
-#include "sales_screen.h"
-#include "scripted_prompts.h"
-#include "thai_dates.h"
-#include "till_fixture.h"
+#include "core/thai_dates.h"
+#include "devices/ui/device_commands.h"
+#include "tests/till/ui/till_fixture.h"
+#include "till/customer_lists.h"
+#include "till/ui/bill_grid_columns.h"
+#include "till/ui/sales_screen.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QAction>
 #include <QLabel>

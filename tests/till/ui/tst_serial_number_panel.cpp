@@ -1,8 +1,8 @@
-#include "database.h"
-#include "dialog_controls.h"
-#include "payment_fixture.h"
-#include "scripted_prompts.h"
-#include "serial_number_panel.h"
+#include "data/database.h"
+#include "tests/till/payment_fixture.h"
+#include "tests/till/ui/dialog_controls.h"
+#include "till/ui/serial_number_panel.h"
+#include "widgets/scripted_prompts.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>

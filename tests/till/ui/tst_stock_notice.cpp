@@ -1,5 +1,5 @@
-#include "settings_store.h"
-#include "stock_notice.h"
+#include "core/settings_store.h"
+#include "till/ui/stock_notice.h"
 
 #include <QTemporaryDir>
 #include <QTest>
