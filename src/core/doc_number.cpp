@@ -8,8 +8,6 @@ namespace {
 
 // Document heads take a year below this as Christian and a year above it as Buddhist.
 constexpr int EraThreshold = 2500;
-// The series whose head is its prefix alone.
-constexpr int PrefixOnlyRow = 14;
 
 QString twoDigits(int value)
 {
@@ -58,6 +56,6 @@ QString paddedNumber(qint64 number)
 QString formatDocNumber(qint64 number, QDate date, int row, const SystemConfig &config)
 {
     const DocNumbering series = config.docRows.value(row);
-    const QString documentHead = row == PrefixOnlyRow ? series.prefix : head(config.idStyle, series, date);
+    const QString documentHead = row == DocSeries::PosBill ? series.prefix : head(config.idStyle, series, date);
     return documentHead + paddedNumber(number);
 }

@@ -6,13 +6,13 @@
 // registration number), whose last digit checks the first twelve.
 namespace ThaiTaxId {
 
-enum class Check {
+enum class Validity {
     Valid,
     NotThirteenDigits,  // blanks and dashes aside
     WrongCheckDigit,
 };
 
 // Checks text as typed: blanks and dashes between the digits are allowed.
-Check check(const QString &text);
+Validity check(const QString &text);
 
 } // namespace ThaiTaxId

@@ -7,24 +7,24 @@ using namespace Qt::StringLiterals;
 
 namespace CreditPassword {
 
-Check check(Database &shopDb, qint64 employeeId, const QString &typed)
+Match check(Database &shopDb, qint64 employeeId, const QString &typed)
 {
     if (typed.isEmpty())
-        return Check::Empty;
+        return Match::Empty;
     const auto stored = shopDb.scalar(u"SELECT Password FROM Employees WHERE EmployeeId = ?"_s, {employeeId});
     if (!stored || !stored->isValid())
-        return Check::Wrong;
-    return EmployeePassword::check(shopDb, employeeId, stored->toString(), typed) ? Check::Right : Check::Wrong;
+        return Match::Wrong;
+    return EmployeePassword::check(shopDb, employeeId, stored->toString(), typed) ? Match::Right : Match::Wrong;
 }
 
-QString refusalText(Check check)
+QString refusalText(Match check)
 {
     switch (check) {
-    case Check::Empty:
+    case Match::Empty:
         return u"คุณไม่ได้ใส่รหัสผ่าน ระบบจึงไม่สามารถทำรายการนี้ได้"_s;
-    case Check::Wrong:
+    case Match::Wrong:
         return u"รหัสผ่านไม่ถูกต้อง คุณไม่สามารถทำรายการนี้ได้"_s;
-    case Check::Right:
+    case Match::Right:
         break;
     }
     return {};

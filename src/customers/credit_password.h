@@ -8,10 +8,10 @@ class Database;
 // logged-in employee's own, checked against the stored hash.
 namespace CreditPassword {
 
-enum class Check { Empty, Wrong, Right };
+enum class Match { Empty, Wrong, Right };
 
-Check check(Database &shopDb, qint64 employeeId, const QString &typed);
+Match check(Database &shopDb, qint64 employeeId, const QString &typed);
 // The message of a refused check; empty for Right.
-QString refusalText(Check check);
+QString refusalText(Match check);
 
 } // namespace CreditPassword

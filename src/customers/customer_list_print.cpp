@@ -80,7 +80,7 @@ QVariantList workRowOf(const QSqlQuery &customer)
             zone};
 }
 
-CustomerListPrint::Outcome failed(const QString &error)
+CustomerListPrint::ListFilled failed(const QString &error)
 {
     return {error, 0};
 }
@@ -89,7 +89,7 @@ CustomerListPrint::Outcome failed(const QString &error)
 
 namespace CustomerListPrint {
 
-Outcome fill(Database &shopDb, Database &workDb, const Selection &selection)
+ListFilled fill(Database &shopDb, Database &workDb, const Selection &selection)
 {
     const auto query = queryOf(selection);
     if (!query)

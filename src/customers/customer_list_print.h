@@ -18,7 +18,7 @@ struct Selection
     bool byName = false;        // IdRange ordered by CustomerName
 };
 
-struct Outcome
+struct ListFilled
 {
     QString error;
     int customers = 0;
@@ -30,7 +30,7 @@ struct Outcome
 // AccountCode = Zone). Returns the number of customers copied (0: nothing to print, the work
 // table then left as it was), or the error (nothing changed). A Group or Zone number below 1
 // selects nobody.
-Outcome fill(Database &shopDb, Database &workDb, const Selection &selection);
+ListFilled fill(Database &shopDb, Database &workDb, const Selection &selection);
 
 // Settings key of the customer-list template file and its default file name.
 inline const QString SettingsKey = QStringLiteral("Settings/CustList");

@@ -188,7 +188,7 @@ private:
                                "AccRight2, POSRight1, POSRight2, POSRight3) "
                                "VALUES (?, ?, ?, ?, 0, ?, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1)"_s
                                    .arg(m_db.dialect().quoteName(u"Right"_s));
-        for (const DemoShop::Login &login : DemoShop::logins()) {
+        for (const DemoShop::DemoLogin &login : DemoShop::logins()) {
             if (login.right == 1)
                 continue; // the administrator is the new shop's first employee
             if (!exec(insert, {login.employeeId, login.name, PasswordHash::hash(login.password), login.right,
@@ -374,7 +374,7 @@ private:
 
 namespace DemoShop {
 
-QList<Login> logins()
+QList<DemoLogin> logins()
 {
     return {
         {1, u"นางสุขใจ รักงาน"_s, u"admin1"_s, 1},
@@ -401,7 +401,7 @@ bool fill(Database &db, QString *error)
 
 bool createFile(const QString &path, QString *error)
 {
-    const Login administrator = logins().constFirst();
+    const DemoLogin administrator = logins().constFirst();
     auto db = ShopDatabase::createShopFile(path, {administrator.employeeId, administrator.name, administrator.password},
                                            error);
     if (!db)

@@ -9,7 +9,7 @@ class Database;
 // set, customers with credit lines, banks, an administrator and two cashiers.
 namespace DemoShop {
 
-struct Login
+struct DemoLogin
 {
     int employeeId;
     QString name;
@@ -18,7 +18,7 @@ struct Login
 };
 
 // The logins the demo shop is made with (the README lists them).
-QList<Login> logins();
+QList<DemoLogin> logins();
 
 // Fills a shop database that holds only the seeds of a new shop; one transaction.
 bool fill(Database &db, QString *error);

@@ -1,5 +1,6 @@
 #include "data/system_config_loader.h"
 
+#include "core/doc_number.h"
 #include "data/database.h"
 
 #include <QSqlQuery>
@@ -111,13 +112,13 @@ bool loadDocNumbering(Database &db, SystemConfig &config)
     while (query->next()) {
         const DocNumbering entry{query->value(0).toInt(), query->value(1).toString(), query->value(2).toString()};
         config.docRows.insert(++position, entry);
-        if (entry.docCode == 21) {
-            scale = DocNumbering{21, entry.prefix.trimmed(), entry.divider};
+        if (entry.docCode == DocSeries::ScaleBarcode) {
+            scale = DocNumbering{DocSeries::ScaleBarcode, entry.prefix.trimmed(), entry.divider};
             scaleLength = query->value(3).toInt();
         }
     }
     if (scale) {
-        config.docRows.insert(21, *scale);
+        config.docRows.insert(DocSeries::ScaleBarcode, *scale);
         config.scaleBarcodePrefix = scale->prefix;
         config.scaleBarcodeLength = scaleLength;
     }

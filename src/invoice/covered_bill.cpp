@@ -10,10 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Bill row numbers of the document-number series of invoices and bills.
-constexpr int InvoiceSeriesRow = 7;
-constexpr int BillSeriesRow = 14;
-
 struct Coverer
 {
     qint64 number = 0;
@@ -89,9 +85,9 @@ Refusal refusal(qint64 bill, qint64 invoiceNumber, const QString &issueDateKey, 
 {
     const QDate issued = ThaiDates::fromDateKey(issueDateKey).value_or(QDate());
     const QStringList lines = {
-        u"ใบกำกับภาษีอย่างย่อฉบับนี้  ["_s + formatDocNumber(bill, issued, BillSeriesRow, config) + u"] "_s,
+        u"ใบกำกับภาษีอย่างย่อฉบับนี้  ["_s + formatDocNumber(bill, issued, DocSeries::PosBill, config) + u"] "_s,
         u"ได้ออกใบกำกับภาษีเต็มรูปแบบแล้ว"_s,
-        u"เลขที่   : "_s + formatDocNumber(invoiceNumber, issued, InvoiceSeriesRow, config),
+        u"เลขที่   : "_s + formatDocNumber(invoiceNumber, issued, DocSeries::FullTaxInvoice, config),
         u"ลงวันที่ : "_s + ThaiDates::formatDateByStyle(issued, 1),
         QString(),
         u"...ไม่อนุญาตให้ออกซ้ำ..."_s,

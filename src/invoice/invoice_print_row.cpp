@@ -10,8 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int InvoiceSeriesRow = 7;
-constexpr int BillSeriesRow = 14;
 constexpr int BranchDigits = 5;
 
 QString percentText(Money rate)
@@ -46,12 +44,12 @@ QVariantList rowValues(const InvoicePrintRequest &r, const QString &seller)
     return {
         r.companyNo,
         r.invoice.number,
-        formatDocNumber(r.invoice.number, r.issueDate, InvoiceSeriesRow, r.config),
+        formatDocNumber(r.invoice.number, r.issueDate, DocSeries::FullTaxInvoice, r.config),
         QString::number(r.invoice.number),
         c.id,
         c.name,
         r.options.printDate ? ThaiDates::formatDateByStyle(r.issueDate, r.config.dateStyle) : QString(),
-        formatDocNumber(r.invoice.abbBill, r.billDate, BillSeriesRow, r.config),
+        formatDocNumber(r.invoice.abbBill, r.billDate, DocSeries::PosBill, r.config),
         ThaiDates::formatDateByStyle(r.billDate, r.config.dateStyle),
         InvoicePrintRow::header(r.options.copy, r.options.english),
         r.invoice.remarks.trimmed(),

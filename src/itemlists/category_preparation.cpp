@@ -185,9 +185,9 @@ bool deleteScratchRows(Database &shop, QString *error)
     return false;
 }
 
-Outcome prepare(Database &shop, int category, QDate today)
+Prepared prepare(Database &shop, int category, QDate today)
 {
-    Outcome outcome;
+    Prepared outcome;
     if (category == Cat::BackupHistory) {
         const QDate cutoff = today.addDays(-HistoryDays);
         if (!deleteOldHistory(shop, cutoff, &outcome.error))

@@ -17,7 +17,7 @@ inline const QString UnspecifiedName = QStringLiteral("ไม่ระบุ");
 // Backup history older than this many days is deleted.
 constexpr int HistoryDays = 7;
 
-struct Outcome
+struct Prepared
 {
     bool done = false;
     QString error;
@@ -33,6 +33,6 @@ std::optional<QDate> historyDate(const QString &text);
 bool deleteScratchRows(Database &shop, QString *error);
 
 // Prepares list category on today's date; each step is one transaction.
-Outcome prepare(Database &shop, int category, QDate today);
+Prepared prepare(Database &shop, int category, QDate today);
 
 } // namespace CategoryPreparation

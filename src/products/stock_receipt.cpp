@@ -1,5 +1,6 @@
 #include "products/stock_receipt.h"
 
+#include "core/job_codes.h"
 #include "core/thai_dates.h"
 #include "data/database.h"
 #include "data/shop_schema.h"
@@ -41,7 +42,7 @@ bool logLine(Database &db, const StockReceiptRequest &request, const ReceivedLin
 {
     if (db.exec(u"INSERT INTO LogFile (JobCode, OnDate, OnTime, Serial, RefferenceId, EmployeeId, ProductCode, "
                 "Quantity, QuantityB) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                {StockReceipt::JobCode, ThaiDates::dateKey(request.at.date()), request.at.time().toString(u"HH:mm"_s),
+                {JobCode::StockReceipt, ThaiDates::dateKey(request.at.date()), request.at.time().toString(u"HH:mm"_s),
                  receiptNo, request.documentNo.left(DocumentNoLength), request.employeeId, line.productCode,
                  line.quantity, line.weight}))
         return true;
@@ -52,7 +53,7 @@ bool logLine(Database &db, const StockReceiptRequest &request, const ReceivedLin
 std::optional<qint64> nextReceiptNo(Database &db, QString *error)
 {
     const std::optional<QVariant> last = db.scalar(u"SELECT MAX(Serial) FROM LogFile WHERE JobCode = ?"_s,
-                                                   {StockReceipt::JobCode});
+                                                   {JobCode::StockReceipt});
     if (!last) {
         *error = db.lastError();
         return std::nullopt;

@@ -23,9 +23,6 @@ struct StockReceiptRequest
 // changes by "SET x = x + ?", so tills selling the same goods at the same moment lose nothing.
 namespace StockReceipt {
 
-// The LogFile job code of a receipt line.
-constexpr int JobCode = 31;
-
 // Adds every line to its product's stock and writes one LogFile row per line (job code,
 // date, time, employee, product, quantity and weight, all rows of one receipt under one
 // Serial). All or nothing: a code not in the register or a failing statement writes no

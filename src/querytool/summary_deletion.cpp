@@ -13,7 +13,7 @@ QString yearPromptTitle()
     return u"โปรดระบุปี พ.ศ. ... "_s;
 }
 
-QString yearPromptText(Kind kind)
+QString yearPromptText(Period kind)
 {
     const QStringList monthly = {u"โปรดระบุปี พ.ศ. "_s,
                                  u"ที่ท่านต้องการลบ..."_s,
@@ -26,7 +26,7 @@ QString yearPromptText(Kind kind)
     const QStringList annual = {u"โปรดระบุปี พ.ศ. "_s, u"ที่ท่านต้องการลบ..."_s,
                                 u"... ข้อมูลรายงานยอดคงเหลือ/ยกไปรายปี"_s, QString(),
                                 u"ให้ระบุปี พ.ศ. ในช่องข้างล่างนี้ ...."_s};
-    return (kind == Kind::Monthly ? monthly : annual).join(u'\n');
+    return (kind == Period::Monthly ? monthly : annual).join(u'\n');
 }
 
 QString yearRefusedText()
@@ -34,14 +34,14 @@ QString yearRefusedText()
     return u"ตัวเลขปี พ.ศ. ที่ท่านป้อน...\nไม่น่าจะถูกต้อง"_s;
 }
 
-QString confirmTitle(Kind kind)
+QString confirmTitle(Period kind)
 {
-    return kind == Kind::Monthly ? u"ลบรายงานรายเดือน"_s : u"ลบรายงานรายปี"_s;
+    return kind == Period::Monthly ? u"ลบรายงานรายเดือน"_s : u"ลบรายงานรายปี"_s;
 }
 
-QString confirmText(Kind kind, int year)
+QString confirmText(Period kind, int year)
 {
-    const QString what = kind == Kind::Monthly ? u"รายงานสรุปรายเดือน ปี พ.ศ. "_s : u"รายงานสรุปรายปี พ.ศ. "_s;
+    const QString what = kind == Period::Monthly ? u"รายงานสรุปรายเดือน ปี พ.ศ. "_s : u"รายงานสรุปรายปี พ.ศ. "_s;
     return u"โปรดยืนยันการลบข้อมูล...\n"_s + what + QString::number(year);
 }
 
@@ -54,9 +54,9 @@ std::optional<int> acceptedYear(const QString &answer)
     return year;
 }
 
-std::optional<int> deleteSummaries(Database &db, Kind kind, int year)
+std::optional<int> deleteSummaries(Database &db, Period kind, int year)
 {
-    const QString months = kind == Kind::Monthly ? u"OnMonth < 13"_s : u"OnMonth = 13"_s;
+    const QString months = kind == Period::Monthly ? u"OnMonth < 13"_s : u"OnMonth = 13"_s;
     return db.execCounted(u"DELETE FROM ProductReport WHERE %1 AND OnYear = ?"_s.arg(months), {year});
 }
 

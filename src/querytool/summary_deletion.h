@@ -10,21 +10,21 @@ class Database;
 // (months 1 to 12) or the annual one carried to the next year (month 13).
 namespace SummaryDeletion {
 
-enum class Kind { Monthly, Annual };
+enum class Period { Monthly, Annual };
 
 constexpr int FirstYear = 2540;
 constexpr int LastYear = 2600;
 
 QString yearPromptTitle();
-QString yearPromptText(Kind kind);
+QString yearPromptText(Period kind);
 QString yearRefusedText();
-QString confirmTitle(Kind kind);
-QString confirmText(Kind kind, int year);
+QString confirmTitle(Period kind);
+QString confirmText(Period kind, int year);
 
 // The year typed, when it is a whole number from 2540 to 2600; nullopt otherwise.
 std::optional<int> acceptedYear(const QString &answer);
 
 // Deletes the summaries and returns how many rows went; nullopt with db.lastError() on failure.
-std::optional<int> deleteSummaries(Database &db, Kind kind, int year);
+std::optional<int> deleteSummaries(Database &db, Period kind, int year);
 
 } // namespace SummaryDeletion

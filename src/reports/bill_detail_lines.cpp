@@ -16,7 +16,7 @@ QVariant amount(const QVariant &value)
 
 } // namespace
 
-namespace BillLines {
+namespace BillDetailLines {
 
 QString caption(qint64 billNo, const QString &customerName)
 {
@@ -53,4 +53,4 @@ std::optional<SalesReportTable> of(Database &work, qint64 billNo, QString *error
     return SalesReportTable::ofRows(columns, rows);
 }
 
-} // namespace BillLines
+} // namespace BillDetailLines

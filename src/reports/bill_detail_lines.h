@@ -10,7 +10,7 @@ class Database;
 
 // The lines of one bill as the bill detail report wrote them into the work
 // SaleOrderDetails, in their order on the bill, for the bill list's pop-up.
-namespace BillLines {
+namespace BillDetailLines {
 
 // The pop-up's caption: "บิลเลขที่ :  [number]  " and the customer's name.
 QString caption(qint64 billNo, const QString &customerName);
@@ -19,4 +19,4 @@ QString caption(qint64 billNo, const QString &customerName);
 // when the work database fails.
 std::optional<SalesReportTable> of(Database &work, qint64 billNo, QString *error);
 
-} // namespace BillLines
+} // namespace BillDetailLines

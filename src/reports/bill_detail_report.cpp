@@ -15,7 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int BillDocRow = 14;
 constexpr int BillsPerQuery = 500;
 // Few rows per statement: binding cost grows faster than the number of placeholders.
 constexpr int RowsPerStatement = 20;
@@ -147,7 +146,7 @@ bool BillDetailReport::writeBills(const SalesReportRequest &request, double vatR
             dateTextOf(query->value(9), style, false), dateTextOf(query->value(10), style, false), period,
             Money::fromVariant(query->value(11)).toSqlValue(), query->value(12).toString(),
             Money::fromVariant(query->value(13)).toSqlValue(), Money::fromVariant(query->value(15)).toSqlValue(),
-            net.toSqlValue(), AmountWords::thai(net), formatDocNumber(bill, issueDate, BillDocRow, request.config),
+            net.toSqlValue(), AmountWords::thai(net), formatDocNumber(bill, issueDate, DocSeries::PosBill, request.config),
             discountText(Money::fromVariant(query->value(14)))};
         if (!rows.add(values))
             return fail(m_work);

@@ -24,9 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The row of the document-number prefixes that bills use.
-constexpr int BillDocRow = 14;
-
 const QStringList InvReportsFields{
     u"CompanyNo"_s, u"SaleManId"_s, u"Comment"_s, u"BeginDate"_s, u"EndDate"_s, u"BetweenDate"_s,
     u"InvNumber"_s, u"RefferenceId"_s, u"IssueDate"_s, u"CustomerId"_s, u"VatStatus"_s, u"SumTotal"_s,
@@ -167,7 +164,7 @@ SalesBillRow billRowOf(const SalesReportRequest &request, const Columns &query, 
     const bool shortTexts = kind == SalesReportKind::Bills || kind == SalesReportKind::Salesperson;
     row.issueDateText = shortTexts ? issue.shortForm : issue.full;
     row.dueDateText = shortTexts ? due.shortForm : due.full;
-    row.invNumber = formatDocNumber(row.billNo, issue.date, BillDocRow, request.config);
+    row.invNumber = formatDocNumber(row.billNo, issue.date, DocSeries::PosBill, request.config);
     row.customerId = query.string(CustomerId);
     row.customerName = customerNameOf(request, query);
     row.sumTotal = query.money(SumTotal);

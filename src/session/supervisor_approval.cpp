@@ -1,5 +1,6 @@
 #include "session/supervisor_approval.h"
 
+#include "core/job_codes.h"
 #include "core/thai_dates.h"
 #include "data/database.h"
 #include "session/employee_password.h"
@@ -9,8 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int DefaultJobCode = 3;
 
 Refusal notAdministrator(const Approver &approver)
 {
@@ -38,7 +37,7 @@ Refusal incompleteRequest()
 
 int effectiveJobCode(int jobCode)
 {
-    return jobCode == 0 ? DefaultJobCode : jobCode;
+    return jobCode == 0 ? JobCode::Approval : jobCode;
 }
 
 std::optional<Approver> findApprover(Database &db, qint64 approverId)

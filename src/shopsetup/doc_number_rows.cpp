@@ -1,5 +1,6 @@
 #include "shopsetup/doc_number_rows.h"
 
+#include "core/doc_number.h"
 #include "data/database.h"
 #include "data/transaction.h"
 
@@ -24,13 +25,13 @@ std::optional<QList<DocNumberRow>> load(Database &shop)
 
 bool ensureScaleRow(Database &shop)
 {
-    const auto found = shop.scalar(u"SELECT COUNT(*) FROM DocNumber WHERE DocCode = ?"_s, {ScaleRow});
+    const auto found = shop.scalar(u"SELECT COUNT(*) FROM DocNumber WHERE DocCode = ?"_s, {DocSeries::ScaleBarcode});
     if (!found)
         return false;
     if (found->toInt() > 0)
         return true;
     return shop.exec(u"INSERT INTO DocNumber (DocCode, DocName, DocPreChar, NumStart, DivChar) VALUES (?, ?, ?, ?, ?)"_s,
-                     {ScaleRow, u"ตั้งค่าสำหรับ Barcode จากเครื่องชั่งน้ำหนัก"_s, u"99"_s, 13, QString()});
+                     {DocSeries::ScaleBarcode, u"ตั้งค่าสำหรับ Barcode จากเครื่องชั่งน้ำหนัก"_s, u"99"_s, 13, QString()});
 }
 
 QString cleanDivider(const QString &typed)

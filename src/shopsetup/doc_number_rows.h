@@ -23,8 +23,6 @@ struct DocNumberRow
 // barcode settings (prefix and barcode length).
 namespace DocNumberRows {
 
-constexpr int ScaleRow = 21;
-
 std::optional<QList<DocNumberRow>> load(Database &shop);
 // Adds row 21 with prefix "99" and length 13 when it is missing; false with shop.lastError().
 bool ensureScaleRow(Database &shop);

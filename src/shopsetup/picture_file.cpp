@@ -19,31 +19,31 @@ bool isSafeName(const QString &name, int maxLength)
            && !name.contains(u':') && !name.contains(u".."_s) && name.trimmed() == name;
 }
 
-Outcome import(const QString &source, const QString &folder, int maxNameLength)
+Imported import(const QString &source, const QString &folder, int maxNameLength)
 {
     const QFileInfo file(source);
-    Outcome outcome;
+    Imported outcome;
     outcome.name = file.fileName();
     if (!isAcceptedSize(file.size())) {
-        outcome.check = Check::TooLarge;
+        outcome.check = Acceptance::TooLarge;
         return outcome;
     }
     if (!isSafeName(outcome.name, maxNameLength)) {
-        outcome.check = Check::BadName;
+        outcome.check = Acceptance::BadName;
         return outcome;
     }
     const QString target = QDir(folder).filePath(outcome.name);
     if (QFileInfo(target).canonicalFilePath() == file.canonicalFilePath()) {
-        outcome.check = Check::Accepted;
+        outcome.check = Acceptance::Accepted;
         return outcome;
     }
     QFile::remove(target);
     if (!QDir().mkpath(folder) || !QFile::copy(source, target)) {
-        outcome.check = Check::CopyFailed;
+        outcome.check = Acceptance::CopyFailed;
         outcome.error = u"Cannot copy %1 to %2"_s.arg(source, target);
         return outcome;
     }
-    outcome.check = Check::Accepted;
+    outcome.check = Acceptance::Accepted;
     return outcome;
 }
 

@@ -10,11 +10,11 @@ constexpr qint64 MaxBytes = 350000;
 // The longest photograph file name the Photo field holds.
 constexpr int PhotoNameLength = 20;
 
-enum class Check { Accepted, TooLarge, BadName, CopyFailed };
+enum class Acceptance { Accepted, TooLarge, BadName, CopyFailed };
 
-struct Outcome
+struct Imported
 {
-    Check check = Check::CopyFailed;
+    Acceptance check = Acceptance::CopyFailed;
     QString name;  // the file name without folder, as stored in the shop
     QString error; // why the copy failed
 };
@@ -25,7 +25,7 @@ bool isSafeName(const QString &name, int maxLength);
 
 // Copies the picture `source` into `folder` under its own name after checking its size and
 // name; a picture already in that folder is not copied. The folder is made when missing.
-Outcome import(const QString &source, const QString &folder, int maxNameLength);
+Imported import(const QString &source, const QString &folder, int maxNameLength);
 
 QString tooLargeTitle();
 QString tooLargeText(const QString &appTitle);

@@ -116,22 +116,22 @@ bool refresh(AppState &state, const ShopDetails &details, QString *error)
     return MainMenuSetup::copyLogoIntoWorkDb(*state.workDb, QDir(state.appPath).filePath(heading.logoFile), error);
 }
 
-PictureFile::Outcome importLogo(AppState &state, int companyNo, const QString &source)
+PictureFile::Imported importLogo(AppState &state, int companyNo, const QString &source)
 {
     constexpr int LogoNameLength = 125;
-    PictureFile::Outcome outcome = PictureFile::import(source, state.appPath, LogoNameLength);
-    if (outcome.check != PictureFile::Check::Accepted)
+    PictureFile::Imported outcome = PictureFile::import(source, state.appPath, LogoNameLength);
+    if (outcome.check != PictureFile::Acceptance::Accepted)
         return outcome;
     QString error;
     if (!saveLogoFile(*state.shopDb, companyNo, outcome.name)) {
-        outcome.check = PictureFile::Check::CopyFailed;
+        outcome.check = PictureFile::Acceptance::CopyFailed;
         outcome.error = state.shopDb->lastError();
         return outcome;
     }
     state.shop.logoFile = outcome.name;
     if (!state.workDb
         || !MainMenuSetup::copyLogoIntoWorkDb(*state.workDb, QDir(state.appPath).filePath(outcome.name), &error)) {
-        outcome.check = PictureFile::Check::CopyFailed;
+        outcome.check = PictureFile::Acceptance::CopyFailed;
         outcome.error = error;
     }
     return outcome;

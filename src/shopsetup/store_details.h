@@ -35,6 +35,6 @@ bool refresh(AppState &state, const ShopDetails &details, QString *error);
 // Brings a logo picture into the program folder, notes it in the shop row and in the state,
 // and stores it in the work database for printed documents. Only Accepted changes anything;
 // a failed write after the copy comes back as CopyFailed with the reason.
-PictureFile::Outcome importLogo(AppState &state, int companyNo, const QString &source);
+PictureFile::Imported importLogo(AppState &state, int companyNo, const QString &source);
 
 } // namespace StoreDetails

@@ -39,11 +39,11 @@ QString taxIdWarning(const QString &taxId)
     if (taxId.trimmed().isEmpty())
         return {};
     switch (ThaiTaxId::check(taxId)) {
-    case ThaiTaxId::Check::Valid:
+    case ThaiTaxId::Validity::Valid:
         return {};
-    case ThaiTaxId::Check::NotThirteenDigits:
+    case ThaiTaxId::Validity::NotThirteenDigits:
         return u"เลขประจำตัวผู้เสียภาษีต้องมี 13 หลัก (the tax id has 13 digits)"_s;
-    case ThaiTaxId::Check::WrongCheckDigit:
+    case ThaiTaxId::Validity::WrongCheckDigit:
         return u"เลขประจำตัวผู้เสียภาษีไม่ถูกต้อง: หลักตรวจสอบไม่ตรง (the check digit does not hold)"_s;
     }
     return {};

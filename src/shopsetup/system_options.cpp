@@ -56,10 +56,10 @@ const QList<Row> &rows()
     return list;
 }
 
-const QList<Box> &boxes()
+const QList<OptionBox> &boxes()
 {
     using C = SystemConfig;
-    static const QList<Box> list = {
+    static const QList<OptionBox> list = {
         {0, u"4. แสดงช่อง ส่วนลด (%) ในตารางรายการ"_s, &C::showDiscountColumn},
         {1, u"5. แสดงช่อง หมายเหตุ ในตารางรายการ"_s, &C::showRemarkColumn},
         {2, u"6. กำหนดให้ ระบบขายหน้าร้าน [POS] เป็นการขายเงินสด (รับชำระเงินอัตโนมัติ)"_s, &C::posCashSale},

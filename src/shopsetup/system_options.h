@@ -20,7 +20,7 @@ struct Row
 };
 
 // One option box of the first page: its index, caption and value; hidden boxes are not shown.
-struct Box
+struct OptionBox
 {
     int index = 0;
     QString caption;
@@ -31,7 +31,7 @@ struct Box
 // The rows in the order they are written.
 const QList<Row> &rows();
 // The seventeen boxes; those without a value are shown unticked and store nothing.
-const QList<Box> &boxes();
+const QList<OptionBox> &boxes();
 QStringList idStyleTexts();
 QStringList dateStyleTexts();
 

@@ -17,8 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The row of the document-number prefixes that bills use.
-constexpr int BillDocRow = 14;
 constexpr int LongDateStyle = 0;
 
 struct PrintLine
@@ -56,7 +54,7 @@ QString dateText(const QString &dateKey, int style, const QString &whenMissing)
 
 QString docNumber(qint64 number, const QString &dateKey, const SystemConfig &config)
 {
-    return formatDocNumber(number, ThaiDates::fromDateKey(dateKey).value_or(QDate()), BillDocRow, config);
+    return formatDocNumber(number, ThaiDates::fromDateKey(dateKey).value_or(QDate()), DocSeries::PosBill, config);
 }
 
 // The bill's text fields that the screen does not keep.

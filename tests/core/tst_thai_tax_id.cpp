@@ -16,24 +16,24 @@ private Q_SLOTS:
 void TestThaiTaxId::check_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<ThaiTaxId::Check>("expected");
-    QTest::newRow("company") << u"0107544000108"_s << ThaiTaxId::Check::Valid;
-    QTest::newRow("person, blanks as on the card") << u"3 1006 01234 56 5"_s << ThaiTaxId::Check::Valid;
-    QTest::newRow("dashes, remainder 1 gives 0") << u"1-1017-00203-45-0"_s << ThaiTaxId::Check::Valid;
-    QTest::newRow("remainder 0 gives 1") << u"1234567890121"_s << ThaiTaxId::Check::Valid;
-    QTest::newRow("last digit changed") << u"0107544000109"_s << ThaiTaxId::Check::WrongCheckDigit;
-    QTest::newRow("two digits swapped") << u"0107544001008"_s << ThaiTaxId::Check::WrongCheckDigit;
-    QTest::newRow("twelve digits") << u"010754400010"_s << ThaiTaxId::Check::NotThirteenDigits;
-    QTest::newRow("fourteen digits") << u"01075440001080"_s << ThaiTaxId::Check::NotThirteenDigits;
-    QTest::newRow("empty") << QString() << ThaiTaxId::Check::NotThirteenDigits;
-    QTest::newRow("letter") << u"010754400010A"_s << ThaiTaxId::Check::NotThirteenDigits;
-    QTest::newRow("Thai digits") << u"๐๑๐๗๕๔๔๐๐๐๑๐๘"_s << ThaiTaxId::Check::NotThirteenDigits;
+    QTest::addColumn<ThaiTaxId::Validity>("expected");
+    QTest::newRow("company") << u"0107544000108"_s << ThaiTaxId::Validity::Valid;
+    QTest::newRow("person, blanks as on the card") << u"3 1006 01234 56 5"_s << ThaiTaxId::Validity::Valid;
+    QTest::newRow("dashes, remainder 1 gives 0") << u"1-1017-00203-45-0"_s << ThaiTaxId::Validity::Valid;
+    QTest::newRow("remainder 0 gives 1") << u"1234567890121"_s << ThaiTaxId::Validity::Valid;
+    QTest::newRow("last digit changed") << u"0107544000109"_s << ThaiTaxId::Validity::WrongCheckDigit;
+    QTest::newRow("two digits swapped") << u"0107544001008"_s << ThaiTaxId::Validity::WrongCheckDigit;
+    QTest::newRow("twelve digits") << u"010754400010"_s << ThaiTaxId::Validity::NotThirteenDigits;
+    QTest::newRow("fourteen digits") << u"01075440001080"_s << ThaiTaxId::Validity::NotThirteenDigits;
+    QTest::newRow("empty") << QString() << ThaiTaxId::Validity::NotThirteenDigits;
+    QTest::newRow("letter") << u"010754400010A"_s << ThaiTaxId::Validity::NotThirteenDigits;
+    QTest::newRow("Thai digits") << u"๐๑๐๗๕๔๔๐๐๐๑๐๘"_s << ThaiTaxId::Validity::NotThirteenDigits;
 }
 
 void TestThaiTaxId::check()
 {
     QFETCH(QString, text);
-    QFETCH(ThaiTaxId::Check, expected);
+    QFETCH(ThaiTaxId::Validity, expected);
     QCOMPARE(ThaiTaxId::check(text), expected);
 }
 

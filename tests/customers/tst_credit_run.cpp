@@ -116,12 +116,12 @@ void TestCreditRun::passwordOfLoggedInEmployee_data()
 {
     QTest::addColumn<QString>("engine");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<CreditPassword::Check>("expected");
+    QTest::addColumn<CreditPassword::Match>("expected");
     for (const QString &engine : TestDatabase::engines()) {
         const char *e = qPrintable(engine);
-        QTest::addRow("%s: nothing typed", e) << engine << QString() << CreditPassword::Check::Empty;
-        QTest::addRow("%s: wrong", e) << engine << u"admin2"_s << CreditPassword::Check::Wrong;
-        QTest::addRow("%s: the employee's own", e) << engine << u"admin"_s << CreditPassword::Check::Right;
+        QTest::addRow("%s: nothing typed", e) << engine << QString() << CreditPassword::Match::Empty;
+        QTest::addRow("%s: wrong", e) << engine << u"admin2"_s << CreditPassword::Match::Wrong;
+        QTest::addRow("%s: the employee's own", e) << engine << u"admin"_s << CreditPassword::Match::Right;
     }
 }
 
@@ -129,11 +129,11 @@ void TestCreditRun::passwordOfLoggedInEmployee()
 {
     QFETCH(QString, engine);
     QFETCH(QString, typed);
-    QFETCH(CreditPassword::Check, expected);
+    QFETCH(CreditPassword::Match, expected);
     CreditFixture fixture(engine);
     QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
     QCOMPARE(CreditPassword::check(fixture.shop(), 1, typed), expected);
-    QCOMPARE(CreditPassword::check(fixture.shop(), 99, u"admin"_s), CreditPassword::Check::Wrong);
+    QCOMPARE(CreditPassword::check(fixture.shop(), 99, u"admin"_s), CreditPassword::Match::Wrong);
 }
 
 void TestCreditRun::settle_data()

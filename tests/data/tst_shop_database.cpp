@@ -221,14 +221,14 @@ void TestShopDatabase::fillsDemoShop()
     TestDatabase test(engine);
     QVERIFY2(test.isOpen(), qPrintable(test.error()));
     Database &db = test.db();
-    const DemoShop::Login administrator = DemoShop::logins().constFirst();
+    const DemoShop::DemoLogin administrator = DemoShop::logins().constFirst();
     QString error;
     QVERIFY2(ShopDatabase::create(db, {administrator.employeeId, administrator.name, administrator.password}, &error),
              qPrintable(error));
     QVERIFY2(DemoShop::fill(db, &error), qPrintable(error));
 
     QCOMPARE(db.rowCount(u"Employees"_s), std::optional<qint64>(DemoShop::logins().size()));
-    for (const DemoShop::Login &login : DemoShop::logins()) {
+    for (const DemoShop::DemoLogin &login : DemoShop::logins()) {
         const auto stored = db.scalar(u"SELECT Password FROM Employees WHERE EmployeeId = ?"_s, {login.employeeId});
         QVERIFY(stored && PasswordHash::verify(stored->toString(), login.password));
     }
@@ -236,7 +236,7 @@ void TestShopDatabase::fillsDemoShop()
     // a VAT-registered company buyer with a branch, for full tax invoices
     auto company = db.query(u"SELECT AccountCode, State2 FROM Customers WHERE CustomerId = 'C003'"_s);
     QVERIFY(company && company->next());
-    QCOMPARE(ThaiTaxId::check(company->value(0).toString()), ThaiTaxId::Check::Valid);
+    QCOMPARE(ThaiTaxId::check(company->value(0).toString()), ThaiTaxId::Validity::Valid);
     QCOMPARE(company->value(1).toString(), u"00001"_s);
     QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM Products WHERE ProductCode LIKE '00%'"_s)->toInt(), 3);
     QVERIFY(db.scalar(u"SELECT COUNT(*) FROM ProductSerial"_s)->toInt() > 0);

@@ -166,7 +166,7 @@ void TestItemLists::choosingSeedsTheList()
         QVERIFY2(shop.add(parts[0].toInt(), parts[1].toLongLong(), parts[2]), qPrintable(shop.shop().lastError()));
     }
 
-    const CategoryPreparation::Outcome outcome = CategoryPreparation::prepare(shop.shop(), category, Today);
+    const CategoryPreparation::Prepared outcome = CategoryPreparation::prepare(shop.shop(), category, Today);
 
     QVERIFY2(outcome.done, qPrintable(outcome.error));
     QCOMPARE(shop.listed(category), expected);
@@ -193,7 +193,7 @@ void TestItemLists::oldBackupHistoryDeleted()
     // a later date of an earlier month: text order is not date order
     QVERIFY(shop.add(999, 7, u"next month"_s, ThaiDates::formatDateByStyle(Today.addMonths(1).addDays(-12), 7)));
 
-    const CategoryPreparation::Outcome outcome = CategoryPreparation::prepare(shop.shop(), 999, Today);
+    const CategoryPreparation::Prepared outcome = CategoryPreparation::prepare(shop.shop(), 999, Today);
 
     QVERIFY2(outcome.done, qPrintable(outcome.error));
     QCOMPARE(outcome.historyCutoff.value_or(QString()), u"06/12/2026"_s);

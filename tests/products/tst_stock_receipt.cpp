@@ -1,3 +1,4 @@
+#include "core/job_codes.h"
 #include "data/database.h"
 #include "products/stock_receipt.h"
 #include "tests/till/sales_fixture.h"
@@ -69,7 +70,7 @@ void TestStockReceipt::addsToStockAndLogs()
 
     auto rows = fixture.shop().query(u"SELECT Serial, EmployeeId, ProductCode, Quantity, QuantityB, OnDate, "
                                      "RefferenceId FROM LogFile WHERE JobCode = ? ORDER BY Serial, ProductCode"_s,
-                                     {StockReceipt::JobCode});
+                                     {JobCode::StockReceipt});
     QVERIFY(rows);
     QVERIFY(rows->next());
     QCOMPARE(rows->value(0).toLongLong(), *first);

@@ -65,7 +65,7 @@ void TestSummaryDeletion::deletesOnlyTheChosenSummaries()
     for (const QVariantList &row : rows)
         QVERIFY(db.exec(u"INSERT INTO ProductReport (OnMonth, OnYear, ProductCode) VALUES (?, ?, 'A')"_s, row));
 
-    const auto kind = monthly ? SummaryDeletion::Kind::Monthly : SummaryDeletion::Kind::Annual;
+    const auto kind = monthly ? SummaryDeletion::Period::Monthly : SummaryDeletion::Period::Annual;
     QCOMPARE(SummaryDeletion::deleteSummaries(db, kind, 2566), std::optional<int>(deleted));
     QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM ProductReport"_s)->toInt(), left);
     QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM ProductReport WHERE OnYear = 2567"_s)->toInt(), 2);

@@ -6,7 +6,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using Check = PictureFile::Check;
+using Check = PictureFile::Acceptance;
 
 class TestPictureFile : public QObject
 {
@@ -56,7 +56,7 @@ void TestPictureFile::importsBySizeAndName()
     const QString path = writeFile(source.filePath(name), bytes);
     QVERIFY(!path.isEmpty());
 
-    const PictureFile::Outcome outcome = PictureFile::import(path, pictures.filePath(u"Picture"_s), 20);
+    const PictureFile::Imported outcome = PictureFile::import(path, pictures.filePath(u"Picture"_s), 20);
     QCOMPARE(outcome.check, check);
     QCOMPARE(QFileInfo::exists(pictures.filePath(u"Picture/"_s + name)), check == Check::Accepted);
     QCOMPARE(QDir(pictures.path()).entryList(QDir::Files).size(), 0);
@@ -85,7 +85,7 @@ void TestPictureFile::pictureAlreadyInFolderStays()
 {
     QTemporaryDir pictures;
     const QString path = writeFile(pictures.filePath(u"me.jpg"_s), 100);
-    const PictureFile::Outcome outcome = PictureFile::import(path, pictures.path(), 20);
+    const PictureFile::Imported outcome = PictureFile::import(path, pictures.path(), 20);
     QCOMPARE(outcome.check, Check::Accepted);
     QCOMPARE(outcome.name, u"me.jpg"_s);
     QCOMPARE(QFileInfo(path).size(), 100);

@@ -181,8 +181,8 @@ void TestStoreDetails::logoBySize()
     file.close();
     shop.state->appPath = shop.folder() + u"/program"_s;
 
-    const PictureFile::Outcome outcome = StoreDetails::importLogo(*shop.state, 1, source);
-    QCOMPARE(outcome.check, taken ? PictureFile::Check::Accepted : PictureFile::Check::TooLarge);
+    const PictureFile::Imported outcome = StoreDetails::importLogo(*shop.state, 1, source);
+    QCOMPARE(outcome.check, taken ? PictureFile::Acceptance::Accepted : PictureFile::Acceptance::TooLarge);
     const QString logoFile =
         shop.shop().scalar(u"SELECT LogoFile FROM Company WHERE CompanyNo = 1"_s).value_or(QVariant()).toString();
     QCOMPARE(logoFile, taken ? u"logo.bmp"_s : QString());

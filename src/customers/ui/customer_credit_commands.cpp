@@ -66,7 +66,7 @@ bool CustomerCreditCommands::run(Run run, const QString &customerId, const QStri
     const std::optional<QString> typed =
         m_prompts.inputText(u"ประมวลผลบิลค้างชำระระหว่างวันที่ : "_s + dates,
                             lines + u"\nโปรดใส่รหัสผ่าน และ ยืนยันการประมวลผล... "_s, QString(), true);
-    const CreditPassword::Check check = CreditPassword::check(shop, m_state.employee.id, typed.value_or(QString()));
+    const CreditPassword::Match check = CreditPassword::check(shop, m_state.employee.id, typed.value_or(QString()));
     if (!accepted(check))
         return false;
     if (!m_prompts.confirm(Prompts::Icon::Warning, u"ประมวลผลบิลค้างชำระ"_s,
@@ -110,7 +110,7 @@ bool CustomerCreditCommands::reset(const QStringList &customersInView)
     const std::optional<QString> typed = m_prompts.inputText(title, lines + u"โปรดใส่รหัสผ่าน..."_s, QString(), true);
     if (!typed || typed->isEmpty())
         return false;
-    if (CreditPassword::check(*m_state.shopDb, m_state.employee.id, *typed) != CreditPassword::Check::Right) {
+    if (CreditPassword::check(*m_state.shopDb, m_state.employee.id, *typed) != CreditPassword::Match::Right) {
         m_prompts.message(Prompts::Icon::Warning, title, u"รหัสผ่านไม่ถูกต้อง\nไม่มีสิทธิ์ใช้รายการปรับยอดวงเงินเครดิต..!"_s);
         return false;
     }
@@ -128,8 +128,8 @@ bool CustomerCreditCommands::specialProcessing()
         m_prompts.inputText(u"ประมวลผลพิเศษ"_s, u"โปรดใส่รหัสผ่าน และ ยืนยันการประมวลผล... "_s, QString(), true);
     const QString password = typed.value_or(QString());
     // the maintenance code typed at login, or the employee's own password
-    const CreditPassword::Check check = AccessCodes::fromSettings(m_state.settings()).isFixedMaintenanceCode(password)
-                                            ? CreditPassword::Check::Right
+    const CreditPassword::Match check = AccessCodes::fromSettings(m_state.settings()).isFixedMaintenanceCode(password)
+                                            ? CreditPassword::Match::Right
                                             : CreditPassword::check(*m_state.shopDb, m_state.employee.id, password);
     if (!accepted(check))
         return false;
@@ -140,11 +140,11 @@ bool CustomerCreditCommands::specialProcessing()
 }
 
 // Shows the refusal of a password that is not right.
-bool CustomerCreditCommands::accepted(CreditPassword::Check check)
+bool CustomerCreditCommands::accepted(CreditPassword::Match check)
 {
-    if (check == CreditPassword::Check::Right)
+    if (check == CreditPassword::Match::Right)
         return true;
-    m_prompts.message(check == CreditPassword::Check::Empty ? Prompts::Icon::Information : Prompts::Icon::Critical,
+    m_prompts.message(check == CreditPassword::Match::Empty ? Prompts::Icon::Information : Prompts::Icon::Critical,
                       Caption, CreditPassword::refusalText(check));
     return false;
 }

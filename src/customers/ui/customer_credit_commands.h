@@ -30,7 +30,7 @@ public:
 
 private:
     QString datesText() const;
-    bool accepted(CreditPassword::Check check);
+    bool accepted(CreditPassword::Match check);
     void showProgress(int percent, const QString &text);
     void finish(const QString &error);
 

@@ -701,8 +701,8 @@ void CustomerRegisterWindow::datesConfirmed()
                                   {RecomputeAll, Run::RecomputeAll}, {RecomputeOne, Run::RecomputeOne}};
     if (m_pendingDateCommand == Summary || m_pendingDateCommand == Details) {
         m_registerState.historyShown = m_reports->showHistory(
-            currentCustomerId(), m_pendingDateCommand == Summary ? PurchaseHistory::Kind::Summary
-                                                                 : PurchaseHistory::Kind::Details);
+            currentCustomerId(), m_pendingDateCommand == Summary ? CustomerPurchases::Depth::Summary
+                                                                 : CustomerPurchases::Depth::Details);
         return refreshCommands();
     }
     // a run moves to the last of every customer by id

@@ -48,24 +48,24 @@ CustomerReports::CustomerReports(AppState &state, Prompts &prompts, CustomerRegi
     });
 }
 
-bool CustomerReports::showHistory(const QString &customerId, PurchaseHistory::Kind kind)
+bool CustomerReports::showHistory(const QString &customerId, CustomerPurchases::Depth kind)
 {
     if (!m_state.workDb)
         return false;
     const QDate start = m_form.dateStart->date();
     const QDate end = m_form.dateEnd->date();
-    const PurchaseHistory::Outcome outcome =
-        PurchaseHistory::fill(*m_state.shopDb, *m_state.workDb, customerId, start, end, kind);
+    const CustomerPurchases::HistoryFilled outcome =
+        CustomerPurchases::fill(*m_state.shopDb, *m_state.workDb, customerId, start, end, kind);
     if (!outcome.ok()) {
         showFailure(outcome.error);
         return false;
     }
-    const bool details = kind == PurchaseHistory::Kind::Details;
+    const bool details = kind == CustomerPurchases::Depth::Details;
     QString error;
     if (!details)
         m_lineRows.clear();
-    if (!QueryRows::load(m_billRows, *m_state.workDb, PurchaseHistory::summaryGridSql(), {}, &error)
-        || (details && !QueryRows::load(m_lineRows, *m_state.workDb, PurchaseHistory::detailGridSql(), {}, &error))) {
+    if (!QueryRows::load(m_billRows, *m_state.workDb, CustomerPurchases::summaryGridSql(), {}, &error)
+        || (details && !QueryRows::load(m_lineRows, *m_state.workDb, CustomerPurchases::detailGridSql(), {}, &error))) {
         showFailure(error);
         return false;
     }
@@ -74,7 +74,7 @@ bool CustomerReports::showHistory(const QString &customerId, PurchaseHistory::Ki
     if (model >= 0)
         m_lineRows.setHeaderData(model, Qt::Horizontal, u"S/N"_s);
     m_form.lineGrid->setVisible(details);
-    m_form.historyCaption->setText(PurchaseHistory::caption(outcome, start, end));
+    m_form.historyCaption->setText(CustomerPurchases::caption(outcome, start, end));
     m_form.historyPanel->show();
     return true;
 }
@@ -86,7 +86,7 @@ void CustomerReports::hideHistory()
 
 void CustomerReports::runHistory(ReportJob::Destination destination)
 {
-    const QString name = PurchaseHistory::templateName(m_historyKind, m_state.customerPickPending == 1);
+    const QString name = CustomerPurchases::templateName(m_historyKind, m_state.customerPickPending == 1);
     runReport(TemplateFinder::resolve(name, m_state.appPath), destination);
 }
 
@@ -176,7 +176,7 @@ void CustomerReports::printList(const CustomerListPrint::Selection &selection)
 {
     if (!m_state.workDb)
         return;
-    const CustomerListPrint::Outcome outcome = CustomerListPrint::fill(*m_state.shopDb, *m_state.workDb, selection);
+    const CustomerListPrint::ListFilled outcome = CustomerListPrint::fill(*m_state.shopDb, *m_state.workDb, selection);
     if (!outcome.ok()) {
         showFailure(outcome.error);
         return;

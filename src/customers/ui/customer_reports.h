@@ -1,7 +1,7 @@
 #pragma once
 
 #include "customers/customer_list_print.h"
-#include "customers/customer_purchase_history.h"
+#include "customers/customer_purchases.h"
 #include "customers/ui/register_list_picker.h"
 #include "printing/ui/report_job.h"
 
@@ -34,7 +34,7 @@ public:
 
     // Fills the customer's history of the date frame's range and shows the panel; false when
     // it failed (shown).
-    bool showHistory(const QString &customerId, PurchaseHistory::Kind kind);
+    bool showHistory(const QString &customerId, CustomerPurchases::Depth kind);
     void hideHistory();
     void runHistory(ReportJob::Destination destination);
 
@@ -59,7 +59,7 @@ private:
     ReportRunner m_runReport;
     QSqlQueryModel m_billRows;
     QSqlQueryModel m_lineRows;
-    PurchaseHistory::Kind m_historyKind = PurchaseHistory::Kind::Summary;
+    CustomerPurchases::Depth m_historyKind = CustomerPurchases::Depth::Summary;
     ReportJob::Destination m_listDestination = ReportJob::Destination::Preview;
     bool m_byName = false;
     QString m_firstCustomer;

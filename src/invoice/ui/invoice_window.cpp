@@ -2,6 +2,7 @@
 
 #include "core/doc_number.h"
 #include "core/failure_log.h"
+#include "core/job_codes.h"
 #include "core/number_format.h"
 #include "core/thai_dates.h"
 #include "data/shop_lookups.h"
@@ -37,8 +38,6 @@ namespace {
 using C = InvoiceCommand;
 using Mode = InvoiceWindowState::Mode;
 
-constexpr int InvoiceSeriesRow = 7;
-constexpr int UnlockJobCode = 7;
 const QString WindowCaption = u"ใบกำกับภาษีเต็มรูปแบบ"_s;
 const QString AmountPattern = u"##,##0.00"_s;
 
@@ -289,7 +288,7 @@ void InvoiceWindow::applyBoxes()
     const InvoiceHeader invoice = m_invoice.value_or(InvoiceHeader());
     const QDate issued = ThaiDates::fromDateKey(invoice.saleDate).value_or(m_state.workingDate());
     m_form->invoiceNumber->setText(
-        shown ? formatDocNumber(invoice.number, issued, InvoiceSeriesRow, m_state.config)
+        shown ? formatDocNumber(invoice.number, issued, DocSeries::FullTaxInvoice, m_state.config)
                     + u"  [of %1]"_s.arg(m_invoiceCount)
               : QString());
     m_form->customerId->setText(shown ? invoice.customerId : QString());
@@ -709,7 +708,7 @@ void InvoiceWindow::supervisorUnlock()
 {
     if (!m_invoice || m_invoice->abbBill == 0)
         return;
-    if (m_approve && m_approve(this, m_invoice->number, UnlockJobCode))
+    if (m_approve && m_approve(this, m_invoice->number, JobCode::EditSavedDocument))
         setMode(Mode::Unlocked);
 }
 

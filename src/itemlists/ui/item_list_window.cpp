@@ -132,7 +132,7 @@ void ItemListWindow::categoryChosen(int position)
 {
     const int category = position <= 0 ? ItemCategories::Scratch : m_entries.at(position).category;
     m_form->gridCaption()->setText(ItemCategories::caption(m_entries, position));
-    const CategoryPreparation::Outcome prepared =
+    const CategoryPreparation::Prepared prepared =
         CategoryPreparation::prepare(*m_app.shopDb, category, m_app.workingDate());
     if (!prepared.done)
         showError(prepared.error);

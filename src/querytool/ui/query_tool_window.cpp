@@ -63,9 +63,9 @@ void QueryToolWindow::buildActions()
         return action;
     };
     add(QueryToolCommand::DeleteMonthly, u"1.1 ลบข้อมูล สรุปรายเดือน Delete Monthly Report"_s,
-        [this] { deleteSummaries(SummaryDeletion::Kind::Monthly); });
+        [this] { deleteSummaries(SummaryDeletion::Period::Monthly); });
     add(QueryToolCommand::DeleteAnnual, u"1.2 ลบข้อมูล สรุปรายปี   Delete Annual Report"_s,
-        [this] { deleteSummaries(SummaryDeletion::Kind::Annual); });
+        [this] { deleteSummaries(SummaryDeletion::Period::Annual); });
     add(QueryToolCommand::FieldNames, u"1.3 รับข้อมูลรายชื่อ Field (Get  Field's Name)"_s,
         [this] { m_form->statement()->setPlainText(TableListing::fieldNamesText(fieldNames())); });
     add(QueryToolCommand::DropTemplate, u"1.4 ลบ Field ในตารางข้อมูล"_s, [this] {
@@ -239,7 +239,7 @@ void QueryToolWindow::showFailure(const QString &error)
     m_prompts.message(Prompts::Icon::Information, m_title, error);
 }
 
-void QueryToolWindow::deleteSummaries(SummaryDeletion::Kind kind)
+void QueryToolWindow::deleteSummaries(SummaryDeletion::Period kind)
 {
     const auto answer = m_prompts.inputText(SummaryDeletion::yearPromptTitle(),
                                             SummaryDeletion::yearPromptText(kind), u"0"_s);

@@ -32,7 +32,7 @@ public:
     // Lists the tables with their row counts; false, after saying why, when they cannot be read.
     bool refreshTables();
     void execute();
-    void deleteSummaries(SummaryDeletion::Kind kind);
+    void deleteSummaries(SummaryDeletion::Period kind);
 
     QueryToolForm &form() const { return *m_form; }
     const CommandActions<QueryToolCommand> &actions() const { return m_actions; }

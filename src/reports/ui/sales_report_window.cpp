@@ -340,14 +340,14 @@ void SalesReportWindow::showBillLines()
     constexpr int CustomerNameColumn = 5;
     m_selectedBillNo = onBill ? bills.cell(current.row(), BillNoColumn).toLongLong() : 0;
     QString error;
-    const auto lines = BillLines::of(*m_state.workDb, m_selectedBillNo, &error);
+    const auto lines = BillDetailLines::of(*m_state.workDb, m_selectedBillNo, &error);
     if (!lines) {
         m_prompts.message(Prompts::Icon::Warning, Caption, error);
         return;
     }
     m_lines->setTable(*lines, m_state.config.priceDecimals);
     const QString customer = onBill ? bills.cell(current.row(), CustomerNameColumn).toString() : QString();
-    m_form->saleCaption->setText(BillLines::caption(m_selectedBillNo, customer));
+    m_form->saleCaption->setText(BillDetailLines::caption(m_selectedBillNo, customer));
     m_form->placeSalePanel();
     m_form->salePanel->show();
 }

@@ -243,20 +243,20 @@ void EmployeesWindow::importPhoto()
     if (path.isEmpty() || m_position < 0)
         return;
     const QString folder = QFileInfo(m_state.photographPath(u"x"_s)).absolutePath();
-    const PictureFile::Outcome outcome = PictureFile::import(path, folder, PictureFile::PhotoNameLength);
+    const PictureFile::Imported outcome = PictureFile::import(path, folder, PictureFile::PhotoNameLength);
     switch (outcome.check) {
-    case PictureFile::Check::TooLarge:
+    case PictureFile::Acceptance::TooLarge:
         m_prompts.message(Prompts::Icon::Critical, PictureFile::tooLargeTitle(),
                           PictureFile::tooLargeText(m_state.appTitle));
         return;
-    case PictureFile::Check::BadName:
+    case PictureFile::Acceptance::BadName:
         m_prompts.message(Prompts::Icon::Critical, windowTitle(),
                           PictureFile::badNameText(outcome.name, PictureFile::PhotoNameLength));
         return;
-    case PictureFile::Check::CopyFailed:
+    case PictureFile::Acceptance::CopyFailed:
         m_prompts.message(Prompts::Icon::Warning, windowTitle(), outcome.error);
         break;
-    case PictureFile::Check::Accepted:
+    case PictureFile::Acceptance::Accepted:
         break;
     }
     m_form->findChild<QLineEdit *>(u"Photo"_s)->setText(outcome.name);

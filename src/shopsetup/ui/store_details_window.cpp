@@ -146,19 +146,19 @@ void StoreDetailsWindow::chooseLogo()
     const QString source = m_prompts.openFileName(windowTitle(), m_state.appPath, PictureFilter);
     if (source.isEmpty())
         return;
-    const PictureFile::Outcome outcome = StoreDetails::importLogo(m_state, m_loadedNo, source);
+    const PictureFile::Imported outcome = StoreDetails::importLogo(m_state, m_loadedNo, source);
     switch (outcome.check) {
-    case PictureFile::Check::TooLarge:
+    case PictureFile::Acceptance::TooLarge:
         m_prompts.message(Prompts::Icon::Critical, PictureFile::tooLargeTitle(),
                           PictureFile::tooLargeText(m_state.appTitle));
         return;
-    case PictureFile::Check::BadName:
+    case PictureFile::Acceptance::BadName:
         m_prompts.message(Prompts::Icon::Critical, windowTitle(), PictureFile::badNameText(outcome.name, 125));
         return;
-    case PictureFile::Check::CopyFailed:
+    case PictureFile::Acceptance::CopyFailed:
         m_prompts.message(Prompts::Icon::Warning, windowTitle(), outcome.error);
         return;
-    case PictureFile::Check::Accepted:
+    case PictureFile::Acceptance::Accepted:
         break;
     }
     m_shown.logoFile = outcome.name;

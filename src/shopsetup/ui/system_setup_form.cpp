@@ -90,7 +90,7 @@ QWidget *SystemSetupForm::buildOptionsPage()
     auto *page = new QWidget(this);
     auto *columns = new QHBoxLayout(page);
     auto *boxes = new QVBoxLayout;
-    for (const SystemOptions::Box &box : SystemOptions::boxes()) {
+    for (const SystemOptions::OptionBox &box : SystemOptions::boxes()) {
         auto *check = new QCheckBox(box.caption, page);
         check->setObjectName(u"ChkSystem_%1"_s.arg(box.index));
         check->setVisible(!box.hidden);
@@ -138,7 +138,7 @@ QWidget *SystemSetupForm::buildNumberingPage()
 
 void SystemSetupForm::bind(SystemConfig &config)
 {
-    const QList<SystemOptions::Box> &boxes = SystemOptions::boxes();
+    const QList<SystemOptions::OptionBox> &boxes = SystemOptions::boxes();
     for (int index = 0; index < boxes.size(); ++index) {
         int SystemConfig::*value = boxes.at(index).value;
         if (!value)

@@ -2,6 +2,7 @@
 
 #include "core/doc_number.h"
 #include "core/failure_log.h"
+#include "core/job_codes.h"
 #include "data/shop_lookups.h"
 #include "devices/customer_display.h"
 #include "devices/ui/device_commands.h"
@@ -42,12 +43,11 @@
 using namespace Qt::StringLiterals;
 using namespace BillGridColumns;
 using enum SalesCommand;
+using enum SalesScreenForm::Box;
 
 namespace {
 
 const QString Settings = SettingsStore::SettingsSection;
-constexpr int SupervisorUnlockJob = 7;
-constexpr int SupervisorSearchJob = 9;
 
 SalesContext contextOf(AppState &state)
 {
@@ -262,12 +262,12 @@ void SalesScreenWindow::connectForm()
     connect(form.customerName, &QLineEdit::returnPressed, this, &SalesScreenWindow::buyerNameEntered);
     connect(form.saleDate, &QDateEdit::dateChanged, this, [this](QDate date) { m_session.setSaleDate(date); });
     connect(form.dueDate, &QDateEdit::dateChanged, this, [this](QDate date) { m_session.setDueDate(date); });
-    connect(form.field(6), &QLineEdit::returnPressed, this, &SalesScreenWindow::discountRateEntered);
-    connect(form.field(9), &QLineEdit::returnPressed, this, &SalesScreenWindow::discountAmountEntered);
-    connect(form.field(20), &QLineEdit::textEdited, this, [this](const QString &text) { m_session.setRemarks(text); });
-    connect(form.field(13), &QLineEdit::textEdited, this, [this](const QString &text) { m_session.setCardNumber(text); });
-    connect(form.field(14), &QLineEdit::textEdited, this, [this](const QString &text) { m_session.setCardName(text); });
-    connect(form.field(15), &QLineEdit::textEdited, this, [this](const QString &text) { m_session.setCardExpiry(text); });
+    connect(form.field(DiscountRateBox), &QLineEdit::returnPressed, this, &SalesScreenWindow::discountRateEntered);
+    connect(form.field(DiscountAmountBox), &QLineEdit::returnPressed, this, &SalesScreenWindow::discountAmountEntered);
+    connect(form.field(RemarksBox), &QLineEdit::textEdited, this, [this](const QString &text) { m_session.setRemarks(text); });
+    connect(form.field(CardNumberBox), &QLineEdit::textEdited, this, [this](const QString &text) { m_session.setCardNumber(text); });
+    connect(form.field(CardNameBox), &QLineEdit::textEdited, this, [this](const QString &text) { m_session.setCardName(text); });
+    connect(form.field(CardExpiryBox), &QLineEdit::textEdited, this, [this](const QString &text) { m_session.setCardExpiry(text); });
     connectGrid();
 }
 
@@ -316,7 +316,7 @@ bool SalesScreenWindow::start()
     setUpGridColumns();
     m_form->applyFonts(m_state.displayFont);
     statusBar()->setVisible(m_state.config.showCustomerCredit == 1);
-    m_opening->checkLowBillNumbers([this] { return m_approve(this, 0, SupervisorSearchJob, Money()); });
+    m_opening->checkLowBillNumbers([this] { return m_approve(this, 0, JobCode::TillSupervisorStep, Money()); });
     m_billCount = BillHousekeeping::billCount(m_context.shopDb);
     showBill();
     return true;
@@ -417,11 +417,11 @@ void SalesScreenWindow::saveAndLeave()
 void SalesScreenWindow::supervisorUnlock()
 {
     if (!m_session.hasBill()) {
-        m_searchUnlocked = m_approve(this, 0, SupervisorSearchJob, Money()) || m_searchUnlocked;
+        m_searchUnlocked = m_approve(this, 0, JobCode::TillSupervisorStep, Money()) || m_searchUnlocked;
         refreshCommands();
         return;
     }
-    if (!m_approve(this, m_session.header().refferenceId, SupervisorUnlockJob, m_session.header().sumTotal))
+    if (!m_approve(this, m_session.header().refferenceId, JobCode::EditSavedDocument, m_session.header().sumTotal))
         return;
     m_supervisorEdit = true;
     refreshCommands();
@@ -593,22 +593,22 @@ void SalesScreenWindow::keypadKey(const QString &key)
 
 void SalesScreenWindow::discountRateEntered()
 {
-    const Money rate = Money::fromString(m_form->field(6)->text().trimmed()).value_or(Money());
+    const Money rate = Money::fromString(m_form->field(DiscountRateBox)->text().trimmed()).value_or(Money());
     QString error;
     if (!m_session.setDiscountRate(rate, &error))
         fail(error);
     showTotals();
-    m_form->field(2)->setFocus();
+    m_form->field(AfterDiscountBox)->setFocus();
 }
 
 void SalesScreenWindow::discountAmountEntered()
 {
-    const Money amount = Money::fromString(m_form->field(9)->text().remove(u',').trimmed()).value_or(Money());
+    const Money amount = Money::fromString(m_form->field(DiscountAmountBox)->text().remove(u',').trimmed()).value_or(Money());
     QString error;
     if (!m_session.setDiscountAmount(amount, &error))
         fail(error);
     showTotals();
-    m_form->field(2)->setFocus();
+    m_form->field(AfterDiscountBox)->setFocus();
 }
 
 // ---- showing
@@ -711,7 +711,7 @@ bool SalesScreenWindow::attachCustomer(const CustomerRecord &customer, BillCusto
     const bool attached = BillCustomer::attach(m_session, customer, from, &error);
     if (!attached)
         fail(error);
-    m_form->field(1)->setText(m_session.header().customerId);
+    m_form->field(CustomerIdBox)->setText(m_session.header().customerId);
     if (attached)
         showCustomer(customer);
     showTotals();

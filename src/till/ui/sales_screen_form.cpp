@@ -85,7 +85,7 @@ void SalesScreenForm::buildToolbarBoxes(QToolBar *toolbar2)
 
 void SalesScreenForm::buildHeader(QWidget *area)
 {
-    for (int index = 0; index <= 24; ++index) {
+    for (int index = 0; index <= LastBox; ++index) {
         auto *box = new QLineEdit(area);
         box->setObjectName(u"txtFields%1"_s.arg(index));
         box->setVisible(false);
@@ -93,7 +93,7 @@ void SalesScreenForm::buildHeader(QWidget *area)
     }
     auto *grid = new QGridLayout(area);
     grid->addWidget(new QLabel(u"เลขที่บิล"_s, area), 0, 0);
-    grid->addWidget(field(0), 0, 1);
+    grid->addWidget(field(BillNoBox), 0, 1);
     saleDate = new ThaiDateEdit(area);
     saleDate->setObjectName(u"DateIssue"_s);
     saleDate->setCalendarPopup(true);
@@ -116,8 +116,8 @@ void SalesScreenForm::buildHeader(QWidget *area)
         m_creditBoxes.append(box);
         ++column;
     }
-    field(1)->setToolTip(u" 999 = ลูกค้าทั่วไป"_s);
-    grid->addWidget(field(1), 1, 0);
+    field(CustomerIdBox)->setToolTip(u" 999 = ลูกค้าทั่วไป"_s);
+    grid->addWidget(field(CustomerIdBox), 1, 0);
     m_dueLabel = new QLabel(u"กำหนดชำระเงิน >"_s, area);
     dueDate = new ThaiDateEdit(area);
     dueDate->setObjectName(u"DateRequire"_s);
@@ -126,8 +126,8 @@ void SalesScreenForm::buildHeader(QWidget *area)
     grid->addWidget(dueDate, 0, 4);
     m_dueLabel->hide();
     dueDate->hide();
-    grid->addWidget(field(17), 1, 3);
-    for (int index : {0, 1, 17}) {
+    grid->addWidget(field(AtTimeBox), 1, 3);
+    for (Box index : {BillNoBox, CustomerIdBox, AtTimeBox}) {
         field(index)->setVisible(true);
         field(index)->setReadOnly(true);
     }
@@ -151,9 +151,10 @@ void SalesScreenForm::buildGrid(QWidget *area, QAbstractItemModel *model)
 void SalesScreenForm::buildTotals(QWidget *area)
 {
     auto *grid = new QGridLayout(area);
-    const QList<std::pair<int, QString>> boxes = {
-        {8, u"ราคาก่อนหักส่วนลด"_s}, {6, u"ส่วนลด (%)"_s}, {9, QString()}, {2, u"ราคาหลังหักส่วนลด"_s},
-        {7, u"อัตราภาษี... [%]"_s},   {3, u"ภาษี"_s},       {20, u"หมายเหตุ "_s},
+    const QList<std::pair<Box, QString>> boxes = {
+        {SumTotalBox, u"ราคาก่อนหักส่วนลด"_s}, {DiscountRateBox, u"ส่วนลด (%)"_s}, {DiscountAmountBox, QString()},
+        {AfterDiscountBox, u"ราคาหลังหักส่วนลด"_s}, {VatRateBox, u"อัตราภาษี... [%]"_s}, {VatBox, u"ภาษี"_s},
+        {RemarksBox, u"หมายเหตุ "_s},
     };
     int column = 0;
     for (const auto &[index, caption] : boxes) {
@@ -162,10 +163,10 @@ void SalesScreenForm::buildTotals(QWidget *area)
         field(index)->setVisible(true);
         ++column;
     }
-    field(7)->setToolTip(u"อัตราภาษีมูลค่าเพิ่ม [%]"_s);
-    for (int index : {2, 3, 7, 8})
+    field(VatRateBox)->setToolTip(u"อัตราภาษีมูลค่าเพิ่ม [%]"_s);
+    for (Box index : {AfterDiscountBox, VatBox, VatRateBox, SumTotalBox})
         field(index)->setReadOnly(true);
-    field(20)->setMaxLength(60);
+    field(RemarksBox)->setMaxLength(60);
     grand = new QLineEdit(u"0.00"_s, area);
     grand->setObjectName(u"txtGrand"_s);
     grand->setReadOnly(true);
@@ -184,8 +185,8 @@ void SalesScreenForm::buildCardPanel(QWidget *area)
 {
     auto *grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
-    const QList<std::pair<int, QString>> boxes = {
-        {13, u"Card No. :"_s}, {14, u"Card Name :"_s}, {15, u"Expiry :"_s}};
+    const QList<std::pair<Box, QString>> boxes = {
+        {CardNumberBox, u"Card No. :"_s}, {CardNameBox, u"Card Name :"_s}, {CardExpiryBox, u"Expiry :"_s}};
     int column = 0;
     for (const auto &[index, caption] : boxes) {
         grid->addWidget(new QLabel(caption, area), 0, column++);
@@ -218,7 +219,7 @@ void SalesScreenForm::applyFonts(const DisplayFont &font)
     customerFont.setBold(font.bold);
     customerFont.setPointSize(16);
     customerName->setFont(customerFont);
-    field(1)->setFont(customerFont);
+    field(CustomerIdBox)->setFont(customerFont);
     for (int index : {2, 3, 4, 6, 8, 9}) {
         QFont totalsFont = field(index)->font();
         totalsFont.setPointSize(14);
@@ -228,13 +229,13 @@ void SalesScreenForm::applyFonts(const DisplayFont &font)
 
 void SalesScreenForm::showHeader(const BillHeader &header, bool billShown)
 {
-    field(0)->setText(billShown ? QString::number(header.refferenceId) : QString());
-    field(1)->setText(header.customerId);
-    field(17)->setText(header.atTime);
-    field(20)->setText(header.remarks);
-    field(13)->setText(header.spare1);
-    field(14)->setText(header.spare2);
-    field(15)->setText(header.spare3);
+    field(BillNoBox)->setText(billShown ? QString::number(header.refferenceId) : QString());
+    field(CustomerIdBox)->setText(header.customerId);
+    field(AtTimeBox)->setText(header.atTime);
+    field(RemarksBox)->setText(header.remarks);
+    field(CardNumberBox)->setText(header.spare1);
+    field(CardNameBox)->setText(header.spare2);
+    field(CardExpiryBox)->setText(header.spare3);
     if (const std::optional<QDate> date = ThaiDates::fromDateKey(header.saleDate); billShown && date) {
         const QSignalBlocker blocker(saleDate);
         saleDate->setDate(*date);
@@ -243,17 +244,17 @@ void SalesScreenForm::showHeader(const BillHeader &header, bool billShown)
 
 void SalesScreenForm::showTotals(const BillHeader &header, const BillTotals &totals)
 {
-    field(8)->setText(money(header.sumTotal));
-    field(23)->setText(totals.lineDiscounts.toString());
-    field(9)->setText(money(header.discount));
-    field(6)->setText(header.discountRate.toString());
-    field(2)->setText(money(totals.afterDiscount));
-    field(3)->setText(money(header.vatTotal));
-    field(24)->setText(header.vatable.toString());
-    field(12)->setText(header.netAmount.toString());
-    field(4)->setText(money(totals.beforeVat));
-    field(7)->setText(QString::number(header.vatRate));
-    field(17)->setText(header.atTime);
+    field(SumTotalBox)->setText(money(header.sumTotal));
+    field(LineDiscountsBox)->setText(totals.lineDiscounts.toString());
+    field(DiscountAmountBox)->setText(money(header.discount));
+    field(DiscountRateBox)->setText(header.discountRate.toString());
+    field(AfterDiscountBox)->setText(money(totals.afterDiscount));
+    field(VatBox)->setText(money(header.vatTotal));
+    field(VatableBox)->setText(header.vatable.toString());
+    field(NetAmountBox)->setText(header.netAmount.toString());
+    field(BeforeVatBox)->setText(money(totals.beforeVat));
+    field(VatRateBox)->setText(QString::number(header.vatRate));
+    field(AtTimeBox)->setText(header.atTime);
     grand->setText(money(header.netAmount));
 }
 
@@ -282,7 +283,7 @@ void SalesScreenForm::applyAccess(const SalesScreenState &state)
 {
     code->setReadOnly(!state.mayWork());
     saleDate->setEnabled(state.supervisorEdit || state.supervisor);
-    field(7)->setReadOnly(!state.supervisorEdit);
+    field(VatRateBox)->setReadOnly(!state.supervisorEdit);
     for (int index : {6, 9})
         field(index)->setReadOnly(!state.mayWork());
     customerName->setReadOnly(!state.mayWork());

@@ -30,7 +30,15 @@ public:
     // model is the bill grid's model, owned by the caller.
     SalesScreenForm(QMainWindow *window, QToolBar *toolbar, QToolBar *toolbar2, QAbstractItemModel *model);
 
-    // Header box txtFields(index), 0..24.
+    // The header boxes txtFields(index) by what they show; the indexes between are kept unshown.
+    enum Box {
+        BillNoBox = 0, CustomerIdBox = 1, AfterDiscountBox = 2, VatBox = 3, BeforeVatBox = 4, DiscountRateBox = 6,
+        VatRateBox = 7, SumTotalBox = 8, DiscountAmountBox = 9, NetAmountBox = 12, CardNumberBox = 13,
+        CardNameBox = 14, CardExpiryBox = 15, AtTimeBox = 17, RemarksBox = 20, LineDiscountsBox = 23, VatableBox = 24,
+        LastBox = VatableBox,
+    };
+
+    // Header box txtFields(index), 0..LastBox.
     QLineEdit *field(int index) const { return m_fields.value(index); }
 
     void applyFonts(const DisplayFont &font);

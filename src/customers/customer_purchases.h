@@ -8,13 +8,12 @@
 class Database;
 
 // A customer's purchase history over a range of sale dates, copied into the work database
-// for its grids and reports. (The till's price history of one product is pos/purchase_history.h,
-// the same namespace.)
-namespace PurchaseHistory {
+// for its grids and reports.
+namespace CustomerPurchases {
 
-enum class Kind { Summary, Details };
+enum class Depth { Summary, Details };
 
-struct Outcome
+struct HistoryFilled
 {
     QString error;          // empty when done
     int bills = 0;
@@ -27,17 +26,17 @@ struct Outcome
 // Each work SaleOrder row carries the caption in Header and the period in Spare1; each line
 // its bill's document number in SoldTo and the bill's date in Remarks. On failure the work
 // tables are as before.
-Outcome fill(Database &shopDb, Database &workDb, const QString &customerId, QDate start, QDate end, Kind kind);
+HistoryFilled fill(Database &shopDb, Database &workDb, const QString &customerId, QDate start, QDate end, Depth kind);
 
 // The rows of the summary grid / the line grid, read from the work database.
 QString summaryGridSql();
 QString detailGridSql();
 
 // "รวม <n> บิล    จำนวนเงิน <amount> บาท [<start> - <end>]"
-QString caption(const Outcome &outcome, QDate start, QDate end);
+QString caption(const HistoryFilled &outcome, QDate start, QDate end);
 
 // SaleCust_tm02.rpt / SaleCustReport4.rpt (Summary), SaleCust_tm01.rpt / SaleCustReport.rpt (Details);
 // the till's roll layouts when the register was opened to pick a customer for a bill.
-QString templateName(Kind kind, bool pickPending);
+QString templateName(Depth kind, bool pickPending);
 
-} // namespace PurchaseHistory
+} // namespace CustomerPurchases

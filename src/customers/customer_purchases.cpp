@@ -1,4 +1,4 @@
-#include "customers/customer_purchase_history.h"
+#include "customers/customer_purchases.h"
 
 #include "core/amount_words.h"
 #include "core/doc_number.h"
@@ -19,8 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The row of the document-number prefixes that bills use.
-constexpr int BillDocRow = 14;
 // Few rows per statement: binding cost grows faster than the number of placeholders.
 constexpr int RowsPerStatement = 20;
 // A bill's VatStatus when its prices include VAT, and the VAT kinds of the VAT routine.
@@ -106,7 +104,7 @@ public:
     {
     }
 
-    bool copyBills(const QVariantList &range, const QString &period, PurchaseHistory::Outcome &outcome);
+    bool copyBills(const QVariantList &range, const QString &period, CustomerPurchases::HistoryFilled &outcome);
     bool copyLines(const QVariantList &range);
     QString error() const { return m_error; }
 
@@ -143,7 +141,7 @@ QVariantList HistoryCopy::billValues(const QSqlQuery &bill, const QString &perio
     const Money net = Money::fromVariant(bill.value(NetAmount));
     const Money paid = Money::fromVariant(bill.value(PayAmount));
     const QDate issued = ThaiDates::fromDateKey(bill.value(IssueDate).toString()).value_or(QDate());
-    const QString docNumber = formatDocNumber(number, issued, BillDocRow, m_config);
+    const QString docNumber = formatDocNumber(number, issued, DocSeries::PosBill, m_config);
     const QString issueText = dateText(bill.value(IssueDate));
     m_bills.insert(number, {docNumber, issueText});
     const PrintedAddress address = PrintedAddress::of(
@@ -161,7 +159,7 @@ QVariantList HistoryCopy::billValues(const QSqlQuery &bill, const QString &perio
             address.line2.trimmed(), period};
 }
 
-bool HistoryCopy::copyBills(const QVariantList &range, const QString &period, PurchaseHistory::Outcome &outcome)
+bool HistoryCopy::copyBills(const QVariantList &range, const QString &period, CustomerPurchases::HistoryFilled &outcome)
 {
     auto bills = m_shop.query(BillQuery, range);
     if (!bills)
@@ -203,30 +201,30 @@ bool HistoryCopy::copyLines(const QVariantList &range)
     return finishCopy(*lines, rows, m_work, &m_error);
 }
 
-PurchaseHistory::Outcome failed(const QString &error)
+CustomerPurchases::HistoryFilled failed(const QString &error)
 {
-    PurchaseHistory::Outcome outcome;
+    CustomerPurchases::HistoryFilled outcome;
     outcome.error = error;
     return outcome;
 }
 
 } // namespace
 
-namespace PurchaseHistory {
+namespace CustomerPurchases {
 
-Outcome fill(Database &shopDb, Database &workDb, const QString &customerId, QDate start, QDate end, Kind kind)
+HistoryFilled fill(Database &shopDb, Database &workDb, const QString &customerId, QDate start, QDate end, Depth kind)
 {
     const auto config = loadSystemConfig(shopDb);
     if (!config)
         return failed(shopDb.lastError());
-    Outcome outcome;
+    HistoryFilled outcome;
     const bool filled = inTransaction(workDb, &outcome.error, [&] {
         if (!workDb.exec(u"DELETE FROM SaleOrder"_s) || !workDb.exec(u"DELETE FROM SaleOrderDetails"_s))
             return false;
         HistoryCopy copy(shopDb, workDb, *config);
         const QVariantList range = rangeValues(customerId, start, end);
         if (!copy.copyBills(range, periodText(start, end, config->dateStyleLoaded), outcome)
-            || (kind == Kind::Details && !copy.copyLines(range))) {
+            || (kind == Depth::Details && !copy.copyLines(range))) {
             outcome.error = copy.error();
             return false;
         }
@@ -247,18 +245,18 @@ QString detailGridSql()
            "UnitPrice, TotalAmount FROM SaleOrderDetails ORDER BY RefferenceId, SerialNo"_s;
 }
 
-QString caption(const Outcome &outcome, QDate start, QDate end)
+QString caption(const HistoryFilled &outcome, QDate start, QDate end)
 {
     return u"รวม "_s + NumberFormat::withPattern(double(outcome.bills), u"##,##0"_s) + u" บิล    จำนวนเงิน "_s
            + NumberFormat::withPattern(outcome.total, u"##,##0.00"_s) + u" บาท ["_s + ThaiDates::thaiDateText(start)
            + u" - "_s + ThaiDates::thaiDateText(end) + u"]"_s;
 }
 
-QString templateName(Kind kind, bool pickPending)
+QString templateName(Depth kind, bool pickPending)
 {
-    if (kind == Kind::Summary)
+    if (kind == Depth::Summary)
         return pickPending ? u"SaleCust_tm02.rpt"_s : u"SaleCustReport4.rpt"_s;
     return pickPending ? u"SaleCust_tm01.rpt"_s : u"SaleCustReport.rpt"_s;
 }
 
-} // namespace PurchaseHistory
+} // namespace CustomerPurchases

@@ -1,5 +1,5 @@
 #include "core/amount_words.h"
-#include "customers/customer_purchase_history.h"
+#include "customers/customer_purchases.h"
 #include "data/database.h"
 #include "tests/customers/customer_print_fixture.h"
 
@@ -8,7 +8,7 @@
 using namespace Qt::StringLiterals;
 
 // A customer's bills of a range copied into the work database for the purchase history.
-class TestPurchaseHistory : public QObject
+class TestCustomerPurchases : public QObject
 {
     Q_OBJECT
 
@@ -88,14 +88,14 @@ bool addRangeShop(CustomerPrintFixture &fixture)
     return addMembers(fixture) && addRangeBills(fixture) && addLines(fixture);
 }
 
-PurchaseHistory::Outcome historyOf(CustomerPrintFixture &fixture, const QString &customerId, PurchaseHistory::Kind kind)
+CustomerPurchases::HistoryFilled historyOf(CustomerPrintFixture &fixture, const QString &customerId, CustomerPurchases::Depth kind)
 {
-    return PurchaseHistory::fill(fixture.shop(), fixture.work(), customerId, rangeStart(), rangeEnd(), kind);
+    return CustomerPurchases::fill(fixture.shop(), fixture.work(), customerId, rangeStart(), rangeEnd(), kind);
 }
 
 } // namespace
 
-void TestPurchaseHistory::summaryOfOneBill_data()
+void TestCustomerPurchases::summaryOfOneBill_data()
 {
     QTest::addColumn<QString>("engine");
     QTest::addColumn<QString>("sumTotal");
@@ -126,7 +126,7 @@ void TestPurchaseHistory::summaryOfOneBill_data()
     }
 }
 
-void TestPurchaseHistory::summaryOfOneBill()
+void TestCustomerPurchases::summaryOfOneBill()
 {
     QFETCH(QString, engine);
     QFETCH(QString, sumTotal);
@@ -151,7 +151,7 @@ void TestPurchaseHistory::summaryOfOneBill()
     bill.payAmount = money(paid);
     QVERIFY2(fixture.addBill(bill), qPrintable(fixture.shop().lastError()));
 
-    const auto outcome = historyOf(fixture, Member, PurchaseHistory::Kind::Summary);
+    const auto outcome = historyOf(fixture, Member, CustomerPurchases::Depth::Summary);
     QVERIFY2(outcome.ok(), qPrintable(outcome.error));
     QCOMPARE(outcome.bills, 1);
     QCOMPARE(outcome.total, money(net));
@@ -172,47 +172,47 @@ void TestPurchaseHistory::summaryOfOneBill()
     QCOMPARE(row->value(10).toLongLong(), 201);
 }
 
-void TestPurchaseHistory::onlyTheCustomersBillsOfTheRange()
+void TestCustomerPurchases::onlyTheCustomersBillsOfTheRange()
 {
     QFETCH(QString, engine);
     CustomerPrintFixture fixture(engine);
     QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
     QVERIFY2(addRangeShop(fixture), qPrintable(fixture.shop().lastError()));
 
-    const auto outcome = historyOf(fixture, Member, PurchaseHistory::Kind::Summary);
+    const auto outcome = historyOf(fixture, Member, CustomerPurchases::Depth::Summary);
     QVERIFY2(outcome.ok(), qPrintable(outcome.error));
     QCOMPARE(outcome.bills, 3);
     QCOMPARE(outcome.total, money(u"1350.50"_s));
     QCOMPARE(fixture.workColumn(u"SELECT RefferenceId FROM SaleOrder ORDER BY RefferenceId"_s),
              (QStringList{u"102"_s, u"103"_s, u"104"_s}));
-    const QString caption = PurchaseHistory::caption(outcome, rangeStart(), rangeEnd());
+    const QString caption = CustomerPurchases::caption(outcome, rangeStart(), rangeEnd());
     QCOMPARE(caption, u"รวม 3 บิล    จำนวนเงิน 1,350.50 บาท [01/03/2567 - 31/03/2567]"_s);
     QCOMPARE(fixture.workColumn(u"SELECT DISTINCT Header FROM SaleOrder"_s), QStringList{caption});
     QCOMPARE(fixture.workColumn(u"SELECT COUNT(*) FROM SaleOrderDetails"_s), QStringList{u"0"_s});
-    QCOMPARE(fixture.workColumn(PurchaseHistory::summaryGridSql()).size(), 3);
+    QCOMPARE(fixture.workColumn(CustomerPurchases::summaryGridSql()).size(), 3);
 
     // a second customer's history replaces the first
-    const auto other = historyOf(fixture, Other, PurchaseHistory::Kind::Summary);
+    const auto other = historyOf(fixture, Other, CustomerPurchases::Depth::Summary);
     QVERIFY2(other.ok(), qPrintable(other.error));
     QCOMPARE(other.bills, 1);
     QCOMPARE(fixture.workColumn(u"SELECT RefferenceId FROM SaleOrder"_s), QStringList{u"106"_s});
 
     // a customer without bills in the range leaves an empty history
-    const auto none = historyOf(fixture, u"M003"_s, PurchaseHistory::Kind::Details);
+    const auto none = historyOf(fixture, u"M003"_s, CustomerPurchases::Depth::Details);
     QVERIFY2(none.ok(), qPrintable(none.error));
     QCOMPARE(none.bills, 0);
     QCOMPARE(none.total, Money());
     QCOMPARE(fixture.workColumn(u"SELECT COUNT(*) FROM SaleOrder"_s), QStringList{u"0"_s});
 }
 
-void TestPurchaseHistory::detailsCopyTheLines()
+void TestCustomerPurchases::detailsCopyTheLines()
 {
     QFETCH(QString, engine);
     CustomerPrintFixture fixture(engine);
     QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
     QVERIFY2(addRangeShop(fixture), qPrintable(fixture.shop().lastError()));
 
-    const auto outcome = historyOf(fixture, Member, PurchaseHistory::Kind::Details);
+    const auto outcome = historyOf(fixture, Member, CustomerPurchases::Depth::Details);
     QVERIFY2(outcome.ok(), qPrintable(outcome.error));
     QCOMPARE(outcome.bills, 3);
     QCOMPARE(fixture.workColumn(u"SELECT RefferenceId || '/' || SerialNo || ' ' || ProductCode || ' ' || ProductName "
@@ -226,31 +226,31 @@ void TestPurchaseHistory::detailsCopyTheLines()
                                 "ON o.RefferenceId = d.RefferenceId AND o.txtId = d.SoldTo AND o.IssueDate = d.Remarks "
                                 "WHERE d.SoldTo <> ''"_s),
              QStringList{u"3"_s});
-    QCOMPARE(fixture.workColumn(PurchaseHistory::detailGridSql()).size(), 3);
+    QCOMPARE(fixture.workColumn(CustomerPurchases::detailGridSql()).size(), 3);
 }
 
-void TestPurchaseHistory::templatesRender_data()
+void TestCustomerPurchases::templatesRender_data()
 {
     QTest::addColumn<QString>("engine");
-    QTest::addColumn<PurchaseHistory::Kind>("kind");
+    QTest::addColumn<CustomerPurchases::Depth>("kind");
     QTest::addColumn<bool>("pickPending");
     QTest::addColumn<QString>("total");
 
     for (const QString &engine : TestDatabase::engines()) {
         const char *e = qPrintable(engine);
-        QTest::addRow("%s: summary on A4", e) << engine << PurchaseHistory::Kind::Summary << false << u"1,350.50"_s;
+        QTest::addRow("%s: summary on A4", e) << engine << CustomerPurchases::Depth::Summary << false << u"1,350.50"_s;
         QTest::addRow("%s: summary on the till's roll", e)
-            << engine << PurchaseHistory::Kind::Summary << true << u"1,350.50"_s;
-        QTest::addRow("%s: details on A4", e) << engine << PurchaseHistory::Kind::Details << false << u"31.50"_s;
+            << engine << CustomerPurchases::Depth::Summary << true << u"1,350.50"_s;
+        QTest::addRow("%s: details on A4", e) << engine << CustomerPurchases::Depth::Details << false << u"31.50"_s;
         QTest::addRow("%s: details on the till's roll", e)
-            << engine << PurchaseHistory::Kind::Details << true << u"31.50"_s;
+            << engine << CustomerPurchases::Depth::Details << true << u"31.50"_s;
     }
 }
 
-void TestPurchaseHistory::templatesRender()
+void TestCustomerPurchases::templatesRender()
 {
     QFETCH(QString, engine);
-    QFETCH(PurchaseHistory::Kind, kind);
+    QFETCH(CustomerPurchases::Depth, kind);
     QFETCH(bool, pickPending);
     QFETCH(QString, total);
     CustomerPrintFixture fixture(engine);
@@ -261,11 +261,11 @@ void TestPurchaseHistory::templatesRender()
     QVERIFY2(outcome.ok(), qPrintable(outcome.error));
 
     QString error;
-    const auto text = fixture.renderedText(PurchaseHistory::templateName(kind, pickPending), &error);
+    const auto text = fixture.renderedText(CustomerPurchases::templateName(kind, pickPending), &error);
     QVERIFY2(text, qPrintable(error));
     for (const QString &part : {CustomerPrintFixture::ShopName, MemberName, total, u"1,350.50"_s})
         QVERIFY2(text->contains(part), qPrintable(u"\"%1\" missing from:\n%2"_s.arg(part, *text)));
 }
 
-QTEST_MAIN(TestPurchaseHistory)
-#include "tst_purchase_history.moc"
+QTEST_MAIN(TestCustomerPurchases)
+#include "tst_customer_purchases.moc"
