@@ -2,12 +2,13 @@
 
 #include "core/command_states.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QHash>
 #include <QList>
 
-// A window's actions by command: a menu item and its toolbar button share one command.
-// The window registers each action once and applies its enabling function's result to all.
+// A window's commands by enum: a menu item, its toolbar button and a push button outside the
+// menus may share one command. The window registers each once and applies its rules' result to all.
 template <typename Command>
 class CommandActions
 {
@@ -19,6 +20,13 @@ public:
         return action;
     }
 
+    // A button outside the menus; it stays owned by its Qt parent.
+    QAbstractButton *add(Command command, QAbstractButton *button)
+    {
+        m_buttons[command].append(button);
+        return button;
+    }
+
     // The first action registered for command (its menu item); null when none was.
     QAction *action(Command command) const { return m_actions.value(command).value(0); }
 
@@ -27,15 +35,23 @@ public:
 
     void apply(const CommandStates<Command> &states) const
     {
-        for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
-            for (QAction *action : it.value()) {
-                action->setVisible(states.isShown(it.key()));
-                action->setEnabled(states.isEnabled(it.key()));
+        applyTo(m_actions, states);
+        applyTo(m_buttons, states);
+    }
+
+private:
+    template <typename Widget>
+    static void applyTo(const QHash<Command, QList<Widget *>> &widgets, const CommandStates<Command> &states)
+    {
+        for (auto it = widgets.cbegin(); it != widgets.cend(); ++it) {
+            for (Widget *widget : it.value()) {
+                widget->setVisible(states.isShown(it.key()));
+                widget->setEnabled(states.isEnabled(it.key()));
             }
         }
     }
 
-private:
     // a QMultiHash would hand the actions back newest first
     QHash<Command, QList<QAction *>> m_actions;
+    QHash<Command, QList<QAbstractButton *>> m_buttons;
 };
