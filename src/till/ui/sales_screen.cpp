@@ -9,7 +9,7 @@
 #include "session/app_state.h"
 #include "till/bill_housekeeping.h"
 #include "till/customer_lists.h"
-#include "till/sales_command_rules.h"
+#include "till/sales_screen_rules.h"
 #include "till/ui/bill_entry.h"
 #include "till/ui/bill_finding.h"
 #include "till/ui/bill_grid_columns.h"

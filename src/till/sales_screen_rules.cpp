@@ -1,4 +1,4 @@
-#include "till/sales_command_rules.h"
+#include "till/sales_screen_rules.h"
 
 namespace SalesCommandRules {
 

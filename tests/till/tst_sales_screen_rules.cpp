@@ -1,4 +1,4 @@
-#include "till/sales_command_rules.h"
+#include "till/sales_screen_rules.h"
 
 #include <QTest>
 
@@ -156,4 +156,4 @@ void TestSalesCommandRules::enablingRules()
 }
 
 QTEST_APPLESS_MAIN(TestSalesCommandRules)
-#include "tst_sales_command_rules.moc"
+#include "tst_sales_screen_rules.moc"
