@@ -42,7 +42,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace BillGridColumns;
-using enum SalesCommand;
+using enum SalesScreenRules::Command;
 using enum SalesScreenForm::Box;
 
 namespace {
@@ -145,6 +145,8 @@ void SalesScreenWindow::buildCommands()
             QAction *action = bar->addAction(item.caption);
             action->setShortcut(item.shortcut);
             action->setCheckable(item.checkable);
+            if (item.checkable)
+                m_checkable.append(item.command);
             addCommandAction(item.command, action);
         }
     }
@@ -165,10 +167,9 @@ void SalesScreenWindow::buildCommands()
     chooseLayoutOnRightClick(toolbar, buttons.at(3), BillLayout::Receipt);
     m_tillSettings = new TillSettingsMenu(m_state.settings(), m_devices, m_prompts, m_payments->printing(), m_commands, toolbar,
                                           m_form->grid, this);
-    connect(m_tillSettings, &TillSettingsMenu::priceEditingChanged, this, &SalesScreenWindow::refreshCommands);
 }
 
-void SalesScreenWindow::addCommandAction(SalesCommand command, QAction *action)
+void SalesScreenWindow::addCommandAction(Command command, QAction *action)
 {
     m_commands.add(command, action);
     connect(action, &QAction::triggered, this, [this, command] { run(command); });
@@ -181,10 +182,14 @@ void SalesScreenWindow::chooseLayoutOnRightClick(QToolBar *toolbar, QAction *but
     connect(buttonWidget, &QWidget::customContextMenuRequested, this, [this, layout] { m_payments->printing().chooseLayout(layout); });
 }
 
-void SalesScreenWindow::run(SalesCommand command)
+void SalesScreenWindow::run(Command command)
 {
-    if (TillSettingsMenu::runs(command))
-        return m_tillSettings->run(command);
+    if (!allows(command))
+        return;
+    if (TillSettingsMenu::runs(command)) {
+        m_tillSettings->run(command);
+        return refreshCommands();
+    }
     switch (command) {
     case NewBill:
         return openNewBill();
@@ -431,7 +436,7 @@ void SalesScreenWindow::supervisorUnlock()
 void SalesScreenWindow::deleteLineAsked()
 {
     const int serialNo = currentSerial();
-    if (serialNo == 0 || !command(DeleteLine)->isEnabled() || !m_lineCommands->deleteAsked(serialNo))
+    if (serialNo == 0 || !m_lineCommands->deleteAsked(serialNo))
         return;
     refreshLines(serialNo);
     backToCodeBox();
@@ -441,7 +446,7 @@ void SalesScreenWindow::deleteLineAsked()
 void SalesScreenWindow::deleteGridLine()
 {
     const std::optional<BillLine> line = m_model->lineAt(m_form->grid->currentIndex().row());
-    if (!line || !command(DeleteLine)->isEnabled() || !m_lineCommands->deleteConfirmedByName(*line))
+    if (!line || !allows(DeleteLine) || !m_lineCommands->deleteConfirmedByName(*line))
         return;
     refreshLines(line->serialNo);
 }
@@ -571,7 +576,7 @@ void SalesScreenWindow::toggleSerialPanel()
 void SalesScreenWindow::codeEntered()
 {
     QLineEdit *code = m_form->code;
-    if (code->isReadOnly() || code->text().trimmed().isEmpty())
+    if (!currentState().mayWork() || code->text().trimmed().isEmpty())
         return;
     m_notice->close();
     m_payments->closeChangeWindow();
@@ -739,10 +744,10 @@ void SalesScreenWindow::refreshLines(int serialNo)
     refreshCommands();
 }
 
-SalesScreenState SalesScreenWindow::screenState() const
+SalesScreenRules::State SalesScreenWindow::currentState() const
 {
     const BillHeader &header = m_session.header();
-    SalesScreenState state;
+    SalesScreenRules::State state;
     state.billShown = m_session.hasBill();
     state.billOpen = m_session.isBillOpen();
     state.hasLines = m_model->rowCount() > 0;
@@ -756,13 +761,24 @@ SalesScreenState SalesScreenWindow::screenState() const
     state.maintenanceLogin = m_state.employee.usedMaintenanceCode;
     state.drawerOpenAnyTime = m_state.config.drawerOpenAnyTime == 1;
     state.customerRegister = static_cast<bool>(m_openCustomerRegister);
+    m_tillSettings->fillState(state);
     return state;
+}
+
+bool SalesScreenWindow::allows(Command command) const
+{
+    return SalesScreenRules::rules(currentState()).isEnabled(command);
 }
 
 void SalesScreenWindow::refreshCommands()
 {
-    const SalesScreenState state = screenState();
-    m_commands.apply(SalesCommandRules::states(state));
+    const SalesScreenRules::State state = currentState();
+    m_commands.apply(SalesScreenRules::rules(state));
+    const QList<Command> checked = SalesScreenRules::checkedCommands(state);
+    for (Command command : m_checkable) {
+        for (QAction *action : m_commands.actions(command))
+            action->setChecked(checked.contains(command));
+    }
     m_form->showLineCount(m_model->rowCount(), m_employeeNote);
     m_form->applyAccess(state);
     applyPriceLock();
@@ -798,14 +814,14 @@ void SalesScreenWindow::showRefusal(const Refusal &refusal)
 bool SalesScreenWindow::eventFilter(QObject *watched, QEvent *event)
 {
     SalesScreenForm &form = *m_form;
-    if (watched == form.qty && event->type() == QEvent::MouseButtonPress && !form.code->isReadOnly()) {
+    if (watched == form.qty && event->type() == QEvent::MouseButtonPress && currentState().mayWork()) {
         form.code->clear();
         m_keypad->move(width() - m_keypad->sizeHint().width(), 0);
         m_keypad->show();
         m_keypad->raise();
         return true;
     }
-    if (watched == form.code && event->type() == QEvent::MouseButtonDblClick && !form.code->isReadOnly()) {
+    if (watched == form.code && event->type() == QEvent::MouseButtonDblClick && currentState().mayWork()) {
         form.code->setText(u"."_s);
         codeEntered();
         return true;

@@ -6,9 +6,8 @@
 #include "till/bill_customer.h"
 #include "till/bill_session.h"
 #include "till/customer_record.h"
-#include "till/sales_command.h"
 #include "till/sales_context.h"
-#include "till/sales_screen_state.h"
+#include "till/sales_screen_rules.h"
 #include "till/ui/bill_list_pick.h"
 #include "till/ui/bill_printing.h"
 #include "till/ui/customer_list_pick.h"
@@ -39,13 +38,15 @@ class QLineEdit;
 struct AppState;
 
 // frmRIDEvi23T: the sales screen, the cashier's window. It wires its commands, its form and
-// its panels to the bill on screen (BillSession); which commands are enabled comes from
-// SalesCommandRules over screenState(). Closing it shows the main menu again (closed()).
+// its panels to the bill on screen (BillSession); which commands are enabled, shown and ticked
+// comes from SalesScreenRules over currentState(). Closing it shows the main menu again (closed()).
 class SalesScreenWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    using Command = SalesScreenRules::Command;
+
     // Asks a supervisor to approve step jobCode on document documentNo; true when granted.
     using ApprovalRequest = std::function<bool(QWidget *parent, qint64 documentNo, int jobCode, Money amount)>;
 
@@ -59,10 +60,10 @@ public:
 
     BillSession &session() { return m_session; }
     // The menu item of command (or its toolbar button when it has no menu item).
-    QAction *command(SalesCommand command) const { return m_commands.action(command); }
+    QAction *command(Command command) const { return m_commands.action(command); }
     // The menu item and toolbar buttons of command.
-    QList<QAction *> commandActions(SalesCommand command) const { return m_commands.actions(command); }
-    SalesScreenState screenState() const;
+    QList<QAction *> commandActions(Command command) const { return m_commands.actions(command); }
+    SalesScreenRules::State currentState() const;
     int rowHeightTwips() const;
 
     // Attaches a customer to the bill on screen (member panel, customer lists) and shows
@@ -88,13 +89,14 @@ protected:
 
 private:
     void buildCommands();
-    void addCommandAction(SalesCommand command, QAction *action);
+    void addCommandAction(Command command, QAction *action);
     void chooseLayoutOnRightClick(QToolBar *toolbar, QAction *button, BillLayout layout);
     void connectForm();
     void connectGrid();
     void buildPanels();
     void setUpGridColumns();
-    void run(SalesCommand command);
+    void run(Command command);
+    bool allows(Command command) const;
 
     // commands
     void openNewBill();
@@ -152,7 +154,9 @@ private:
     ApprovalRequest m_approve;
     SalesContext m_context;
     BillSession m_session;
-    CommandActions<SalesCommand> m_commands;
+    CommandActions<Command> m_commands;
+    // The commands whose menu items carry a check mark.
+    QList<Command> m_checkable;
     BillGridModel *m_model = nullptr;
     std::unique_ptr<SalesScreenForm> m_form;
     TillSettingsMenu *m_tillSettings = nullptr;

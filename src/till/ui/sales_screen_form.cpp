@@ -6,7 +6,7 @@
 #include "session/display_font.h"
 #include "till/bill_header.h"
 #include "till/customer_record.h"
-#include "till/sales_screen_state.h"
+#include "till/sales_screen_rules.h"
 #include "widgets/thai_date_edit.h"
 
 #include <QGridLayout>
@@ -279,7 +279,7 @@ void SalesScreenForm::showLineCount(int lines, const QString &employeeNote)
     m_gridCaption->setText(QString::number(lines) + u" Items "_s + employeeNote);
 }
 
-void SalesScreenForm::applyAccess(const SalesScreenState &state)
+void SalesScreenForm::applyAccess(const SalesScreenRules::State &state)
 {
     code->setReadOnly(!state.mayWork());
     saleDate->setEnabled(state.supervisorEdit || state.supervisor);

@@ -169,9 +169,9 @@ void TestCustomerRegisterWindow::memberAddedAtTheTillBuysOnCreditAndIsSettled()
         customers.window.close();
     });
     QVERIFY(till.start());
-    till.command(SalesCommand::NewBill)->trigger();
-    QVERIFY(till.command(SalesCommand::NewCustomer)->isEnabled());
-    till.command(SalesCommand::NewCustomer)->trigger();
+    till.command(SalesScreenRules::Command::NewBill)->trigger();
+    QVERIFY(till.command(SalesScreenRules::Command::NewCustomer)->isEnabled());
+    till.command(SalesScreenRules::Command::NewCustomer)->trigger();
     QCOMPARE(registerOpened, 1);
     QCOMPARE(till.session().header().customerId, NewMember);
     auto saved = fixture.shop().query(
@@ -190,7 +190,7 @@ void TestCustomerRegisterWindow::memberAddedAtTheTillBuysOnCreditAndIsSettled()
     const qint64 bill = till.session().header().refferenceId;
     // a cashier may not add another customer to a bill with lines
     prompts.clear();
-    till.command(SalesCommand::NewCustomer)->trigger();
+    till.command(SalesScreenRules::Command::NewCustomer)->trigger();
     QCOMPARE(prompts.shown().size(), 1);
     QCOMPARE(prompts.shown().constFirst().title, u"ห้ามเปลี่ยนลูกค้า / สมาชิก"_s);
     QCOMPARE(registerOpened, 1);
@@ -198,7 +198,7 @@ void TestCustomerRegisterWindow::memberAddedAtTheTillBuysOnCreditAndIsSettled()
         DialogControls::click(dialog, u"cmdOK"_s);
         return dialog.result() == QDialog::Accepted;
     });
-    till.command(SalesCommand::PayCash)->trigger();
+    till.command(SalesScreenRules::Command::PayCash)->trigger();
     QCOMPARE(creditOf(fixture.shop(), NewMember), (std::pair{baht(107), baht(4893)}));
 
     Register owner(fixture, prompts);

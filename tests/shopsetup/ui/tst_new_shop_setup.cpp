@@ -233,7 +233,7 @@ void TestNewShopSetup::administratorSetsUpShopAndCashierSells()
         return document && ReportOutput::writePdf(*document, pdfs.constLast(), runError);
     });
     QVERIFY(till.start());
-    till.command(SalesCommand::NewBill)->trigger();
+    till.command(SalesScreenRules::Command::NewBill)->trigger();
     DialogControls::typeAndEnter(till, u"txtCode"_s, u"TH1"_s);
     const qint64 billNumber = till.session().header().refferenceId;
     till.setDialogRunner([](QDialog &dialog) {
@@ -241,7 +241,7 @@ void TestNewShopSetup::administratorSetsUpShopAndCashierSells()
         DialogControls::click(dialog, u"cmdOK"_s);
         return dialog.result() == QDialog::Accepted;
     });
-    till.command(SalesCommand::PayCash)->trigger();
+    till.command(SalesScreenRules::Command::PayCash)->trigger();
 
     QCOMPARE(pdfs.size(), 1);
     QCOMPARE(logos.size(), 1);

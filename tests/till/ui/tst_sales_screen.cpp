@@ -17,6 +17,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using Command = SalesScreenRules::Command;
 
 namespace {
 
@@ -126,7 +127,7 @@ void TestSalesScreen::cashierSellsSavesAndFindsTheBill()
     {
         SalesScreenWindow window(till.state, prompts, devices, noApproval);
         QVERIFY(window.start());
-        QAction *newBill = window.command(SalesCommand::NewBill);
+        QAction *newBill = window.command(Command::NewBill);
         QCOMPARE(newBill->text(), u"1.1 เปิดบิลใหม่ Add New"_s);
         QCOMPARE(newBill->shortcut(), QKeySequence(Qt::Key_F1));
         newBill->trigger();
@@ -150,11 +151,11 @@ void TestSalesScreen::cashierSellsSavesAndFindsTheBill()
 
         grid->setCurrentIndex(lines->index(2, BillGridColumns::SerialNo));
         prompts.answerConfirm(true);
-        window.command(SalesCommand::DeleteLine)->trigger();
+        window.command(Command::DeleteLine)->trigger();
         QCOMPARE(lines->rowCount(), 2);
 
         prompts.answerConfirm(true);
-        window.command(SalesCommand::Save)->trigger();
+        window.command(Command::Save)->trigger();
         QVERIFY(!window.session().isDirty());
         netAmount = window.session().header().netAmount;
         QVERIFY(netAmount > Money());
@@ -202,9 +203,9 @@ void TestSalesScreen::perPageIsAtLeastFive()
     auto &[till, prompts, devices, window] = open;
 
     prompts.answerInput(answer);
-    window->command(SalesCommand::LinesPerPage)->trigger();
+    window->command(Command::LinesPerPage)->trigger();
     QCOMPARE(till.state.settings().number(SettingsStore::SettingsSection, u"PerPage"_s), stored);
-    QVERIFY(window->command(SalesCommand::LinesPerPage)->text().endsWith(u"  "_s + QString::number(stored)));
+    QVERIFY(window->command(Command::LinesPerPage)->text().endsWith(u"  "_s + QString::number(stored)));
 }
 
 void TestSalesScreen::rowHeightTakesLargeAnswersOnly_data()
@@ -229,7 +230,7 @@ void TestSalesScreen::rowHeightTakesLargeAnswersOnly()
 
     for (const QString &answer : answers) {
         prompts.answerInput(answer.isNull() ? std::nullopt : std::optional<QString>(answer));
-        window->command(SalesCommand::RowHeight)->trigger();
+        window->command(Command::RowHeight)->trigger();
     }
     QCOMPARE(window->rowHeightTwips(), height);
 }
@@ -245,7 +246,7 @@ void TestSalesScreen::closingWithUnsavedChangesAsks()
     OpenTill open(engine);
     QVERIFY2(open.start(), qPrintable(open.error()));
     auto &[till, prompts, devices, window] = open;
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::NewBill)->trigger();
     typeCode(*window, till.demoCodes().constFirst());
     QVERIFY(window->session().isDirty());
     const qint64 billNumber = window->session().header().refferenceId;
@@ -300,7 +301,7 @@ void TestSalesScreen::creditPanelsFollowTheBillsCustomer()
     auto &[till, prompts, devices, window] = open;
     QVERIFY(till.shop().exec(u"UPDATE Customers SET AmtDebit = ?, AmtBalance = ? WHERE CustomerId = ?"_s,
                              {u"1500"_s, u"18500"_s, u"C001"_s}));
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::NewBill)->trigger();
     QString error;
     const std::optional<CustomerRecord> customer = CustomerLists::find(till.shop(), u"C001"_s, &error);
     QVERIFY2(customer, qPrintable(error));
@@ -316,8 +317,8 @@ void TestSalesScreen::creditPanelsFollowTheBillsCustomer()
     QCOMPARE(prompts.shown().constFirst().title, u"ห้ามเปลี่ยนลูกค้า / สมาชิก"_s);
 
     prompts.answerConfirm(true);
-    window->command(SalesCommand::SaveAndLeave)->trigger();
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::SaveAndLeave)->trigger();
+    window->command(Command::NewBill)->trigger();
     QCOMPARE(window->session().header().customerId.trimmed(), u"000"_s);
     QCOMPARE(creditPanels(*window), (QStringList{u"0.00"_s, u"0.00"_s, u"0.00"_s}));
 }
@@ -343,11 +344,11 @@ void TestSalesScreen::cardPanelOnlyAfterSupervisorUnlock()
     OpenTill open(engine);
     QVERIFY2(open.start(approve), qPrintable(open.error()));
     auto &[till, prompts, devices, window] = open;
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::NewBill)->trigger();
     auto *cardPanel = window->findChild<QWidget *>(u"PicCredit"_s);
     QVERIFY(cardPanel->isHidden());
 
-    window->command(SalesCommand::SupervisorUnlock)->trigger();
+    window->command(Command::SupervisorUnlock)->trigger();
     QCOMPARE(jobs, QList<int>{7});
     QCOMPARE(cardPanel->isHidden(), !granted);
     if (!granted)
@@ -355,7 +356,7 @@ void TestSalesScreen::cardPanelOnlyAfterSupervisorUnlock()
     QTest::keyClicks(window->findChild<QLineEdit *>(u"txtFields13"_s), u"4111222233334444"_s);
     QCOMPARE(window->session().header().spare1, u"4111222233334444"_s);
     prompts.answerAsk(Prompts::Answer::No); // the unlocked bill is still empty
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::NewBill)->trigger();
     QVERIFY(cardPanel->isHidden());
 }
 
@@ -407,14 +408,14 @@ void TestSalesScreen::emptyBillQuestionHasThreeAnswers()
     OpenTill open(engine);
     QVERIFY2(open.start(), qPrintable(open.error()));
     auto &[till, prompts, devices, window] = open;
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::NewBill)->trigger();
     const qint64 empty = window->session().header().refferenceId;
     const auto billCount = [&till] { return till.shop().scalar(u"SELECT COUNT(*) FROM SaleOrder"_s)->toInt(); };
     const int before = billCount();
 
     prompts.clear();
     prompts.answerAsk(answer);
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::NewBill)->trigger();
     QCOMPARE(prompts.shown().size(), 1);
     QCOMPARE(prompts.shown().constFirst().kind, ShownPrompt::Kind::Ask);
     QCOMPARE(prompts.shown().constFirst().title, u"มีบิลเปล่า..ถูกเปิดทิ้งไว้"_s);
@@ -427,17 +428,17 @@ void TestSalesScreen::emptyBillQuestionHasThreeAnswers()
 void TestSalesScreen::customerComesFromEveryList_data()
 {
     QTest::addColumn<QString>("engine");
-    QTest::addColumn<SalesCommand>("command");
+    QTest::addColumn<Command>("command");
     QTest::addColumn<bool>("inBuyerBox");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("withLine");
     QTest::addColumn<QString>("customer");
     const QString engine = TestDatabase::engines().constFirst();
-    const SalesCommand fromAll = SalesCommand::ChooseFromCustomers;
+    const Command fromAll = Command::ChooseFromCustomers;
     QTest::newRow("toolbar Member") << engine << fromAll << false << QString() << false << u"C003"_s;
     QTest::newRow("1.7 part of a code")
-        << engine << SalesCommand::CustomerByCode << false << u"00"_s << false << u"C003"_s;
-    QTest::newRow("1.8 a name") << engine << SalesCommand::CustomerByName << false << u"ทองดี"_s << false << u"C003"_s;
+        << engine << Command::CustomerByCode << false << u"00"_s << false << u"C003"_s;
+    QTest::newRow("1.8 a name") << engine << Command::CustomerByName << false << u"ทองดี"_s << false << u"C003"_s;
     QTest::newRow("buyer name '.'") << engine << fromAll << true << u"."_s << false << u"C003"_s;
     QTest::newRow("buyer name '/' and a name") << engine << fromAll << true << u"/ทองดี"_s << false << u"C003"_s;
     QTest::newRow("refused with a line on the bill") << engine << fromAll << false << QString() << true << u"000"_s;
@@ -447,7 +448,7 @@ void TestSalesScreen::customerComesFromEveryList_data()
 void TestSalesScreen::customerComesFromEveryList()
 {
     QFETCH(QString, engine);
-    QFETCH(SalesCommand, command);
+    QFETCH(Command, command);
     QFETCH(bool, inBuyerBox);
     QFETCH(QString, typed);
     QFETCH(bool, withLine);
@@ -460,7 +461,7 @@ void TestSalesScreen::customerComesFromEveryList()
         ++lists;
         return u"C003"_s;
     });
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::NewBill)->trigger();
     if (withLine)
         typeCode(*window, till.demoCodes().constFirst());
     prompts.clear();
@@ -507,7 +508,7 @@ void TestSalesScreen::unknownCodeIsAskedUntilDecided()
     OpenTill open(engine);
     QVERIFY2(open.start(), qPrintable(open.error()));
     auto &[till, prompts, devices, window] = open;
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::NewBill)->trigger();
 
     prompts.clear();
     for (Prompts::Answer answer : answers)
@@ -528,7 +529,7 @@ void TestSalesScreen::newLinesShowTheBillNumber()
     OpenTill open(engine);
     QVERIFY2(open.start(), qPrintable(open.error()));
     auto &[till, prompts, devices, window] = open;
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::NewBill)->trigger();
     const qint64 billNumber = window->session().header().refferenceId;
 
     typeCode(*window, till.demoCodes().constFirst());

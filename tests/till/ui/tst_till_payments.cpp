@@ -20,6 +20,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using Command = SalesScreenRules::Command;
 using namespace DialogControls;
 
 namespace {
@@ -83,7 +84,7 @@ public:
 
     void sellTwoFishSauces()
     {
-        window->command(SalesCommand::NewBill)->trigger();
+        window->command(Command::NewBill)->trigger();
         typeCode(FishSauce);
         typeCode(FishSauce);
     }
@@ -103,7 +104,7 @@ public:
             click(dialog, u"cmdOK"_s);
             return dialog.result() == QDialog::Accepted;
         });
-        window->command(SalesCommand::PayCash)->trigger();
+        window->command(Command::PayCash)->trigger();
     }
 
     QVariantList billRow(qint64 billNumber)
@@ -210,10 +211,10 @@ void TestTillPayments::cashSaleDrivesDisplayDrawerAndReceipt()
         QVERIFY2(comparable.contains(amount), qPrintable(amount));
 
     // A cashier cannot take the same bill's money twice; the next customer gets a new bill.
-    QVERIFY(!till.window->command(SalesCommand::PayCash)->isEnabled());
-    for (QAction *cashButton : till.window->commandActions(SalesCommand::PayCash))
+    QVERIFY(!till.window->command(Command::PayCash)->isEnabled());
+    for (QAction *cashButton : till.window->commandActions(Command::PayCash))
         QVERIFY(!cashButton->isEnabled());
-    QVERIFY(till.window->command(SalesCommand::NewBill)->isEnabled());
+    QVERIFY(till.window->command(Command::NewBill)->isEnabled());
     QVERIFY(till.prompts.shown().isEmpty());
 }
 
@@ -226,8 +227,8 @@ void TestTillPayments::creditSaleShowsNewRemainingCredit()
     QVERIFY(till.fixture.shop().exec(u"UPDATE Customers SET AmtCredit = 1000, AmtDebit = 300, AmtBalance = 700, "
                                      "DiscountRate = 0, UsePrice = 0 WHERE CustomerId = ?"_s,
                                      {Member}));
-    till.window->command(SalesCommand::NewBill)->trigger();
-    till.window->command(SalesCommand::MemberCode)->trigger();
+    till.window->command(Command::NewBill)->trigger();
+    till.window->command(Command::MemberCode)->trigger();
     auto *memberCode = till.window->findChild<QLineEdit *>(u"txtCustId"_s);
     QVERIFY(!memberCode->isHidden());
     QTest::keyClicks(memberCode, Member);
@@ -259,14 +260,16 @@ void TestTillPayments::heldBillIsRecalledAndPaidByCard()
     DeviceTill till(engine);
     QString error;
     QVERIFY2(till.start(&error), qPrintable(error));
-    till.fixture.state.settings().setNumber(Settings, u"PrintTime"_s, 0);
-    till.window->command(SalesCommand::PrintWhenPaid)->setChecked(false);
+    QVERIFY(till.window->command(Command::PrintWhenPaid)->isChecked());
+    till.window->command(Command::PrintWhenPaid)->trigger();
+    QVERIFY(!till.window->command(Command::PrintWhenPaid)->isChecked());
+    QCOMPARE(till.fixture.state.settings().number(Settings, u"PrintTime"_s), 0);
     till.sellTwoFishSauces();
     const qint64 held = till.window->session().header().refferenceId;
-    till.window->command(SalesCommand::HoldBill)->trigger();
-    QVERIFY(till.window->command(SalesCommand::NewBill)->isEnabled());
+    till.window->command(Command::HoldBill)->trigger();
+    QVERIFY(till.window->command(Command::NewBill)->isEnabled());
 
-    till.window->command(SalesCommand::NewBill)->trigger();
+    till.window->command(Command::NewBill)->trigger();
     const qint64 served = till.window->session().header().refferenceId;
     QVERIFY(served != held);
     till.typeCode(FishSauce);
@@ -280,7 +283,7 @@ void TestTillPayments::heldBillIsRecalledAndPaidByCard()
             offered << rows->value(0).toLongLong();
         return held;
     });
-    till.window->command(SalesCommand::RecallBill)->trigger();
+    till.window->command(Command::RecallBill)->trigger();
     QCOMPARE(offered, QList<qint64>{held});
     QCOMPARE(till.window->session().header().refferenceId, held);
     QVERIFY(till.window->session().isBillOpen());
@@ -294,7 +297,7 @@ void TestTillPayments::heldBillIsRecalledAndPaidByCard()
         click(dialog, u"cmdOK"_s);
         return dialog.result() == QDialog::Accepted;
     });
-    till.window->command(SalesCommand::PayByCard)->trigger();
+    till.window->command(Command::PayByCard)->trigger();
     QCOMPARE(till.billRow(held), (QVariantList{1, 2, u"107.00"_s, u"4111"_s}));
     QVERIFY(till.window->session().header().refferenceId != held);
     QVERIFY(till.window->session().isBillOpen());
@@ -340,12 +343,12 @@ void TestTillPayments::findsBillByNumber()
     SalesScreenWindow other(till.fixture.state, till.prompts, *till.devices,
                             [](QWidget *, qint64, int job, Money) { return job == 9; });
     QVERIFY(other.start());
-    QCOMPARE(other.command(SalesCommand::FindBill)->isEnabled(), right == 1);
-    other.command(SalesCommand::SupervisorUnlock)->trigger();
-    QVERIFY(other.command(SalesCommand::FindBill)->isEnabled());
+    QCOMPARE(other.command(Command::FindBill)->isEnabled(), right == 1);
+    other.command(Command::SupervisorUnlock)->trigger();
+    QVERIFY(other.command(Command::FindBill)->isEnabled());
     till.prompts.clear();
     till.prompts.answerInput(typedNumber ? QString::number(sold) : u"บิล"_s);
-    other.command(SalesCommand::FindBill)->trigger();
+    other.command(Command::FindBill)->trigger();
     QCOMPARE(other.session().header().refferenceId, shown ? sold : 0);
     QVERIFY(!other.session().isBillOpen());
     QCOMPARE(other.findChild<QLineEdit *>(u"txtGrand"_s)->text(), shown ? u"107.00"_s : u"0.00"_s);
@@ -362,11 +365,11 @@ void TestTillPayments::serialNumberIsSoldAndPrinted()
     QVERIFY(till.fixture.shop().exec(u"INSERT INTO ProductSerial (ProductCode, SerialNo, Purchase, Sale, Status, "
                                      "UnitPrice) VALUES (?, 'SN-0001', 11, 0, 0, 0)"_s,
                                      {FishSauce}));
-    till.window->command(SalesCommand::NewBill)->trigger();
+    till.window->command(Command::NewBill)->trigger();
     till.typeCode(FishSauce);
     const qint64 billNumber = till.window->session().header().refferenceId;
 
-    till.window->command(SalesCommand::SerialNumbers)->trigger();
+    till.window->command(Command::SerialNumbers)->trigger();
     auto *panel = till.window->findChild<QWidget *>(u"PicSerial"_s);
     QVERIFY(!panel->isHidden());
     typeAndEnter(*panel, u"txtSN"_s, u"SN-0001"_s);
