@@ -60,9 +60,7 @@ HeldBillPicker pickerInTableSearch(QWidget *parent, AppState &state, Prompts &pr
             {u"จำนวนเงิน"_s, 1350, Qt::AlignRight | Qt::AlignVCenter, false, true, u"##,##0.00"_s},
             {u"พนักงาน"_s, 1200, Qt::AlignCenter},
         };
-        const QString sql = u"SELECT ItemCode2, ShortName, ItemName, Rate1, EmpId FROM ItemFile "
-                            "WHERE ItemCode1 = ? AND EmpId = ? ORDER BY ItemCode2"_s;
-        return qint64(TableSearch::pick(parent, state, prompts, context.shopDb, sql,
+        return qint64(TableSearch::pick(parent, state, prompts, context.shopDb, HeldBills::recallListStatement(),
                                         {HeldBills::ItemList, context.employeeId}, request)
                           .number);
     };

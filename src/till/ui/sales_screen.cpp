@@ -7,6 +7,7 @@
 #include "devices/customer_display.h"
 #include "devices/ui/device_commands.h"
 #include "session/app_state.h"
+#include "session/staff_list.h"
 #include "till/bill_housekeeping.h"
 #include "till/customer_lists.h"
 #include "till/sales_screen_rules.h"
@@ -456,8 +457,7 @@ void SalesScreenWindow::chooseSalesman()
     const TableSearchRequest request{9, windowTitle() + u"(รายชื่อพนักงานขาย)"_s,
                                      {SearchColumn{u"รหัส"_s, 1550, Qt::AlignCenter}, SearchColumn{u"ชื่อ / เลขทะเบียน"_s, 2250}}};
     const PickedValues picked =
-        TableSearch::pick(this, m_state, m_prompts, m_context.shopDb,
-                          u"SELECT EmployeeId, EmployeeName FROM Employees ORDER BY EmployeeId"_s, {}, request);
+        TableSearch::pick(this, m_state, m_prompts, m_context.shopDb, StaffList::pickStatement(), {}, request);
     if (picked.id == 0)
         return;
     m_session.setSaleman(picked.id);

@@ -34,9 +34,7 @@ std::optional<Bank> ShopBankDirectory::choose(PaymentWay way)
         request.columns << SearchColumn{u"Acc.'s Name"_s, 4050} << SearchColumn{u"Acc.'s NO."_s, 3250};
     else
         request.columns << SearchColumn{u"Bank.'s Name"_s, 4050};
-    const QString sql = transfer ? u"SELECT ItemCode2, ItemName, English FROM ItemFile WHERE ItemCode1 = ? "
-                                   "ORDER BY ItemCode2"_s
-                                 : u"SELECT ItemCode2, ItemName FROM ItemFile WHERE ItemCode1 = ? ORDER BY ItemCode2"_s;
+    const QString sql = transfer ? Banks::accountsStatement() : Banks::namesStatement();
     const PickedValues picked =
         TableSearch::pick(m_parent, m_state, m_prompts, m_db, sql, {Banks::ItemList}, request);
     if (picked.text.isEmpty())
