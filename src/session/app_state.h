@@ -41,7 +41,6 @@ struct AppState
     SystemConfig config;
     DisplayFont displayFont;
 
-    double vatRate = 7;
     bool useDefaultFont = true;
     bool autoNewBill = true;
     QString drawerControl = QStringLiteral("0");

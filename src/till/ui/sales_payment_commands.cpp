@@ -26,6 +26,12 @@ bool byBank(PaymentWay way)
     return way == PaymentWay::Card || way == PaymentWay::Transfer;
 }
 
+// The sales screen prints its dates in style 1 when the shop chose none.
+int printedDateStyle(const SystemConfig &config)
+{
+    return config.dateStyle == 0 ? 1 : config.dateStyle;
+}
+
 } // namespace
 
 SalesPaymentCommands::SalesPaymentCommands(BillSession &session, SalesContext &context, AppState &state,
@@ -122,7 +128,7 @@ PrintRequest SalesPaymentCommands::printRequest(const BuyerOnScreen &buyer) cons
     request.buyerName = buyer.name;
     request.secondCustomerBox = buyer.secondBox;
     request.companyNo = m_state.shop.companyNo;
-    request.dateStyle = m_state.config.dateStyle;
+    request.dateStyle = printedDateStyle(m_state.config);
     request.config = m_state.config;
     request.perPage = m_state.settings().number(SettingsStore::SettingsSection, u"PerPage"_s,
                                                 PrintData::DefaultPerPage);

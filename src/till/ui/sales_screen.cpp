@@ -306,10 +306,6 @@ void SalesScreenWindow::buildPanels()
 
 bool SalesScreenWindow::start()
 {
-    m_savedDateStyle = m_state.config.dateStyle;
-    if (m_state.config.dateStyle == 0)
-        m_state.config.dateStyle = 1;
-    m_state.vatRate = 7;
     QString error;
     if (!m_session.start(&error)) {
         fail(error);
@@ -359,7 +355,6 @@ void SalesScreenWindow::openBill()
         || (outcome->status != NewBillOutcome::Status::Opened && outcome->status != NewBillOutcome::Status::Reused))
         return;
     m_supervisorEdit = false;
-    m_state.vatRate = outcome->vatRate;
     if (outcome->status == NewBillOutcome::Status::Opened && m_billCount)
         ++*m_billCount;
     showBill();
@@ -860,7 +855,6 @@ void SalesScreenWindow::closeEvent(QCloseEvent *event)
     QString error;
     if (!m_session.closeScreen(&error))
         FailureLog::record(u"Clearing away bills as the sales screen closes"_s, error);
-    m_state.config.dateStyle = m_savedDateStyle;
     event->accept();
     Q_EMIT closed();
 }

@@ -182,7 +182,6 @@ private:
     bool m_closing = false;
     // Bills in the shop: counted when the screen opens, then one more for each bill it opens.
     std::optional<qint64> m_billCount;
-    int m_savedDateStyle = 0;
     QString m_employeeNote;
     // The employee name looked up for the bill on screen, by employee id.
     std::pair<qint64, QString> m_lastEmployeeName;

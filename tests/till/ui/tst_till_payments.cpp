@@ -1,3 +1,4 @@
+#include "core/thai_dates.h"
 #include "data/database.h"
 #include "devices/ui/device_commands.h"
 #include "printing/report_output.h"
@@ -209,6 +210,11 @@ void TestTillPayments::cashSaleDrivesDisplayDrawerAndReceipt()
     QVERIFY2(comparable.contains(PdfTools::comparable(FishSauceName)), qPrintable(*receipt));
     for (const QString &amount : {u"107.00"_s, u"200.00"_s, u"93.00"_s})
         QVERIFY2(comparable.contains(amount), qPrintable(amount));
+    // The shop chose no date style: the screen prints style 1 and leaves the run's options alone.
+    QCOMPARE(till.fixture.state.config.dateStyle, 0);
+    const QDate saleDay = *ThaiDates::fromDateKey(till.window->session().header().saleDate);
+    const QString printedDay = ThaiDates::formatDateByStyle(saleDay, 1);
+    QVERIFY2(comparable.contains(PdfTools::comparable(printedDay)), qPrintable(printedDay + u" in\n"_s + *receipt));
 
     // A cashier cannot take the same bill's money twice; the next customer gets a new bill.
     QVERIFY(!till.window->command(Command::PayCash)->isEnabled());
