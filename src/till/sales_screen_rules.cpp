@@ -73,4 +73,10 @@ QList<Command> checkedCommands(const State &state)
     return checked;
 }
 
+BoxAccess boxAccess(const State &state)
+{
+    return BoxAccess{state.mayWork(), state.supervisorEdit || state.supervisor, state.supervisorEdit,
+                     state.supervisorEdit};
+}
+
 } // namespace SalesScreenRules

@@ -89,9 +89,20 @@ struct State
     bool mayWork() const { return billOpen || supervisorEdit; }
 };
 
+// Which of the screen's boxes take typing, and whether the card panel shows.
+struct BoxAccess
+{
+    bool entry = false;     // the code box, the two discount boxes and the buyer name
+    bool saleDate = false;  // the sale date
+    bool vatRate = false;   // the VAT rate box
+    bool cardPanel = false; // the card panel is shown
+};
+
 CommandStates<Command> rules(const State &state);
 
 // The ticked items of menu 3, in enum order.
 QList<Command> checkedCommands(const State &state);
+
+BoxAccess boxAccess(const State &state);
 
 } // namespace SalesScreenRules

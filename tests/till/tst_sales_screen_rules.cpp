@@ -55,6 +55,12 @@ const QList<std::pair<QString, Flag>> FlagNames = {
     {u"maintenanceLogin"_s, &State::maintenanceLogin},
     {u"drawerOpenAnyTime"_s, &State::drawerOpenAnyTime},
     {u"customerRegister"_s, &State::customerRegister},
+    // the settings of menu 3 that tick an item of their own
+    {u"displayOn"_s, &State::displayOn},
+    {u"printWhenPaid"_s, &State::printWhenPaid},
+    {u"printTwoCopies"_s, &State::printTwoCopies},
+    {u"priceEditing"_s, &State::priceEditing},
+    {u"showToolbar"_s, &State::showToolbar},
 };
 
 // The state with the named flags set; nullopt when a name is misspelt.
@@ -70,15 +76,6 @@ std::optional<State> stateOf(const QStringList &flags)
         return std::nullopt;
     return state;
 }
-
-// The settings of menu 3 that tick an item of their own.
-const QList<std::pair<QString, Flag>> TickNames = {
-    {u"displayOn"_s, &State::displayOn},
-    {u"printWhenPaid"_s, &State::printWhenPaid},
-    {u"printTwoCopies"_s, &State::printTwoCopies},
-    {u"priceEditing"_s, &State::priceEditing},
-    {u"showToolbar"_s, &State::showToolbar},
-};
 
 Commands sorted(Commands commands)
 {
@@ -98,6 +95,8 @@ private Q_SLOTS:
     void enablingRules();
     void checkMarks_data();
     void checkMarks();
+    void boxAccess_data();
+    void boxAccess();
 };
 
 void TestSalesScreenRules::enablingRules_data()
@@ -196,17 +195,48 @@ void TestSalesScreenRules::checkMarks()
     QFETCH(QStringList, ticks);
     QFETCH(Commands, checked);
 
-    State state;
-    state.drawerMode = drawerMode;
-    qsizetype known = 0;
-    for (const auto &[name, tick] : TickNames) {
-        state.*tick = ticks.contains(name);
-        known += state.*tick ? 1 : 0;
-    }
-    QCOMPARE(known, ticks.size());
-    QCOMPARE(SalesScreenRules::checkedCommands(state), checked);
+    std::optional<State> state = stateOf(ticks);
+    QVERIFY2(state, qPrintable(ticks.join(u", ")));
+    state->drawerMode = drawerMode;
+    QCOMPARE(SalesScreenRules::checkedCommands(*state), checked);
     // the ticks change no command's enabling
-    QCOMPARE(SalesScreenRules::rules(state), SalesScreenRules::rules(State()));
+    QCOMPARE(SalesScreenRules::rules(*state), SalesScreenRules::rules(State()));
+}
+
+void TestSalesScreenRules::boxAccess_data()
+{
+    QTest::addColumn<QStringList>("flags");
+    QTest::addColumn<bool>("entry");
+    QTest::addColumn<bool>("saleDate");
+    QTest::addColumn<bool>("vatRate");
+    QTest::addColumn<bool>("cardPanel");
+
+    const QStringList foundBill = {u"billShown"_s, u"hasLines"_s};
+    QTest::newRow("cashier, no bill yet") << QStringList() << false << false << false << false;
+    QTest::newRow("cashier, an open bill") << QStringList{u"billShown"_s, u"billOpen"_s} << true << false << false
+                                           << false;
+    QTest::newRow("cashier, a found bill") << foundBill << false << false << false << false;
+    QTest::newRow("supervisor, a found bill") << foundBill + QStringList{u"supervisor"_s} << false << true << false
+                                              << false;
+    QTest::newRow("a found bill unlocked by a supervisor")
+        << foundBill + QStringList{u"supervisorEdit"_s} << true << true << true << true;
+}
+
+void TestSalesScreenRules::boxAccess()
+{
+    QFETCH(QStringList, flags);
+    QFETCH(bool, entry);
+    QFETCH(bool, saleDate);
+    QFETCH(bool, vatRate);
+    QFETCH(bool, cardPanel);
+
+    const std::optional<State> state = stateOf(flags);
+    QVERIFY2(state, qPrintable(flags.join(u", ")));
+    const SalesScreenRules::BoxAccess access = SalesScreenRules::boxAccess(*state);
+    QCOMPARE(access.entry, entry);
+    QCOMPARE(access.saleDate, saleDate);
+    QCOMPARE(access.vatRate, vatRate);
+    QCOMPARE(access.cardPanel, cardPanel);
 }
 
 QTEST_APPLESS_MAIN(TestSalesScreenRules)

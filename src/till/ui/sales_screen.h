@@ -11,8 +11,9 @@
 #include "till/ui/bill_list_pick.h"
 #include "till/ui/bill_printing.h"
 #include "till/ui/customer_list_pick.h"
-#include "till/ui/held_bill_commands.h"
+#include "till/ui/held_bill_pick.h"
 #include "till/ui/sales_payment_commands.h"
+#include "till/ui/sales_screen_needs.h"
 #include "widgets/command_actions.h"
 #include "widgets/dialog_runner.h"
 
@@ -27,12 +28,12 @@ class BillGridModel;
 class BillLineCommands;
 class BillOpening;
 class CustomerChoice;
-class DeviceCommands;
 class NumberKeypad;
 class Prompts;
 class SalesScreenForm;
 class SerialNumberPanel;
 class StockNoticeWindow;
+class TillDevices;
 class TillSettingsMenu;
 class QLineEdit;
 struct AppState;
@@ -50,9 +51,10 @@ public:
     // Asks a supervisor to approve step jobCode on document documentNo; true when granted.
     using ApprovalRequest = std::function<bool(QWidget *parent, qint64 documentNo, int jobCode, Money amount)>;
 
-    // state, prompts and devices must outlive the window.
-    SalesScreenWindow(AppState &state, Prompts &prompts, DeviceCommands &devices, ApprovalRequest approve,
-                      QWidget *parent = nullptr);
+    // prompts, devices and state must outlive the window. state is for the search and pick
+    // windows only, which still take the whole of it.
+    SalesScreenWindow(SalesScreenNeeds needs, Prompts &prompts, TillDevices &devices, ApprovalRequest approve,
+                      AppState &state, QWidget *parent = nullptr);
     ~SalesScreenWindow() override;
 
     // The opening steps; false when the work database's lines cannot be emptied (shown).
@@ -97,6 +99,8 @@ private:
     void setUpGridColumns();
     void run(Command command);
     bool allows(Command command) const;
+    // The code box takes codes: the bill on screen may change.
+    bool takesEntry() const;
 
     // commands
     void openNewBill();
@@ -148,9 +152,10 @@ private:
     bool saveBill();
     int currentSerial() const;
 
+    SalesScreenNeeds m_needs;
     AppState &m_state;
     Prompts &m_prompts;
-    DeviceCommands &m_devices;
+    TillDevices &m_devices;
     ApprovalRequest m_approve;
     SalesContext m_context;
     BillSession m_session;

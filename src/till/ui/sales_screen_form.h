@@ -20,7 +20,7 @@ struct CustomerRecord;
 struct DisplayFont;
 
 namespace SalesScreenRules {
-struct State;
+struct BoxAccess;
 } // namespace SalesScreenRules
 
 // The sales screen's form: the boxes on its two toolbars, the header, the bill grid, the
@@ -51,8 +51,8 @@ public:
     void showCustomer(const CustomerRecord &customer);
     void showCredit(const CustomerCredit &credit);
     void showLineCount(int lines, const QString &employeeNote);
-    // Locks the boxes a bill in this state may not change.
-    void applyAccess(const SalesScreenRules::State &state);
+    // Locks the boxes the bill on screen may not change.
+    void applyAccess(const SalesScreenRules::BoxAccess &access);
     void toggleDueDate();
     // Up and Down walk from the buyer name to the second customer box and on to the code box;
     // true when key moved the focus from box.

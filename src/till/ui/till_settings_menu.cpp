@@ -3,8 +3,9 @@
 #include "core/settings_store.h"
 #include "devices/cash_drawer.h"
 #include "devices/customer_display.h"
-#include "devices/ui/device_commands.h"
+#include "devices/till_devices.h"
 #include "till/ui/bill_printing.h"
+#include "till/ui/sales_screen_needs.h"
 #include "widgets/prompts.h"
 #include "widgets/twips.h"
 
@@ -24,11 +25,12 @@ constexpr int FewestLinesPerPage = 5;
 
 } // namespace
 
-TillSettingsMenu::TillSettingsMenu(SettingsStore &settings, DeviceCommands &devices, Prompts &prompts,
+TillSettingsMenu::TillSettingsMenu(const SalesScreenNeeds &needs, TillDevices &devices, Prompts &prompts,
                                    BillPrinting &printing, const CommandActions<Command> &actions,
                                    QToolBar *toolbar, QTableView *grid, QWidget *parent)
     : QObject(parent)
-    , m_settings(settings)
+    , m_settings(needs.settings)
+    , m_deviceSettings(needs.deviceSettings)
     , m_devices(devices)
     , m_prompts(prompts)
     , m_printing(printing)
@@ -85,8 +87,7 @@ void TillSettingsMenu::run(Command command)
     case DefaultDiscount:
         return setDefaultDiscount();
     case DrawerPort:
-        m_devices.editDrawerSettings(m_parent);
-        return;
+        return editDeviceSettings(m_deviceSettings.drawer);
     case DrawerMode1:
         return m_devices.drawer().setMode(DrawerMode::DoNotOpen);
     case DrawerMode2:
@@ -104,8 +105,7 @@ void TillSettingsMenu::run(Command command)
     case PrintTwoCopies:
         return togglePrintTwoCopies();
     case DisplayPort:
-        m_devices.editDisplaySettings(m_parent);
-        return;
+        return editDeviceSettings(m_deviceSettings.display);
     case DisplayOn:
         return m_devices.switchDisplay(!m_devices.display().isOn());
     case PriceEditing:
@@ -138,6 +138,12 @@ void TillSettingsMenu::setDefaultDiscount()
     if (!answer)
         return;
     m_defaultDiscountRate = Money::fromString(answer->trimmed()).value_or(Money());
+}
+
+void TillSettingsMenu::editDeviceSettings(const DeviceSettingsEditors::Editor &edit)
+{
+    if (edit)
+        edit(m_parent);
 }
 
 void TillSettingsMenu::togglePrintWhenPaid()

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "core/money.h"
+#include "devices/device_settings_editors.h"
 #include "till/sales_screen_rules.h"
 #include "widgets/command_actions.h"
 
 #include <QObject>
 
 class BillPrinting;
-class DeviceCommands;
 class Prompts;
 class QTableView;
 class QToolBar;
 class SettingsStore;
+class TillDevices;
+struct SalesScreenNeeds;
 
 // The till's settings on the sales screen: the hidden default discount (3.0), the cash drawer
 // (3.1 to 3.6), the printers and printing options (2.11, 3.7 to 3.9), the customer display
@@ -26,7 +28,7 @@ public:
     using Command = SalesScreenRules::Command;
 
     // Everything is borrowed and must outlive the menu; parent is the sales screen.
-    TillSettingsMenu(SettingsStore &settings, DeviceCommands &devices, Prompts &prompts, BillPrinting &printing,
+    TillSettingsMenu(const SalesScreenNeeds &needs, TillDevices &devices, Prompts &prompts, BillPrinting &printing,
                      const CommandActions<Command> &actions, QToolBar *toolbar, QTableView *grid, QWidget *parent);
 
     // Reads the stored settings into the captions, toolbar and grid.
@@ -46,6 +48,7 @@ public:
 
 private:
     void setDefaultDiscount();
+    void editDeviceSettings(const DeviceSettingsEditors::Editor &edit);
     void togglePrintWhenPaid();
     void togglePrintTwoCopies();
     void togglePriceEditing();
@@ -58,7 +61,8 @@ private:
     void applyRowHeight();
 
     SettingsStore &m_settings;
-    DeviceCommands &m_devices;
+    DeviceSettingsEditors m_deviceSettings;
+    TillDevices &m_devices;
     Prompts &m_prompts;
     BillPrinting &m_printing;
     const CommandActions<Command> &m_actions;

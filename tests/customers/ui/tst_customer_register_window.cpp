@@ -3,7 +3,7 @@
 #include "customers/ui/customer_register_form.h"
 #include "customers/ui/customer_register_window.h"
 #include "data/database.h"
-#include "devices/ui/device_commands.h"
+#include "devices/till_devices.h"
 #include "tests/till/ui/dialog_controls.h"
 #include "tests/till/ui/till_fixture.h"
 #include "till/ui/cash_box.h"
@@ -146,8 +146,8 @@ void TestCustomerRegisterWindow::memberAddedAtTheTillBuysOnCreditAndIsSettled()
                                 "VALUES (?, 'น้ำปลา', 'ขวด', 40, 53.5, 100, 1, 1, 2)"_s,
                                 {FishSauce}));
     ScriptedPrompts prompts;
-    DeviceCommands devices(fixture.state, prompts, u"true"_s);
-    SalesScreenWindow till(fixture.state, prompts, devices, noApproval);
+    TillDevices devices(fixture.state.settings(), u"true"_s);
+    SalesScreenWindow till(salesScreenNeedsOf(fixture.state), prompts, devices, noApproval, fixture.state);
     till.setReportRunner([](const QString &, PrintRun::Target, const QString &, QString *) { return true; });
     int registerOpened = 0;
     till.setCustomerRegisterOpener([&](QWidget *) {

@@ -1,5 +1,5 @@
 #include "core/thai_dates.h"
-#include "devices/ui/device_commands.h"
+#include "devices/till_devices.h"
 #include "tests/till/ui/till_fixture.h"
 #include "till/customer_lists.h"
 #include "till/ui/bill_grid_columns.h"
@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <memory>
 
@@ -32,23 +33,25 @@ class OpenTill
 public:
     explicit OpenTill(const QString &engine)
         : fixture(engine)
-        , devices(fixture.state, prompts, u"true"_s)
+        , devices(fixture.state.settings(), u"true"_s)
     {
     }
 
     // Opens the screen after the state was set up; false with error() when it cannot open.
-    bool start(SalesScreenWindow::ApprovalRequest approve = noApproval)
+    bool start(SalesScreenWindow::ApprovalRequest approve = noApproval, const DisplayFont &font = {})
     {
         if (!fixture.isReady())
             return false;
-        window = std::make_unique<SalesScreenWindow>(fixture.state, prompts, devices, std::move(approve));
+        SalesScreenNeeds needs = salesScreenNeedsOf(fixture.state);
+        needs.displayFont = font;
+        window = std::make_unique<SalesScreenWindow>(needs, prompts, devices, std::move(approve), fixture.state);
         return window->start();
     }
     QString error() const { return fixture.error; }
 
     TillFixture fixture;
     ScriptedPrompts prompts;
-    DeviceCommands devices;
+    TillDevices devices;
     std::unique_ptr<SalesScreenWindow> window;
 };
 
@@ -72,6 +75,10 @@ private Q_SLOTS:
     void perPageIsAtLeastFive();
     void rowHeightTakesLargeAnswersOnly_data();
     void rowHeightTakesLargeAnswersOnly();
+    void settingItemsTickAndStore_data();
+    void settingItemsTickAndStore();
+    void drawerModeItemsTickOneAtATime_data();
+    void drawerModeItemsTickOneAtATime();
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
     void statusBarOnlyWhenCreditIsShown_data();
@@ -115,7 +122,7 @@ void TestSalesScreen::cashierSellsSavesAndFindsTheBill()
     TillFixture till(engine);
     QVERIFY2(till.isReady(), qPrintable(till.error));
     ScriptedPrompts prompts;
-    DeviceCommands devices(till.state, prompts, u"true"_s);
+    TillDevices devices(till.state.settings(), u"true"_s);
     const QStringList codes = till.demoCodes();
     QCOMPARE(codes.size(), 2);
     const double stockA = till.stockOf(codes.at(0));
@@ -125,7 +132,7 @@ void TestSalesScreen::cashierSellsSavesAndFindsTheBill()
     qint64 billNumber = 0;
     Money netAmount;
     {
-        SalesScreenWindow window(till.state, prompts, devices, noApproval);
+        SalesScreenWindow window(salesScreenNeedsOf(till.state), prompts, devices, noApproval, till.state);
         QVERIFY(window.start());
         QAction *newBill = window.command(Command::NewBill);
         QCOMPARE(newBill->text(), u"1.1 เปิดบิลใหม่ Add New"_s);
@@ -166,7 +173,7 @@ void TestSalesScreen::cashierSellsSavesAndFindsTheBill()
         QVERIFY(prompts.shown().isEmpty());
     }
 
-    SalesScreenWindow again(till.state, prompts, devices, noApproval);
+    SalesScreenWindow again(salesScreenNeedsOf(till.state), prompts, devices, noApproval, till.state);
     QVERIFY(again.start());
     QString error;
     QVERIFY2(again.session().showBill(billNumber, &error), qPrintable(error));
@@ -233,6 +240,78 @@ void TestSalesScreen::rowHeightTakesLargeAnswersOnly()
         window->command(Command::RowHeight)->trigger();
     }
     QCOMPARE(window->rowHeightTwips(), height);
+}
+
+void TestSalesScreen::settingItemsTickAndStore_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<Command>("item");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    const QString engine = TestDatabase::engines().constFirst();
+    const QString settings = SettingsStore::SettingsSection;
+    QTest::newRow("3.8 untick printing when paid") << engine << Command::PrintWhenPaid << settings << u"PrintTime"_s
+                                                   << u"0"_s;
+    QTest::newRow("3.9 tick two copies") << engine << Command::PrintTwoCopies << settings << u"Bill2C"_s
+                                         << u"True"_s;
+    QTest::newRow("3.11 switch the display on") << engine << Command::DisplayOn << SettingsStore::PropertiesSection
+                                                << u"ShowDSP"_s << u"1"_s;
+    QTest::newRow("3.13 hide the toolbar") << engine << Command::ShowToolbar << settings << u"FToolbar"_s << u"0"_s;
+}
+
+// Each item turns its setting over, stores it and shows its tick from the setting; twice turns it back.
+void TestSalesScreen::settingItemsTickAndStore()
+{
+    QFETCH(QString, engine);
+    QFETCH(Command, item);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    OpenTill open(engine);
+    QVERIFY2(open.start(), qPrintable(open.error()));
+    auto &[till, prompts, devices, window] = open;
+    QAction *action = window->command(item);
+    QVERIFY(action->isCheckable());
+    const bool before = action->isChecked();
+
+    action->trigger();
+    QCOMPARE(action->isChecked(), !before);
+    QCOMPARE(till.state.settings().text(section, key), stored);
+    QCOMPARE(window->currentState().showToolbar, !window->findChild<QToolBar *>(u"tbToolBar"_s)->isHidden());
+
+    action->trigger();
+    QCOMPARE(action->isChecked(), before);
+    QVERIFY(till.state.settings().text(section, key) != stored);
+}
+
+void TestSalesScreen::drawerModeItemsTickOneAtATime_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<Command>("item");
+    QTest::addColumn<int>("mode");
+    const QString engine = TestDatabase::engines().constFirst();
+    QTest::newRow("3.2 never opens") << engine << Command::DrawerMode1 << 1;
+    QTest::newRow("3.3 opens on payment") << engine << Command::DrawerMode2 << 2;
+    QTest::newRow("3.4 through the printer") << engine << Command::DrawerMode3 << 3;
+    QTest::newRow("3.5 through the printer's form") << engine << Command::DrawerMode4 << 4;
+}
+
+void TestSalesScreen::drawerModeItemsTickOneAtATime()
+{
+    QFETCH(QString, engine);
+    QFETCH(Command, item);
+    QFETCH(int, mode);
+    OpenTill open(engine);
+    QVERIFY2(open.start(), qPrintable(open.error()));
+    auto &[till, prompts, devices, window] = open;
+
+    for (Command other : {Command::DrawerMode4, Command::DrawerMode1})
+        window->command(other)->trigger();
+    window->command(item)->trigger();
+    for (Command each : {Command::DrawerMode1, Command::DrawerMode2, Command::DrawerMode3, Command::DrawerMode4})
+        QCOMPARE(window->command(each)->isChecked(), each == item);
+    QCOMPARE(till.state.settings().number(SettingsStore::SettingsSection, u"OpenDrawer"_s), mode);
 }
 
 void TestSalesScreen::closingWithUnsavedChangesAsks_data()
@@ -377,8 +456,7 @@ void TestSalesScreen::customerAndTotalsBoxesTakeTheirFonts()
     QFETCH(int, pointSize);
     QFETCH(bool, programFont);
     OpenTill open(TestDatabase::engines().constFirst());
-    open.fixture.state.displayFont = DisplayFont{u"Loma"_s, 20, true};
-    QVERIFY2(open.start(), qPrintable(open.error()));
+    QVERIFY2(open.start(noApproval, DisplayFont{u"Loma"_s, 20, true}), qPrintable(open.error()));
     auto &[till, prompts, devices, window] = open;
 
     const QFont font = window->findChild<QLineEdit *>(box)->font();

@@ -1,6 +1,6 @@
 #include "core/thai_dates.h"
 #include "data/database.h"
-#include "devices/ui/device_commands.h"
+#include "devices/till_devices.h"
 #include "printing/report_output.h"
 #include "printing/report_renderer.h"
 #include "tests/devices/pseudo_terminal.h"
@@ -75,9 +75,17 @@ public:
         connectDevices();
         fixture.state.appPath = QStringLiteral(OMBRA_TEMPLATE_DIR);
         fixture.state.shop.nameE = u"Sukjai Minimart"_s;
-        fixture.state.autoNewBill = false;
-        devices = std::make_unique<DeviceCommands>(fixture.state, prompts, u"true"_s);
-        window = std::make_unique<SalesScreenWindow>(fixture.state, prompts, *devices, noApproval);
+        devices = std::make_unique<TillDevices>(fixture.state.settings(), u"true"_s);
+        return openScreen(false);
+    }
+
+    // A sales screen over the till's devices in place of the one before; autoNewBill: a settled
+    // bill makes way for the next one at once.
+    bool openScreen(bool autoNewBill)
+    {
+        SalesScreenNeeds needs = salesScreenNeedsOf(fixture.state);
+        needs.autoNewBill = autoNewBill;
+        window = std::make_unique<SalesScreenWindow>(needs, prompts, *devices, noApproval, fixture.state);
         window->setReportRunner([this](const QString &templatePath, PrintRun::Target target, const QString &,
                                        QString *runError) { return printToPdf(templatePath, target, runError); });
         return window->start();
@@ -124,7 +132,7 @@ public:
     ScriptedPrompts prompts;
     PseudoTerminal display;
     PseudoTerminal drawer;
-    std::unique_ptr<DeviceCommands> devices;
+    std::unique_ptr<TillDevices> devices;
     std::unique_ptr<SalesScreenWindow> window;
     QTemporaryDir printed;
     // "template target" of each layout run, and the PDF files written.
@@ -282,6 +290,11 @@ void TestTillPayments::heldBillIsRecalledAndPaidByCard()
     till.payCash(u"n100"_s);
     QCOMPARE(till.billRow(served).mid(0, 3), (QVariantList{0, 2, u"53.50"_s}));
 
+    // The held bill is recalled on a sales screen opened again, now with a new bill after each payment.
+    QVERIFY(till.window->close());
+    QVERIFY(till.openScreen(true));
+    QVERIFY(!till.window->command(Command::PrintWhenPaid)->isChecked());
+
     QList<qint64> offered;
     till.window->setHeldBillPicker([&till, &offered, held] {
         auto rows = till.fixture.shop().query(u"SELECT ItemCode2 FROM ItemFile WHERE ItemCode1 = 888"_s);
@@ -295,7 +308,6 @@ void TestTillPayments::heldBillIsRecalledAndPaidByCard()
     QVERIFY(till.window->session().isBillOpen());
     QCOMPARE(till.window->session().header().netAmount, baht(107));
 
-    till.fixture.state.autoNewBill = true;
     till.window->setDialogRunner([](QDialog &dialog) {
         typeAndEnter(dialog, u"txtCardNo"_s, u"4111"_s);
         typeAndEnter(dialog, u"txtBankName"_s, u"VISA"_s);
@@ -346,8 +358,8 @@ void TestTillPayments::findsBillByNumber()
     till.fixture.state.employee.id = 3;
     till.fixture.state.employee.right = right;
     // A supervisor's approval of bill search (job 9) lets a cashier search.
-    SalesScreenWindow other(till.fixture.state, till.prompts, *till.devices,
-                            [](QWidget *, qint64, int job, Money) { return job == 9; });
+    SalesScreenWindow other(salesScreenNeedsOf(till.fixture.state), till.prompts, *till.devices,
+                            [](QWidget *, qint64, int job, Money) { return job == 9; }, till.fixture.state);
     QVERIFY(other.start());
     QCOMPARE(other.command(Command::FindBill)->isEnabled(), right == 1);
     other.command(Command::SupervisorUnlock)->trigger();
