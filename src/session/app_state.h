@@ -41,10 +41,8 @@ struct AppState
     SystemConfig config;
     DisplayFont displayFont;
 
-    double vatRate = 7;
     bool useDefaultFont = true;
     bool autoNewBill = true;
-    QString drawerControl = QStringLiteral("0");
     int searchMode = 0;
     // The customer register opened as a picker by a bill's window: 1 while it is open, 0 once
     // a customer was added there, who is then currentCustomerId.

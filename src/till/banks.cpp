@@ -24,10 +24,19 @@ bool isListRequest(const QString &codeText)
     return codeText.trimmed() == ListRequestCode;
 }
 
+QString namesStatement()
+{
+    return u"SELECT ItemCode2, ItemName FROM ItemFile WHERE ItemCode1 = ? ORDER BY ItemCode2"_s;
+}
+
+QString accountsStatement()
+{
+    return u"SELECT ItemCode2, ItemName, English FROM ItemFile WHERE ItemCode1 = ? ORDER BY ItemCode2"_s;
+}
+
 std::optional<QList<Bank>> all(Database &shopDb)
 {
-    auto rows = shopDb.query(
-        u"SELECT ItemCode2, ItemName, English FROM ItemFile WHERE ItemCode1 = ? ORDER BY ItemCode2"_s, {ItemList});
+    auto rows = shopDb.query(accountsStatement(), {ItemList});
     if (!rows)
         return std::nullopt;
     QList<Bank> banks;

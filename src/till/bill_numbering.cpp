@@ -5,6 +5,7 @@
 #include "data/failure_message.h"
 #include "data/transaction.h"
 #include "sale/bill_routines.h"
+#include "sale/vat_rate.h"
 #include "till/bill_claims.h"
 #include "till/bill_header.h"
 #include "till/bill_series.h"
@@ -213,7 +214,7 @@ NewBillOutcome openNewBill(Database &shopDb, const NewBillRequest &request)
         return failedOn(shopDb);
     if (*offered) {
         const LastBill &empty = **last;
-        const double rate = empty.vatRate == 0 ? DefaultVatRate : empty.vatRate;
+        const double rate = empty.vatRate == 0 ? VatRate::ShopDefault : empty.vatRate;
         if (request.choice == EmptyBillChoice::Ask)
             return {NewBillOutcome::Status::AskReuse, empty.number, rate, std::nullopt};
         const auto reused = takeOver(shopDb, empty.number, request);
@@ -223,7 +224,7 @@ NewBillOutcome openNewBill(Database &shopDb, const NewBillRequest &request)
             return {NewBillOutcome::Status::Reused, empty.number, rate, std::nullopt};
     }
 
-    const double vatRate = *last && (*last)->vatRate != 0 ? (*last)->vatRate : DefaultVatRate;
+    const double vatRate = *last && (*last)->vatRate != 0 ? (*last)->vatRate : VatRate::ShopDefault;
     const qint64 next = *last ? std::max((*last)->number + 1, series.firstNumber()) : series.firstNumber();
     return insertNext(shopDb, series, next, vatRate, request);
 }

@@ -8,9 +8,6 @@ class Database;
 // Numbering and opening of the bills of the sales screen.
 namespace BillNumbering {
 
-// The VAT rate a bill gets when its series has no rate to hand on.
-constexpr double DefaultVatRate = 7;
-
 // Opens a new bill of the employee's series for this year (command 1.1): after the right
 // and employee-number checks, offers the employee's last bill when it is empty, then
 // inserts the next number with the VAT rate of the previous bill. Numbers are unique

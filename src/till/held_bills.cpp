@@ -60,11 +60,15 @@ bool writeRow(Database &shopDb, const HeldBill &bill, QString *error)
     return false;
 }
 
+QString recallListStatement()
+{
+    return u"SELECT ItemCode2, ShortName, ItemName, Rate1, EmpId FROM ItemFile "
+           "WHERE ItemCode1 = ? AND EmpId = ? ORDER BY ItemCode2"_s;
+}
+
 std::optional<QList<HeldBill>> recallList(Database &shopDb, qint64 employeeId)
 {
-    auto rows = shopDb.query(u"SELECT ItemCode2, ShortName, ItemName, Rate1, EmpId FROM ItemFile "
-                             "WHERE ItemCode1 = ? AND EmpId = ? ORDER BY ItemCode2"_s,
-                             {ItemList, employeeId});
+    auto rows = shopDb.query(recallListStatement(), {ItemList, employeeId});
     if (!rows)
         return std::nullopt;
     QList<HeldBill> bills;

@@ -32,6 +32,9 @@ constexpr int ItemList = 888;
 // Command 2.5: saves the bill on screen and marks it held by the logged-in employee
 // (holding it again renews the row). Nothing happens without a bill number.
 bool hold(BillSession &session, const SalesContext &context, QDate today, QString *error);
+// The statement of an employee's recall list in bill-number order: ItemCode2 (the bill number),
+// ShortName, ItemName, Rate1 and EmpId of HeldBill. Binds ItemList, then the employee.
+QString recallListStatement();
 // Writes the held-bill row, replacing the bill's earlier one.
 bool writeRow(Database &shopDb, const HeldBill &bill, QString *error);
 // The employee's held bills in bill-number order; nullopt with db.lastError() on failure.

@@ -13,6 +13,7 @@
 #include "invoice/ui/invoice_form.h"
 #include "invoice/ui/invoice_lines_model.h"
 #include "printing/template_finder.h"
+#include "sale/vat_rate.h"
 #include "session/app_state.h"
 #include "widgets/prompts.h"
 #include "widgets/table_search.h"
@@ -626,7 +627,7 @@ void InvoiceWindow::noteEdited(int serialNo, const QString &note)
 
 void InvoiceWindow::quantityEdited(int serialNo, double quantity)
 {
-    if (!m_lines->setQuantity(serialNo, quantity, m_invoice ? m_invoice->vatRate.toDouble() : m_state.vatRate)) {
+    if (!m_lines->setQuantity(serialNo, quantity, m_invoice ? m_invoice->vatRate.toDouble() : VatRate::ShopDefault)) {
         showFailure(m_lines->lastError());
         return;
     }

@@ -9,6 +9,7 @@
 #include "reports/sales_report_export.h"
 #include "reports/ui/sales_report_table_model.h"
 #include "sale/layout_file_choice.h"
+#include "sale/vat_rate.h"
 #include "session/app_state.h"
 #include "widgets/prompts.h"
 
@@ -282,7 +283,7 @@ void SalesReportWindow::buildBillDetail()
     if (!m_lastRequest)
         return;
     QString error;
-    if (!BillDetailReport(*m_state.shopDb, *m_state.workDb).build(*m_lastRequest, m_state.vatRate, &error)) {
+    if (!BillDetailReport(*m_state.shopDb, *m_state.workDb).build(*m_lastRequest, VatRate::ShopDefault, &error)) {
         m_prompts.message(Prompts::Icon::Warning, Caption, error);
         return;
     }

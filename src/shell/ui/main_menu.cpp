@@ -229,7 +229,6 @@ void MainMenuWindow::readUserSettings()
     m_state.displayFont.bold = settings.flag(Settings, u"FontBold"_s, m_state.displayFont.bold);
     m_state.useDefaultFont = settings.flag(Settings, u"DefaultFont"_s, true);
     m_state.autoNewBill = settings.flag(Settings, u"AutoBill"_s, true);
-    m_state.drawerControl = u"0"_s;
     m_title->setFont(Fonts::displayFont(m_state.displayFont));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/failure_log.h"
 #include "data/work_database.h"
+#include "devices/till_devices.h"
 #include "devices/ui/device_commands.h"
 #include "invoice/ui/invoice_window.h"
 #include "itemlists/ui/item_list_window.h"
@@ -29,6 +30,30 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+const QString Settings = SettingsStore::SettingsSection;
+
+// What the sales screen works with in this run, the user's settings read as the screen opens.
+SalesScreenNeeds salesScreenNeeds(AppState &state, const DeviceSettingsEditors &deviceSettings)
+{
+    const SettingsStore &settings = state.settings();
+    DisplayFont font;
+    font.name = settings.text(Settings, u"FontName"_s, font.name);
+    font.size = settings.number(Settings, u"FontSize"_s, font.size);
+    font.bold = settings.flag(Settings, u"FontBold"_s, font.bold);
+    return SalesScreenNeeds{.shopDb = *state.shopDb,
+                            .workDb = *state.workDb,
+                            .settings = state.settings(),
+                            .employee = state.employee,
+                            .shop = state.shop,
+                            .config = state.config,
+                            .appTitle = state.appTitle,
+                            .programFolder = state.appPath,
+                            .workingDate = [&state] { return state.workingDate(); },
+                            .displayFont = font,
+                            .autoNewBill = settings.flag(Settings, u"AutoBill"_s, true),
+                            .deviceSettings = deviceSettings};
+}
 
 // Closes the login window once it is first exposed on screen.
 class CloseWhenExposed : public QObject
@@ -77,7 +102,7 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     if (!QDir().mkpath(state.pictureFolder))
         FailureLog::record(u"Creating the picture folder"_s, state.pictureFolder);
     auto menu = std::make_unique<MainMenuWindow>(state, prompts);
-    DeviceCommands &devices = attachDevices(*menu, state, prompts, PrinterDrawer::DefaultCommand);
+    TillDevices &devices = attachDevices(*menu, state, PrinterDrawer::DefaultCommand);
     attachSalesScreen(*menu, state, prompts, devices);
     attachQueryTool(*menu, state, prompts);
     AdminOpeners::attach(*menu, state, prompts);
@@ -90,21 +115,23 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     return menu;
 }
 
-DeviceCommands &attachDevices(MainMenuWindow &menu, AppState &state, Prompts &prompts, const QString &printCommand)
+TillDevices &attachDevices(MainMenuWindow &menu, AppState &state, const QString &printCommand)
 {
-    auto *devices = new DeviceCommands(state, prompts, printCommand, &menu);
+    auto *devices = new TillDevices(state.settings(), printCommand, &menu);
     menu.setOpener(MenuCommand::OpenDrawer, [devices] { devices->openDrawerViaPrinter(); });
     return *devices;
 }
 
-void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, DeviceCommands &devices)
+void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, TillDevices &devices)
 {
-    menu.setOpener(MenuCommand::Sales, [&menu, &state, &prompts, &devices] {
+    auto *deviceSettings = new DeviceCommands(devices, prompts, state.appTitle, &menu);
+    menu.setOpener(MenuCommand::Sales, [&menu, &state, &prompts, &devices, deviceSettings] {
         const auto approve = [&state, &prompts](QWidget *parent, qint64 documentNo, int jobCode, Money amount) {
             return SupervisorRequest::requestSupervisorApproval(parent, state, prompts, documentNo, jobCode, 0,
                                                                 amount);
         };
-        auto *screen = new SalesScreenWindow(state, prompts, devices, approve, &menu);
+        auto *screen = new SalesScreenWindow(salesScreenNeeds(state, deviceSettings->editors()), prompts, devices,
+                                             approve, state, &menu);
         screen->setAttribute(Qt::WA_DeleteOnClose);
         screen->setCustomerRegisterOpener(CustomerRegisterOpener::modal(state, prompts));
         QObject::connect(screen, &SalesScreenWindow::closed, &menu, &QWidget::show);

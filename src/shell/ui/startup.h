@@ -4,9 +4,9 @@
 
 #include <memory>
 
-class DeviceCommands;
 class MainMenuWindow;
 class Prompts;
+class TillDevices;
 struct AppState;
 
 // How the program was started.
@@ -29,12 +29,12 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts);
 
 // The till's devices for the whole run, owned by the main menu, with its command 2.9
 // opening the drawer through the receipt printer. printCommand: "lp", or a stand-in for tests.
-DeviceCommands &attachDevices(MainMenuWindow &menu, AppState &state, Prompts &prompts,
-                              const QString &printCommand);
+TillDevices &attachDevices(MainMenuWindow &menu, AppState &state, const QString &printCommand);
 
 // Main-menu command 1.1 (and its big button) opens the sales screen, hiding the main menu
-// until the screen closes.
-void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, DeviceCommands &devices);
+// until the screen closes. The screen takes the display font and the automatic new bill as
+// the settings store holds them, and opens the devices' settings windows.
+void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, TillDevices &devices);
 
 // Main-menu command 2.11 opens the query tool on the shop database for the employees the
 // main menu lets in, hiding the main menu until the tool closes.

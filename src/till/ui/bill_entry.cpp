@@ -3,15 +3,13 @@
 #include "core/number_format.h"
 #include "devices/customer_display.h"
 #include "devices/display_messages.h"
-#include "devices/ui/device_commands.h"
+#include "devices/till_devices.h"
 #include "sale/line_arithmetic.h"
 #include "till/bill_session.h"
 #include "till/customer_credit.h"
 #include "till/sales_context.h"
 #include "till/ui/stock_notice.h"
-#include "widgets/product_search.h"
 #include "widgets/prompts.h"
-#include "widgets/table_search.h"
 
 #include <QTime>
 
@@ -26,15 +24,15 @@ QString money(Money value)
 
 } // namespace
 
-BillEntry::BillEntry(BillSession &session, SalesContext &context, AppState &state, Prompts &prompts,
-                     DeviceCommands &devices, StockNoticeWindow &notice, QWidget *window)
+BillEntry::BillEntry(BillSession &session, SalesContext &context, Prompts &prompts, TillDevices &devices,
+                     StockNoticeWindow &notice, ProductPicker pickProduct, QWidget *window)
     : QObject(window)
     , m_session(session)
     , m_context(context)
-    , m_state(state)
     , m_prompts(prompts)
     , m_devices(devices)
     , m_notice(notice)
+    , m_pickProduct(std::move(pickProduct))
     , m_window(window)
 {
 }
@@ -91,17 +89,7 @@ void BillEntry::addUnknownCode(const EntryOutcome &outcome)
 
 void BillEntry::pickFromList(const EntryOutcome &outcome)
 {
-    const QString caption = u"รายชื่อสินค้า List of Products"_s;
-    QString code;
-    if (outcome.listSource == EntrySource::AllProductsList) {
-        code = ProductSearch::pick(m_window, m_state, m_prompts, m_context.shopDb, caption);
-    } else {
-        ProductSearchWindow columns(m_state, m_prompts, m_context.shopDb, caption);
-        const TableSearchRequest request{8, caption, columns.fullListColumns()};
-        code = TableSearch::pick(m_window, m_state, m_prompts, m_context.shopDb, outcome.list.sql,
-                                 outcome.list.values, request)
-                   .text;
-    }
+    const QString code = m_pickProduct(outcome.listSource, outcome.list);
     if (!code.isEmpty())
         handle(m_session.addPicked(code, outcome.listSource, QTime::currentTime()));
 }

@@ -2,6 +2,7 @@
 
 #include "till/line_edit_outcome.h"
 #include "till/stock_shortage.h"
+#include "till/ui/product_list_pick.h"
 
 #include <QObject>
 #include <QString>
@@ -9,12 +10,10 @@
 #include <optional>
 
 class BillSession;
-class DeviceCommands;
 class Prompts;
 class StockNoticeWindow;
+class TillDevices;
 class QWidget;
-struct AppState;
-struct EntryOutcome;
 struct SalesContext;
 
 // What the cashier types into the bill: codes in the code box (with the questions and
@@ -25,10 +24,10 @@ class BillEntry : public QObject
     Q_OBJECT
 
 public:
-    // Everything is borrowed and must outlive the entry; window parents the lists and titles
-    // the failure messages.
-    BillEntry(BillSession &session, SalesContext &context, AppState &state, Prompts &prompts,
-              DeviceCommands &devices, StockNoticeWindow &notice, QWidget *window);
+    // Everything is borrowed and must outlive the entry; pickProduct shows the product lists;
+    // window titles the failure messages.
+    BillEntry(BillSession &session, SalesContext &context, Prompts &prompts, TillDevices &devices,
+              StockNoticeWindow &notice, ProductPicker pickProduct, QWidget *window);
 
     // Enter in the code box with its text.
     void enterCode(const QString &text);
@@ -53,9 +52,9 @@ private:
 
     BillSession &m_session;
     SalesContext &m_context;
-    AppState &m_state;
     Prompts &m_prompts;
-    DeviceCommands &m_devices;
+    TillDevices &m_devices;
     StockNoticeWindow &m_notice;
+    ProductPicker m_pickProduct;
     QWidget *m_window;
 };

@@ -14,16 +14,14 @@ PurchaseHistoryWindow::PurchaseHistoryWindow(const QString &customerName, const 
                                              const QList<PurchaseHistoryRow> &rows, QWidget *parent)
     : QDialog(parent)
     , m_grid(new QTableWidget(int(rows.size()), 6, this))
-    , m_ok(new QPushButton(u"ตกลง / OK"_s, this))
+    , m_ok(addButton(Command::Ok, u"ตกลง / OK"_s))
 {
     setObjectName(u"frmHisPrice"_s);
     setWindowTitle(u"ประวัติการซื้อของ"_s + customerName);
     auto *customer = new QLabel(customerName, this);
     customer->setObjectName(u"lblCustomer"_s);
     auto *caption = new QLabel(productName, this);
-    auto *cancel = new QPushButton(u"ยกเลิก / Cancel"_s, this);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QPushButton *cancel = addButton(Command::Cancel, u"ยกเลิก / Cancel"_s);
 
     m_grid->setHorizontalHeaderLabels({u"RefferenceId"_s, u"DateStr"_s, u"Quantity"_s, u"UnitPrice"_s,
                                        u"TotalAmount"_s, u"Remarks"_s});
@@ -38,10 +36,10 @@ PurchaseHistoryWindow::PurchaseHistoryWindow(const QString &customerName, const 
         for (int column = 0; column < cells.size(); ++column)
             m_grid->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }
-    connect(m_grid, &QTableWidget::currentCellChanged, this, &PurchaseHistoryWindow::currentRowChanged);
+    connect(m_grid, &QTableWidget::currentCellChanged, this, &PurchaseHistoryWindow::refreshCommands);
     if (!rows.isEmpty())
         m_grid->setCurrentCell(int(rows.size()) - 1, 0);
-    currentRowChanged();
+    refreshCommands();
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(customer, 0, 0);
@@ -51,7 +49,30 @@ PurchaseHistoryWindow::PurchaseHistoryWindow(const QString &customerName, const 
     grid->addWidget(m_grid, 2, 0, 1, 3);
 }
 
-void PurchaseHistoryWindow::currentRowChanged()
+QPushButton *PurchaseHistoryWindow::addButton(Command command, const QString &caption)
 {
-    m_ok->setEnabled(m_grid->currentRow() >= 0);
+    auto *button = new QPushButton(caption, this);
+    m_commands.add(command, button);
+    connect(button, &QPushButton::clicked, this, [this, command] { run(command); });
+    return button;
+}
+
+PurchaseHistoryRules::State PurchaseHistoryWindow::currentState() const
+{
+    return PurchaseHistoryRules::State{m_grid->currentRow() >= 0};
+}
+
+void PurchaseHistoryWindow::run(Command command)
+{
+    if (!PurchaseHistoryRules::rules(currentState()).isEnabled(command))
+        return;
+    if (command == Command::Ok)
+        accept();
+    else
+        reject();
+}
+
+void PurchaseHistoryWindow::refreshCommands()
+{
+    m_commands.apply(PurchaseHistoryRules::rules(currentState()));
 }

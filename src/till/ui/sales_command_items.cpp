@@ -1,18 +1,18 @@
 #include "till/ui/sales_command_items.h"
 
 using namespace Qt::StringLiterals;
-using enum SalesCommand;
+using enum SalesScreenRules::Command;
 
 namespace SalesCommandItems {
 
 namespace {
 
-SalesCommandItem item(SalesCommand command, const QString &caption, const QKeySequence &shortcut = {})
+SalesCommandItem item(SalesScreenRules::Command command, const QString &caption, const QKeySequence &shortcut = {})
 {
     return SalesCommandItem{command, caption, shortcut};
 }
 
-SalesCommandItem check(SalesCommand command, const QString &caption)
+SalesCommandItem check(SalesScreenRules::Command command, const QString &caption)
 {
     return SalesCommandItem{command, caption, {}, true};
 }

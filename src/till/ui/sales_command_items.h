@@ -1,6 +1,6 @@
 #pragma once
 
-#include "till/sales_command.h"
+#include "till/sales_screen_rules.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -10,7 +10,7 @@
 // A menu's items include separators (separator set, command then unused).
 struct SalesCommandItem
 {
-    SalesCommand command = SalesCommand::NewBill;
+    SalesScreenRules::Command command = SalesScreenRules::Command::NewBill;
     QString caption;
     QKeySequence shortcut;
     bool checkable = false;

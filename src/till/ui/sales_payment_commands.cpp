@@ -1,14 +1,15 @@
 #include "till/ui/sales_payment_commands.h"
 
 #include "core/number_format.h"
+#include "core/settings_store.h"
 #include "devices/cash_drawer.h"
 #include "devices/customer_display.h"
-#include "devices/ui/device_commands.h"
-#include "session/app_state.h"
+#include "devices/till_devices.h"
 #include "till/bill_session.h"
 #include "till/sales_context.h"
 #include "till/ui/change_window.h"
 #include "till/ui/payment_flow.h"
+#include "till/ui/sales_screen_needs.h"
 #include "till/ui/shop_bank_directory.h"
 #include "till/ui/till_settings_menu.h"
 
@@ -26,16 +27,25 @@ bool byBank(PaymentWay way)
     return way == PaymentWay::Card || way == PaymentWay::Transfer;
 }
 
+// The sales screen prints its dates in style 1 when the shop chose none.
+int printedDateStyle(const SystemConfig &config)
+{
+    return config.dateStyle == 0 ? 1 : config.dateStyle;
+}
+
 } // namespace
 
-SalesPaymentCommands::SalesPaymentCommands(BillSession &session, SalesContext &context, AppState &state,
-                                           Prompts &prompts, DeviceCommands &devices, QWidget *parent)
+SalesPaymentCommands::SalesPaymentCommands(BillSession &session, SalesContext &context, const SalesScreenNeeds &needs,
+                                           Prompts &prompts, TillDevices &devices, BankListPicker pickBank,
+                                           QWidget *parent)
     : m_session(session)
-    , m_state(state)
+    , m_context(context)
+    , m_settings(needs.settings)
+    , m_companyNo(needs.shop.companyNo)
     , m_devices(devices)
-    , m_banks(std::make_unique<ShopBankDirectory>(*state.shopDb, state, prompts, parent))
-    , m_flow(std::make_unique<PaymentFlow>(session, context, prompts, *m_banks, state.settings(), parent))
-    , m_printing(std::make_unique<BillPrinting>(*state.workDb, *state.shopDb, state.settings(), state.appPath,
+    , m_banks(std::make_unique<ShopBankDirectory>(needs.shopDb, prompts, std::move(pickBank)))
+    , m_flow(std::make_unique<PaymentFlow>(session, context, prompts, *m_banks, needs.settings, parent))
+    , m_printing(std::make_unique<BillPrinting>(needs.workDb, needs.shopDb, needs.settings, needs.programFolder,
                                                 prompts, parent))
 {
 }
@@ -90,7 +100,7 @@ void SalesPaymentCommands::afterSettling(const PaymentResult &result, const Buye
         m_devices.drawer().openAutomatically();
     if (tillSettings.printWhenPaid())
         m_printing->afterPayment(printRequest(printed), tillSettings.printTwoCopies(),
-                                 m_state.config.creditTwoSlips == 1);
+                                 m_context.config.creditTwoSlips == 1);
     if (byBank(result.way))
         m_devices.display().showCardResult(money(m_session.header().netAmount));
     else
@@ -117,14 +127,13 @@ PrintRequest SalesPaymentCommands::printRequest(const BuyerOnScreen &buyer) cons
     request.totals = m_session.totals();
     request.customer = buyer.customer;
     request.payment = m_payment;
-    request.employeeId = m_state.employee.id;
-    request.employeeName = m_state.employee.name;
+    request.employeeId = m_context.employeeId;
+    request.employeeName = m_context.employeeName;
     request.buyerName = buyer.name;
     request.secondCustomerBox = buyer.secondBox;
-    request.companyNo = m_state.shop.companyNo;
-    request.dateStyle = m_state.config.dateStyle;
-    request.config = m_state.config;
-    request.perPage = m_state.settings().number(SettingsStore::SettingsSection, u"PerPage"_s,
-                                                PrintData::DefaultPerPage);
+    request.companyNo = m_companyNo;
+    request.dateStyle = printedDateStyle(m_context.config);
+    request.config = m_context.config;
+    request.perPage = m_settings.number(SettingsStore::SettingsSection, u"PerPage"_s, PrintData::DefaultPerPage);
     return request;
 }

@@ -3,6 +3,7 @@
 #include "sale/payment_way.h"
 #include "till/customer_record.h"
 #include "till/payment_state.h"
+#include "till/ui/bank_list_pick.h"
 #include "till/ui/bill_printing.h"
 #include "widgets/dialog_runner.h"
 
@@ -11,16 +12,17 @@
 #include <memory>
 
 class BillSession;
-class DeviceCommands;
 class PaymentFlow;
 class Prompts;
+class SettingsStore;
 class ShopBankDirectory;
+class TillDevices;
 class TillSettingsMenu;
 class QWidget;
-struct AppState;
 struct BillHeader;
 struct PaymentResult;
 struct SalesContext;
+struct SalesScreenNeeds;
 
 // The buyer as the sales screen shows it: the bill's customer and the two customer boxes.
 struct BuyerOnScreen
@@ -36,9 +38,10 @@ struct BuyerOnScreen
 class SalesPaymentCommands
 {
 public:
-    // Everything is borrowed; parent (the sales screen) holds the dialogs and the change window.
-    SalesPaymentCommands(BillSession &session, SalesContext &context, AppState &state, Prompts &prompts,
-                         DeviceCommands &devices, QWidget *parent);
+    // Everything is borrowed; pickBank lists the banks of the card and transfer dialogs;
+    // parent (the sales screen) holds the dialogs and the change window.
+    SalesPaymentCommands(BillSession &session, SalesContext &context, const SalesScreenNeeds &needs,
+                         Prompts &prompts, TillDevices &devices, BankListPicker pickBank, QWidget *parent);
     ~SalesPaymentCommands();
 
     BillPrinting &printing() { return *m_printing; }
@@ -65,8 +68,10 @@ private:
     PrintRequest printRequest(const BuyerOnScreen &buyer) const;
 
     BillSession &m_session;
-    AppState &m_state;
-    DeviceCommands &m_devices;
+    const SalesContext &m_context;
+    SettingsStore &m_settings;
+    int m_companyNo;
+    TillDevices &m_devices;
     std::unique_ptr<ShopBankDirectory> m_banks;
     std::unique_ptr<PaymentFlow> m_flow;
     std::unique_ptr<BillPrinting> m_printing;

@@ -3,13 +3,14 @@
 #include "core/doc_number.h"
 #include "core/failure_log.h"
 #include "core/job_codes.h"
+#include "core/settings_store.h"
 #include "data/shop_lookups.h"
 #include "devices/customer_display.h"
-#include "devices/ui/device_commands.h"
-#include "session/app_state.h"
+#include "devices/till_devices.h"
+#include "session/staff_list.h"
 #include "till/bill_housekeeping.h"
 #include "till/customer_lists.h"
-#include "till/sales_command_rules.h"
+#include "till/sales_screen_rules.h"
 #include "till/ui/bill_entry.h"
 #include "till/ui/bill_finding.h"
 #include "till/ui/bill_grid_columns.h"
@@ -17,8 +18,10 @@
 #include "till/ui/bill_line_commands.h"
 #include "till/ui/bill_opening.h"
 #include "till/ui/customer_choice.h"
+#include "till/ui/held_bill_commands.h"
 #include "till/ui/number_keypad.h"
 #include "till/ui/payment_flow.h"
+#include "till/ui/product_list_pick.h"
 #include "till/ui/sales_command_items.h"
 #include "till/ui/sales_payment_commands.h"
 #include "till/ui/sales_screen_form.h"
@@ -42,55 +45,60 @@
 
 using namespace Qt::StringLiterals;
 using namespace BillGridColumns;
-using enum SalesCommand;
+using enum SalesScreenRules::Command;
 using enum SalesScreenForm::Box;
 
 namespace {
 
 const QString Settings = SettingsStore::SettingsSection;
 
-SalesContext contextOf(AppState &state)
+SalesContext contextOf(const SalesScreenNeeds &needs)
 {
-    return SalesContext{*state.shopDb, *state.workDb, state.config, state.employee.id, state.employee.name,
-                        state.employee.right, state.employee.rights.posRight1 ? 1 : 0, state.shop.branch};
+    const LoggedInEmployee &employee = needs.employee;
+    return SalesContext{needs.shopDb, needs.workDb, needs.config, employee.id, employee.name, employee.right,
+                        employee.rights.posRight1 ? 1 : 0, needs.shop.branch};
 }
 
 } // namespace
 
-SalesScreenWindow::SalesScreenWindow(AppState &state, Prompts &prompts, DeviceCommands &devices,
-                                     ApprovalRequest approve, QWidget *parent)
+SalesScreenWindow::SalesScreenWindow(SalesScreenNeeds needs, Prompts &prompts, TillDevices &devices,
+                                     ApprovalRequest approve, AppState &state, QWidget *parent)
     : QMainWindow(parent)
+    , m_needs(std::move(needs))
     , m_state(state)
     , m_prompts(prompts)
     , m_devices(devices)
     , m_approve(std::move(approve))
-    , m_context(contextOf(state))
+    , m_context(contextOf(m_needs))
     , m_session(m_context)
 {
     setObjectName(u"frmRIDEvi23T"_s);
-    setWindowTitle(u"ขายหน้าร้าน "_s + state.appTitle);
+    setWindowTitle(u"ขายหน้าร้าน "_s + m_needs.appTitle);
     m_model = new BillGridModel(
         m_session.lines(),
         [this](int serialNo, LineField lineField, const QString &text) {
             return m_entry->editLine(serialNo, lineField, text);
         },
         this);
-    m_payments = std::make_unique<SalesPaymentCommands>(m_session, m_context, state, prompts, devices, this);
+    BankListPicker pickBank = BankListPick::inTableSearch(this, state, prompts, m_needs.shopDb);
+    m_payments = std::make_unique<SalesPaymentCommands>(m_session, m_context, m_needs, prompts, devices,
+                                                        std::move(pickBank), this);
     buildCommands();
     connectForm();
     m_keypad = new NumberKeypad(this);
     m_keypad->hide();
     connect(m_keypad, &NumberKeypad::keyPressed, this, &SalesScreenWindow::keypadKey);
-    m_notice = new StockNoticeWindow(state.settings(), this);
-    m_entry = new BillEntry(m_session, m_context, state, prompts, devices, *m_notice, this);
+    m_notice = new StockNoticeWindow(m_needs.settings, this);
+    m_entry = new BillEntry(m_session, m_context, prompts, devices, *m_notice,
+                            ProductListPick::inSearchWindows(this, state, prompts, m_needs.shopDb), this);
     connect(m_entry, &BillEntry::linesChanged, this, [this](int serialNo) { refreshLines(serialNo); });
     connect(m_entry, &BillEntry::totalsChanged, this, [this] {
         showTotals();
         refreshCommands();
     });
-    m_pickHeldBill = HeldBillCommands::pickerInTableSearch(this, state, prompts, m_context);
+    m_pickHeldBill = HeldBillPick::inTableSearch(this, state, prompts, m_needs.shopDb, m_context.employeeId);
     m_finding = std::make_unique<BillFinding>(m_session, m_context, prompts,
-                                              BillListPick::inTableSearch(this, state, prompts, *state.shopDb),
+                                              BillListPick::inTableSearch(this, state, prompts, m_needs.shopDb),
                                               windowTitle());
     m_opening = std::make_unique<BillOpening>(m_session, m_context.shopDb, prompts, windowTitle());
     m_lineCommands = std::make_unique<BillLineCommands>(m_session, m_context, prompts, this, windowTitle());
@@ -145,6 +153,8 @@ void SalesScreenWindow::buildCommands()
             QAction *action = bar->addAction(item.caption);
             action->setShortcut(item.shortcut);
             action->setCheckable(item.checkable);
+            if (item.checkable)
+                m_checkable.append(item.command);
             addCommandAction(item.command, action);
         }
     }
@@ -163,12 +173,11 @@ void SalesScreenWindow::buildCommands()
     // the top bar's third and fourth buttons: Invoice and Receipt
     chooseLayoutOnRightClick(toolbar, buttons.at(2), BillLayout::AbbreviatedInvoice);
     chooseLayoutOnRightClick(toolbar, buttons.at(3), BillLayout::Receipt);
-    m_tillSettings = new TillSettingsMenu(m_state.settings(), m_devices, m_prompts, m_payments->printing(), m_commands, toolbar,
-                                          m_form->grid, this);
-    connect(m_tillSettings, &TillSettingsMenu::priceEditingChanged, this, &SalesScreenWindow::refreshCommands);
+    m_tillSettings = new TillSettingsMenu(m_needs, m_devices, m_prompts, m_payments->printing(), m_commands,
+                                          toolbar, m_form->grid, this);
 }
 
-void SalesScreenWindow::addCommandAction(SalesCommand command, QAction *action)
+void SalesScreenWindow::addCommandAction(Command command, QAction *action)
 {
     m_commands.add(command, action);
     connect(action, &QAction::triggered, this, [this, command] { run(command); });
@@ -181,10 +190,14 @@ void SalesScreenWindow::chooseLayoutOnRightClick(QToolBar *toolbar, QAction *but
     connect(buttonWidget, &QWidget::customContextMenuRequested, this, [this, layout] { m_payments->printing().chooseLayout(layout); });
 }
 
-void SalesScreenWindow::run(SalesCommand command)
+void SalesScreenWindow::run(Command command)
 {
-    if (TillSettingsMenu::runs(command))
-        return m_tillSettings->run(command);
+    if (!allows(command))
+        return;
+    if (TillSettingsMenu::runs(command)) {
+        m_tillSettings->run(command);
+        return refreshCommands();
+    }
     switch (command) {
     case NewBill:
         return openNewBill();
@@ -277,7 +290,7 @@ void SalesScreenWindow::connectGrid()
     grid->installEventFilter(this);
     connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
         if (column >= 1 && !m_closing)
-            m_state.settings().setNumber(Settings, widthKey(column), Twips::fromPixels(width));
+            m_needs.settings.setNumber(Settings, widthKey(column), Twips::fromPixels(width));
     });
     connect(grid, &QTableView::doubleClicked, this, &SalesScreenWindow::showPurchaseHistory);
 }
@@ -285,12 +298,12 @@ void SalesScreenWindow::connectGrid()
 void SalesScreenWindow::buildPanels()
 {
     m_customers = new CustomerChoice(
-        this, *m_state.shopDb, m_prompts,
-        CustomerListPick::inTableSearch(this, m_state, m_prompts, *m_state.shopDb, windowTitle()),
+        this, m_needs.shopDb, m_prompts,
+        CustomerListPick::inTableSearch(this, m_state, m_prompts, m_needs.shopDb, windowTitle()),
         [this] { return m_model->rowCount(); },
         [this](const CustomerRecord &customer, BillCustomer::ChosenFrom from) { return attachCustomer(customer, from); });
     connect(m_customers, &CustomerChoice::finished, this, &SalesScreenWindow::backToCodeBox);
-    m_serialPanel = new SerialNumberPanel(*m_state.shopDb, *m_state.workDb, m_prompts, this);
+    m_serialPanel = new SerialNumberPanel(m_needs.shopDb, m_needs.workDb, m_prompts, this);
     connect(m_serialPanel, &SerialNumberPanel::billChanged, this, [this] {
         m_session.markDirty();
         refreshCommands();
@@ -300,22 +313,18 @@ void SalesScreenWindow::buildPanels()
 
 bool SalesScreenWindow::start()
 {
-    m_savedDateStyle = m_state.config.dateStyle;
-    if (m_state.config.dateStyle == 0)
-        m_state.config.dateStyle = 1;
-    m_state.vatRate = 7;
     QString error;
     if (!m_session.start(&error)) {
         fail(error);
         return false;
     }
-    m_form->saleDate->setDate(m_state.workingDate());
-    m_form->dueDate->setDate(m_state.workingDate());
-    m_devices.salesScreenOpened();
+    m_form->saleDate->setDate(m_needs.workingDate());
+    m_form->dueDate->setDate(m_needs.workingDate());
+    m_devices.salesScreenOpened(m_needs.shop.nameE);
     m_tillSettings->start();
     setUpGridColumns();
-    m_form->applyFonts(m_state.displayFont);
-    statusBar()->setVisible(m_state.config.showCustomerCredit == 1);
+    m_form->applyFonts(m_needs.displayFont);
+    statusBar()->setVisible(m_needs.config.showCustomerCredit == 1);
     m_opening->checkLowBillNumbers([this] { return m_approve(this, 0, JobCode::TillSupervisorStep, Money()); });
     m_billCount = BillHousekeeping::billCount(m_context.shopDb);
     showBill();
@@ -324,15 +333,16 @@ bool SalesScreenWindow::start()
 
 void SalesScreenWindow::setUpGridColumns()
 {
-    m_model->setDecimals(m_state.config.qtyDecimals, m_state.config.priceDecimals);
+    m_model->setDecimals(m_needs.config.qtyDecimals, m_needs.config.priceDecimals);
     QTableView *grid = m_form->grid;
     QHeaderView *header = grid->horizontalHeader();
-    for (int column = 1; column < Count; ++column)
-        header->resizeSection(column, Twips::toPixels(m_state.settings().number(Settings, widthKey(column),
-                                                                                designWidth(column))));
-    grid->setColumnHidden(Discount, m_state.config.showDiscountColumn != 1);
-    grid->setColumnHidden(DiscSum, m_state.config.showDiscountColumn != 1);
-    grid->setColumnHidden(Model, m_state.config.showRemarkColumn != 1);
+    for (int column = 1; column < Count; ++column) {
+        const int twips = m_needs.settings.number(Settings, widthKey(column), designWidth(column));
+        header->resizeSection(column, Twips::toPixels(twips));
+    }
+    grid->setColumnHidden(Discount, m_needs.config.showDiscountColumn != 1);
+    grid->setColumnHidden(DiscSum, m_needs.config.showDiscountColumn != 1);
+    grid->setColumnHidden(Model, m_needs.config.showRemarkColumn != 1);
 }
 
 // ---- commands
@@ -348,12 +358,11 @@ void SalesScreenWindow::openBill()
 {
     m_notice->close();
     const std::optional<NewBillOutcome> outcome =
-        m_opening->openNext(m_state.workingDate(), m_tillSettings->defaultDiscountRate());
+        m_opening->openNext(m_needs.workingDate(), m_tillSettings->defaultDiscountRate());
     if (!outcome
         || (outcome->status != NewBillOutcome::Status::Opened && outcome->status != NewBillOutcome::Status::Reused))
         return;
     m_supervisorEdit = false;
-    m_state.vatRate = outcome->vatRate;
     if (outcome->status == NewBillOutcome::Status::Opened && m_billCount)
         ++*m_billCount;
     showBill();
@@ -431,7 +440,7 @@ void SalesScreenWindow::supervisorUnlock()
 void SalesScreenWindow::deleteLineAsked()
 {
     const int serialNo = currentSerial();
-    if (serialNo == 0 || !command(DeleteLine)->isEnabled() || !m_lineCommands->deleteAsked(serialNo))
+    if (serialNo == 0 || !m_lineCommands->deleteAsked(serialNo))
         return;
     refreshLines(serialNo);
     backToCodeBox();
@@ -441,7 +450,7 @@ void SalesScreenWindow::deleteLineAsked()
 void SalesScreenWindow::deleteGridLine()
 {
     const std::optional<BillLine> line = m_model->lineAt(m_form->grid->currentIndex().row());
-    if (!line || !command(DeleteLine)->isEnabled() || !m_lineCommands->deleteConfirmedByName(*line))
+    if (!line || !allows(DeleteLine) || !m_lineCommands->deleteConfirmedByName(*line))
         return;
     refreshLines(line->serialNo);
 }
@@ -451,8 +460,7 @@ void SalesScreenWindow::chooseSalesman()
     const TableSearchRequest request{9, windowTitle() + u"(รายชื่อพนักงานขาย)"_s,
                                      {SearchColumn{u"รหัส"_s, 1550, Qt::AlignCenter}, SearchColumn{u"ชื่อ / เลขทะเบียน"_s, 2250}}};
     const PickedValues picked =
-        TableSearch::pick(this, m_state, m_prompts, m_context.shopDb,
-                          u"SELECT EmployeeId, EmployeeName FROM Employees ORDER BY EmployeeId"_s, {}, request);
+        TableSearch::pick(this, m_state, m_prompts, m_context.shopDb, StaffList::pickStatement(), {}, request);
     if (picked.id == 0)
         return;
     m_session.setSaleman(picked.id);
@@ -475,7 +483,7 @@ void SalesScreenWindow::pay(PaymentWay way)
     }
     refreshLines();
     backToCodeBox();
-    if (result.settled() && m_state.autoNewBill)
+    if (result.settled() && m_needs.autoNewBill)
         openBill();
 }
 
@@ -496,7 +504,7 @@ BuyerOnScreen SalesScreenWindow::buyerOnScreen() const
 
 void SalesScreenWindow::holdBill()
 {
-    if (!HeldBillCommands::hold(m_session, m_context, m_state.workingDate(), m_prompts))
+    if (!HeldBillCommands::hold(m_session, m_context, m_needs.workingDate(), m_prompts))
         return;
     m_nextBillAllowed = true;
     refreshLines();
@@ -571,7 +579,7 @@ void SalesScreenWindow::toggleSerialPanel()
 void SalesScreenWindow::codeEntered()
 {
     QLineEdit *code = m_form->code;
-    if (code->isReadOnly() || code->text().trimmed().isEmpty())
+    if (!takesEntry() || code->text().trimmed().isEmpty())
         return;
     m_notice->close();
     m_payments->closeChangeWindow();
@@ -627,7 +635,7 @@ void SalesScreenWindow::showBill()
     }
     m_form->invNo->clear();
     if (m_session.hasBill()) {
-        QString number = formatDocNumber(header.refferenceId, m_state.workingDate(), 14, m_state.config);
+        QString number = formatDocNumber(header.refferenceId, m_needs.workingDate(), 14, m_needs.config);
         if (m_billCount)
             number += u"  [of "_s + QString::number(*m_billCount) + u"]"_s;
         m_form->invNo->setText(number);
@@ -653,8 +661,8 @@ void SalesScreenWindow::showSalesman(qint64 employeeId)
 // bill (a bill's cashier and its salesman are mostly the same).
 QString SalesScreenWindow::employeeName(qint64 employeeId)
 {
-    if (employeeId == m_state.employee.id)
-        return m_state.employee.name;
+    if (employeeId == m_needs.employee.id)
+        return m_needs.employee.name;
     if (m_lastEmployeeName.first != employeeId)
         m_lastEmployeeName = {employeeId, ShopLookups::employeeNameOf(m_context.shopDb, employeeId)};
     return m_lastEmployeeName.second;
@@ -739,10 +747,10 @@ void SalesScreenWindow::refreshLines(int serialNo)
     refreshCommands();
 }
 
-SalesScreenState SalesScreenWindow::screenState() const
+SalesScreenRules::State SalesScreenWindow::currentState() const
 {
     const BillHeader &header = m_session.header();
-    SalesScreenState state;
+    SalesScreenRules::State state;
     state.billShown = m_session.hasBill();
     state.billOpen = m_session.isBillOpen();
     state.hasLines = m_model->rowCount() > 0;
@@ -752,19 +760,35 @@ SalesScreenState SalesScreenWindow::screenState() const
     state.nextBillAllowed = m_nextBillAllowed;
     state.supervisorEdit = m_supervisorEdit;
     state.searchUnlocked = m_searchUnlocked;
-    state.supervisor = m_state.employee.right == SupervisorLevel;
-    state.maintenanceLogin = m_state.employee.usedMaintenanceCode;
-    state.drawerOpenAnyTime = m_state.config.drawerOpenAnyTime == 1;
+    state.supervisor = m_needs.employee.right == SupervisorLevel;
+    state.maintenanceLogin = m_needs.employee.usedMaintenanceCode;
+    state.drawerOpenAnyTime = m_needs.config.drawerOpenAnyTime == 1;
     state.customerRegister = static_cast<bool>(m_openCustomerRegister);
+    m_tillSettings->fillState(state);
     return state;
+}
+
+bool SalesScreenWindow::allows(Command command) const
+{
+    return SalesScreenRules::rules(currentState()).isEnabled(command);
+}
+
+bool SalesScreenWindow::takesEntry() const
+{
+    return SalesScreenRules::boxAccess(currentState()).entry;
 }
 
 void SalesScreenWindow::refreshCommands()
 {
-    const SalesScreenState state = screenState();
-    m_commands.apply(SalesCommandRules::states(state));
+    const SalesScreenRules::State state = currentState();
+    m_commands.apply(SalesScreenRules::rules(state));
+    const QList<Command> checked = SalesScreenRules::checkedCommands(state);
+    for (Command command : m_checkable) {
+        for (QAction *action : m_commands.actions(command))
+            action->setChecked(checked.contains(command));
+    }
     m_form->showLineCount(m_model->rowCount(), m_employeeNote);
-    m_form->applyAccess(state);
+    m_form->applyAccess(SalesScreenRules::boxAccess(state));
     applyPriceLock();
 }
 
@@ -798,14 +822,14 @@ void SalesScreenWindow::showRefusal(const Refusal &refusal)
 bool SalesScreenWindow::eventFilter(QObject *watched, QEvent *event)
 {
     SalesScreenForm &form = *m_form;
-    if (watched == form.qty && event->type() == QEvent::MouseButtonPress && !form.code->isReadOnly()) {
+    if (watched == form.qty && event->type() == QEvent::MouseButtonPress && takesEntry()) {
         form.code->clear();
         m_keypad->move(width() - m_keypad->sizeHint().width(), 0);
         m_keypad->show();
         m_keypad->raise();
         return true;
     }
-    if (watched == form.code && event->type() == QEvent::MouseButtonDblClick && !form.code->isReadOnly()) {
+    if (watched == form.code && event->type() == QEvent::MouseButtonDblClick && takesEntry()) {
         form.code->setText(u"."_s);
         codeEntered();
         return true;
@@ -844,7 +868,6 @@ void SalesScreenWindow::closeEvent(QCloseEvent *event)
     QString error;
     if (!m_session.closeScreen(&error))
         FailureLog::record(u"Clearing away bills as the sales screen closes"_s, error);
-    m_state.config.dateStyle = m_savedDateStyle;
     event->accept();
     Q_EMIT closed();
 }

@@ -6,14 +6,14 @@
 #include "till/bill_customer.h"
 #include "till/bill_session.h"
 #include "till/customer_record.h"
-#include "till/sales_command.h"
 #include "till/sales_context.h"
-#include "till/sales_screen_state.h"
+#include "till/sales_screen_rules.h"
 #include "till/ui/bill_list_pick.h"
 #include "till/ui/bill_printing.h"
 #include "till/ui/customer_list_pick.h"
-#include "till/ui/held_bill_commands.h"
+#include "till/ui/held_bill_pick.h"
 #include "till/ui/sales_payment_commands.h"
+#include "till/ui/sales_screen_needs.h"
 #include "widgets/command_actions.h"
 #include "widgets/dialog_runner.h"
 
@@ -28,30 +28,33 @@ class BillGridModel;
 class BillLineCommands;
 class BillOpening;
 class CustomerChoice;
-class DeviceCommands;
 class NumberKeypad;
 class Prompts;
 class SalesScreenForm;
 class SerialNumberPanel;
 class StockNoticeWindow;
+class TillDevices;
 class TillSettingsMenu;
 class QLineEdit;
 struct AppState;
 
 // frmRIDEvi23T: the sales screen, the cashier's window. It wires its commands, its form and
-// its panels to the bill on screen (BillSession); which commands are enabled comes from
-// SalesCommandRules over screenState(). Closing it shows the main menu again (closed()).
+// its panels to the bill on screen (BillSession); which commands are enabled, shown and ticked
+// comes from SalesScreenRules over currentState(). Closing it shows the main menu again (closed()).
 class SalesScreenWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    using Command = SalesScreenRules::Command;
+
     // Asks a supervisor to approve step jobCode on document documentNo; true when granted.
     using ApprovalRequest = std::function<bool(QWidget *parent, qint64 documentNo, int jobCode, Money amount)>;
 
-    // state, prompts and devices must outlive the window.
-    SalesScreenWindow(AppState &state, Prompts &prompts, DeviceCommands &devices, ApprovalRequest approve,
-                      QWidget *parent = nullptr);
+    // prompts, devices and state must outlive the window. state is for the search and pick
+    // windows only, which still take the whole of it.
+    SalesScreenWindow(SalesScreenNeeds needs, Prompts &prompts, TillDevices &devices, ApprovalRequest approve,
+                      AppState &state, QWidget *parent = nullptr);
     ~SalesScreenWindow() override;
 
     // The opening steps; false when the work database's lines cannot be emptied (shown).
@@ -59,10 +62,10 @@ public:
 
     BillSession &session() { return m_session; }
     // The menu item of command (or its toolbar button when it has no menu item).
-    QAction *command(SalesCommand command) const { return m_commands.action(command); }
+    QAction *command(Command command) const { return m_commands.action(command); }
     // The menu item and toolbar buttons of command.
-    QList<QAction *> commandActions(SalesCommand command) const { return m_commands.actions(command); }
-    SalesScreenState screenState() const;
+    QList<QAction *> commandActions(Command command) const { return m_commands.actions(command); }
+    SalesScreenRules::State currentState() const;
     int rowHeightTwips() const;
 
     // Attaches a customer to the bill on screen (member panel, customer lists) and shows
@@ -88,13 +91,16 @@ protected:
 
 private:
     void buildCommands();
-    void addCommandAction(SalesCommand command, QAction *action);
+    void addCommandAction(Command command, QAction *action);
     void chooseLayoutOnRightClick(QToolBar *toolbar, QAction *button, BillLayout layout);
     void connectForm();
     void connectGrid();
     void buildPanels();
     void setUpGridColumns();
-    void run(SalesCommand command);
+    void run(Command command);
+    bool allows(Command command) const;
+    // The code box takes codes: the bill on screen may change.
+    bool takesEntry() const;
 
     // commands
     void openNewBill();
@@ -146,13 +152,16 @@ private:
     bool saveBill();
     int currentSerial() const;
 
+    SalesScreenNeeds m_needs;
     AppState &m_state;
     Prompts &m_prompts;
-    DeviceCommands &m_devices;
+    TillDevices &m_devices;
     ApprovalRequest m_approve;
     SalesContext m_context;
     BillSession m_session;
-    CommandActions<SalesCommand> m_commands;
+    CommandActions<Command> m_commands;
+    // The commands whose menu items carry a check mark.
+    QList<Command> m_checkable;
     BillGridModel *m_model = nullptr;
     std::unique_ptr<SalesScreenForm> m_form;
     TillSettingsMenu *m_tillSettings = nullptr;
@@ -178,7 +187,6 @@ private:
     bool m_closing = false;
     // Bills in the shop: counted when the screen opens, then one more for each bill it opens.
     std::optional<qint64> m_billCount;
-    int m_savedDateStyle = 0;
     QString m_employeeNote;
     // The employee name looked up for the bill on screen, by employee id.
     std::pair<qint64, QString> m_lastEmployeeName;

@@ -6,7 +6,7 @@
 #include "session/display_font.h"
 #include "till/bill_header.h"
 #include "till/customer_record.h"
-#include "till/sales_screen_state.h"
+#include "till/sales_screen_rules.h"
 #include "widgets/thai_date_edit.h"
 
 #include <QGridLayout>
@@ -279,15 +279,15 @@ void SalesScreenForm::showLineCount(int lines, const QString &employeeNote)
     m_gridCaption->setText(QString::number(lines) + u" Items "_s + employeeNote);
 }
 
-void SalesScreenForm::applyAccess(const SalesScreenState &state)
+void SalesScreenForm::applyAccess(const SalesScreenRules::BoxAccess &access)
 {
-    code->setReadOnly(!state.mayWork());
-    saleDate->setEnabled(state.supervisorEdit || state.supervisor);
-    field(VatRateBox)->setReadOnly(!state.supervisorEdit);
+    code->setReadOnly(!access.entry);
+    saleDate->setEnabled(access.saleDate);
+    field(VatRateBox)->setReadOnly(!access.vatRate);
     for (int index : {6, 9})
-        field(index)->setReadOnly(!state.mayWork());
-    customerName->setReadOnly(!state.mayWork());
-    cardPanel->setVisible(state.supervisorEdit);
+        field(index)->setReadOnly(!access.entry);
+    customerName->setReadOnly(!access.entry);
+    cardPanel->setVisible(access.cardPanel);
 }
 
 void SalesScreenForm::toggleDueDate()

@@ -18,7 +18,10 @@ struct BillTotals;
 struct CustomerCredit;
 struct CustomerRecord;
 struct DisplayFont;
-struct SalesScreenState;
+
+namespace SalesScreenRules {
+struct BoxAccess;
+} // namespace SalesScreenRules
 
 // The sales screen's form: the boxes on its two toolbars, the header, the bill grid, the
 // totals, the card panel and the status bar, and how bill data is written into them. The
@@ -48,8 +51,8 @@ public:
     void showCustomer(const CustomerRecord &customer);
     void showCredit(const CustomerCredit &credit);
     void showLineCount(int lines, const QString &employeeNote);
-    // Locks the boxes a bill in this state may not change.
-    void applyAccess(const SalesScreenState &state);
+    // Locks the boxes the bill on screen may not change.
+    void applyAccess(const SalesScreenRules::BoxAccess &access);
     void toggleDueDate();
     // Up and Down walk from the buyer name to the second customer box and on to the code box;
     // true when key moved the focus from box.

@@ -1,24 +1,23 @@
 #pragma once
 
 #include "till/ui/bank_directory.h"
+#include "till/ui/bank_list_pick.h"
 
-struct AppState;
 class Database;
 class Prompts;
-class QWidget;
 
-// The shop's banks (ItemFile list 3): looked up by code, listed in the table search window.
+// The shop's banks (ItemFile list 3): looked up by code, listed through the bank list picker.
 class ShopBankDirectory : public BankDirectory
 {
 public:
-    ShopBankDirectory(Database &shopDb, AppState &state, Prompts &prompts, QWidget *parent);
+    // shopDb and prompts are borrowed.
+    ShopBankDirectory(Database &shopDb, Prompts &prompts, BankListPicker pickBank);
 
     std::optional<Bank> find(const QString &codeText) override;
     std::optional<Bank> choose(PaymentWay way) override;
 
 private:
     Database &m_db;
-    AppState &m_state;
     Prompts &m_prompts;
-    QWidget *m_parent;
+    BankListPicker m_pickBank;
 };

@@ -3,8 +3,9 @@
 #include "core/settings_store.h"
 #include "devices/cash_drawer.h"
 #include "devices/customer_display.h"
-#include "devices/ui/device_commands.h"
+#include "devices/till_devices.h"
 #include "till/ui/bill_printing.h"
+#include "till/ui/sales_screen_needs.h"
 #include "widgets/prompts.h"
 #include "widgets/twips.h"
 
@@ -13,7 +14,7 @@
 #include <QToolBar>
 
 using namespace Qt::StringLiterals;
-using enum SalesCommand;
+using enum SalesScreenRules::Command;
 
 namespace {
 
@@ -24,11 +25,12 @@ constexpr int FewestLinesPerPage = 5;
 
 } // namespace
 
-TillSettingsMenu::TillSettingsMenu(SettingsStore &settings, DeviceCommands &devices, Prompts &prompts,
-                                   BillPrinting &printing, const CommandActions<SalesCommand> &actions,
+TillSettingsMenu::TillSettingsMenu(const SalesScreenNeeds &needs, TillDevices &devices, Prompts &prompts,
+                                   BillPrinting &printing, const CommandActions<Command> &actions,
                                    QToolBar *toolbar, QTableView *grid, QWidget *parent)
     : QObject(parent)
-    , m_settings(settings)
+    , m_settings(needs.settings)
+    , m_deviceSettings(needs.deviceSettings)
     , m_devices(devices)
     , m_prompts(prompts)
     , m_printing(printing)
@@ -42,18 +44,16 @@ TillSettingsMenu::TillSettingsMenu(SettingsStore &settings, DeviceCommands &devi
 void TillSettingsMenu::start()
 {
     showPerPage(m_settings.number(Settings, u"PerPage"_s, 15));
-    setChecked(ShowToolbar, m_settings.number(Settings, u"FToolbar"_s, 1) == 1);
-    m_toolbar->setVisible(isChecked(ShowToolbar));
-    setChecked(PrintTwoCopies, m_settings.flag(Settings, u"Bill2C"_s, false));
-    setChecked(PriceEditing, m_settings.number(Settings, u"FrontEdit"_s, 1) == 1);
-    setChecked(PrintWhenPaid, m_settings.number(Settings, u"PrintTime"_s, 1) == 1);
-    setChecked(DisplayOn, m_devices.display().isOn());
-    showDrawerChecks();
+    m_showToolbar = m_settings.number(Settings, u"FToolbar"_s, 1) == 1;
+    m_toolbar->setVisible(m_showToolbar);
+    m_printTwoCopies = m_settings.flag(Settings, u"Bill2C"_s, false);
+    m_priceEditing = m_settings.number(Settings, u"FrontEdit"_s, 1) == 1;
+    m_printWhenPaid = m_settings.number(Settings, u"PrintTime"_s, 1) == 1;
     m_rowHeightTwips = std::max(23 * m_grid->font().pointSize(), MinimumRowHeight);
     applyRowHeight();
 }
 
-bool TillSettingsMenu::runs(SalesCommand command)
+bool TillSettingsMenu::runs(Command command)
 {
     switch (command) {
     case CopyPrinter:
@@ -79,7 +79,7 @@ bool TillSettingsMenu::runs(SalesCommand command)
     }
 }
 
-void TillSettingsMenu::run(SalesCommand command)
+void TillSettingsMenu::run(Command command)
 {
     switch (command) {
     case CopyPrinter:
@@ -87,37 +87,31 @@ void TillSettingsMenu::run(SalesCommand command)
     case DefaultDiscount:
         return setDefaultDiscount();
     case DrawerPort:
-        m_devices.editDrawerSettings(m_parent);
-        return;
+        return editDeviceSettings(m_deviceSettings.drawer);
     case DrawerMode1:
-        return setDrawerMode(1);
+        return m_devices.drawer().setMode(DrawerMode::DoNotOpen);
     case DrawerMode2:
-        return setDrawerMode(2);
+        return m_devices.drawer().setMode(DrawerMode::OpenOnPayment);
     case DrawerMode3:
-        return setDrawerMode(3);
+        return m_devices.drawer().setMode(DrawerMode::PrinterDirect);
     case DrawerMode4:
-        return setDrawerMode(4);
+        return m_devices.drawer().setMode(DrawerMode::PrinterViaForm);
     case OpenDrawer:
         return m_devices.drawer().openNow();
     case ReceiptPrinter:
         return chooseReceiptPrinter();
     case PrintWhenPaid:
-        m_settings.setNumber(Settings, u"PrintTime"_s, isChecked(PrintWhenPaid) ? 1 : 0);
-        return;
+        return togglePrintWhenPaid();
     case PrintTwoCopies:
-        m_settings.setText(Settings, u"Bill2C"_s, isChecked(PrintTwoCopies) ? u"True"_s : u"False"_s);
-        return;
+        return togglePrintTwoCopies();
     case DisplayPort:
-        m_devices.editDisplaySettings(m_parent);
-        return;
+        return editDeviceSettings(m_deviceSettings.display);
     case DisplayOn:
-        return m_devices.switchDisplay(isChecked(DisplayOn));
+        return m_devices.switchDisplay(!m_devices.display().isOn());
     case PriceEditing:
-        m_settings.setNumber(Settings, u"FrontEdit"_s, isChecked(PriceEditing) ? 1 : 0);
-        Q_EMIT priceEditingChanged();
-        return;
+        return togglePriceEditing();
     case ShowToolbar:
-        return showToolbar();
+        return toggleToolbar();
     case LinesPerPage:
         return setPerPage();
     case RowHeight:
@@ -127,16 +121,14 @@ void TillSettingsMenu::run(SalesCommand command)
     }
 }
 
-bool TillSettingsMenu::isChecked(SalesCommand command) const
+void TillSettingsMenu::fillState(SalesScreenRules::State &state) const
 {
-    const QAction *action = m_actions.action(command);
-    return action && action->isChecked();
-}
-
-void TillSettingsMenu::setChecked(SalesCommand command, bool on)
-{
-    if (QAction *action = m_actions.action(command))
-        action->setChecked(on);
+    state.drawerMode = int(m_devices.drawer().mode());
+    state.displayOn = m_devices.display().isOn();
+    state.printWhenPaid = m_printWhenPaid;
+    state.printTwoCopies = m_printTwoCopies;
+    state.priceEditing = m_priceEditing;
+    state.showToolbar = m_showToolbar;
 }
 
 void TillSettingsMenu::setDefaultDiscount()
@@ -148,18 +140,28 @@ void TillSettingsMenu::setDefaultDiscount()
     m_defaultDiscountRate = Money::fromString(answer->trimmed()).value_or(Money());
 }
 
-void TillSettingsMenu::setDrawerMode(int mode)
+void TillSettingsMenu::editDeviceSettings(const DeviceSettingsEditors::Editor &edit)
 {
-    m_devices.drawer().setMode(DrawerMode(mode));
-    showDrawerChecks();
+    if (edit)
+        edit(m_parent);
 }
 
-void TillSettingsMenu::showDrawerChecks()
+void TillSettingsMenu::togglePrintWhenPaid()
 {
-    const int mode = int(m_devices.drawer().mode());
-    const SalesCommand doors[] = {DrawerMode1, DrawerMode2, DrawerMode3, DrawerMode4};
-    for (int door = 1; door <= 4; ++door)
-        setChecked(doors[door - 1], door == mode);
+    m_printWhenPaid = !m_printWhenPaid;
+    m_settings.setNumber(Settings, u"PrintTime"_s, m_printWhenPaid ? 1 : 0);
+}
+
+void TillSettingsMenu::togglePrintTwoCopies()
+{
+    m_printTwoCopies = !m_printTwoCopies;
+    m_settings.setText(Settings, u"Bill2C"_s, m_printTwoCopies ? u"True"_s : u"False"_s);
+}
+
+void TillSettingsMenu::togglePriceEditing()
+{
+    m_priceEditing = !m_priceEditing;
+    m_settings.setNumber(Settings, u"FrontEdit"_s, m_priceEditing ? 1 : 0);
 }
 
 void TillSettingsMenu::chooseReceiptPrinter()
@@ -187,11 +189,11 @@ void TillSettingsMenu::chooseCopyPrinter()
                       u"ท่านเลือก ....\n"_s + *printer + u"\nสำหรับพิมพ์สำเนาเอกสาร"_s);
 }
 
-void TillSettingsMenu::showToolbar()
+void TillSettingsMenu::toggleToolbar()
 {
-    const bool on = isChecked(ShowToolbar);
-    m_settings.setNumber(Settings, u"FToolbar"_s, on ? 1 : 0);
-    m_toolbar->setVisible(on);
+    m_showToolbar = !m_showToolbar;
+    m_settings.setNumber(Settings, u"FToolbar"_s, m_showToolbar ? 1 : 0);
+    m_toolbar->setVisible(m_showToolbar);
 }
 
 void TillSettingsMenu::setPerPage()

@@ -3,7 +3,7 @@
 #include "customers/ui/customer_register_form.h"
 #include "customers/ui/customer_register_window.h"
 #include "data/database.h"
-#include "devices/ui/device_commands.h"
+#include "devices/till_devices.h"
 #include "tests/till/ui/dialog_controls.h"
 #include "tests/till/ui/till_fixture.h"
 #include "till/ui/cash_box.h"
@@ -146,8 +146,8 @@ void TestCustomerRegisterWindow::memberAddedAtTheTillBuysOnCreditAndIsSettled()
                                 "VALUES (?, 'น้ำปลา', 'ขวด', 40, 53.5, 100, 1, 1, 2)"_s,
                                 {FishSauce}));
     ScriptedPrompts prompts;
-    DeviceCommands devices(fixture.state, prompts, u"true"_s);
-    SalesScreenWindow till(fixture.state, prompts, devices, noApproval);
+    TillDevices devices(fixture.state.settings(), u"true"_s);
+    SalesScreenWindow till(salesScreenNeedsOf(fixture.state), prompts, devices, noApproval, fixture.state);
     till.setReportRunner([](const QString &, PrintRun::Target, const QString &, QString *) { return true; });
     int registerOpened = 0;
     till.setCustomerRegisterOpener([&](QWidget *) {
@@ -169,9 +169,9 @@ void TestCustomerRegisterWindow::memberAddedAtTheTillBuysOnCreditAndIsSettled()
         customers.window.close();
     });
     QVERIFY(till.start());
-    till.command(SalesCommand::NewBill)->trigger();
-    QVERIFY(till.command(SalesCommand::NewCustomer)->isEnabled());
-    till.command(SalesCommand::NewCustomer)->trigger();
+    till.command(SalesScreenRules::Command::NewBill)->trigger();
+    QVERIFY(till.command(SalesScreenRules::Command::NewCustomer)->isEnabled());
+    till.command(SalesScreenRules::Command::NewCustomer)->trigger();
     QCOMPARE(registerOpened, 1);
     QCOMPARE(till.session().header().customerId, NewMember);
     auto saved = fixture.shop().query(
@@ -190,7 +190,7 @@ void TestCustomerRegisterWindow::memberAddedAtTheTillBuysOnCreditAndIsSettled()
     const qint64 bill = till.session().header().refferenceId;
     // a cashier may not add another customer to a bill with lines
     prompts.clear();
-    till.command(SalesCommand::NewCustomer)->trigger();
+    till.command(SalesScreenRules::Command::NewCustomer)->trigger();
     QCOMPARE(prompts.shown().size(), 1);
     QCOMPARE(prompts.shown().constFirst().title, u"ห้ามเปลี่ยนลูกค้า / สมาชิก"_s);
     QCOMPARE(registerOpened, 1);
@@ -198,7 +198,7 @@ void TestCustomerRegisterWindow::memberAddedAtTheTillBuysOnCreditAndIsSettled()
         DialogControls::click(dialog, u"cmdOK"_s);
         return dialog.result() == QDialog::Accepted;
     });
-    till.command(SalesCommand::PayCash)->trigger();
+    till.command(SalesScreenRules::Command::PayCash)->trigger();
     QCOMPARE(creditOf(fixture.shop(), NewMember), (std::pair{baht(107), baht(4893)}));
 
     Register owner(fixture, prompts);

@@ -1,11 +1,11 @@
 #include "devices/cash_drawer.h"
 #include "devices/customer_display.h"
 #include "devices/serial_link.h"
+#include "devices/till_devices.h"
 #include "devices/ui/device_commands.h"
 #include "devices/ui/display_settings_window.h"
 #include "devices/ui/drawer_settings_window.h"
 #include "devices/windows874.h"
-#include "session/app_state.h"
 #include "tests/devices/pseudo_terminal.h"
 #include "tests/devices/temp_failure_log.h"
 #include "tests/devices/temp_settings.h"
@@ -22,29 +22,36 @@ namespace {
 
 const QString Properties = SettingsStore::PropertiesSection;
 const QString Shop = u"Ombra Shop"_s;
+const QString AppTitle = u"POS OMBRA2023 for LAN"_s;
 const QByteArray Welcome = "\x1b@  WELCOME TO ... \x1b" "DOmbra Shop";
-const QByteArray Closed = "\x1b@** THIS IS CLOSED **\x1b" "DNEXT STATION, PLEASE";
 
-std::unique_ptr<AppState> stateWith(std::unique_ptr<SettingsStore> store)
+// The till's devices over a settings store and the settings windows' commands over them.
+struct Till
 {
-    auto state = std::make_unique<AppState>(std::move(store));
-    state->shop.nameE = Shop;
-    return state;
-}
+    explicit Till(std::unique_ptr<SettingsStore> store)
+        : settings(std::move(store))
+    {
+    }
+
+    std::unique_ptr<SettingsStore> settings;
+    ScriptedPrompts prompts;
+    TillDevices devices{*settings};
+    DeviceCommands commands{devices, prompts, AppTitle};
+};
 
 bool isDisplay(const QString &device)
 {
     return device == u"display"_s;
 }
 
-std::unique_ptr<DeviceSettingsWindow> settingsWindow(DeviceCommands &devices, const QString &device)
+std::unique_ptr<DeviceSettingsWindow> settingsWindow(DeviceCommands &commands, const QString &device)
 {
     if (isDisplay(device))
-        return devices.displaySettingsWindow(nullptr);
-    return devices.drawerSettingsWindow(nullptr);
+        return commands.displaySettingsWindow(nullptr);
+    return commands.drawerSettingsWindow(nullptr);
 }
 
-SerialLink &portOf(DeviceCommands &devices, const QString &device)
+SerialLink &portOf(TillDevices &devices, const QString &device)
 {
     return isDisplay(device) ? devices.display().port() : devices.drawer().port();
 }
@@ -74,7 +81,6 @@ private Q_SLOTS:
     void drawerOkTakesTextUnlessEmpty_data();
     void drawerOkTakesTextUnlessEmpty();
     void portChangeWhileOnSilencesDisplay();
-    void salesScreenStartsFromStoredChoices();
 
 private:
     TempSettings m_settings;
@@ -88,10 +94,8 @@ void TestDeviceCommands::init()
 
 void TestDeviceCommands::displayOkStoresChoices()
 {
-    auto state = stateWith(m_settings.fresh());
-    ScriptedPrompts prompts;
-    DeviceCommands devices(*state, prompts);
-    auto window = devices.displaySettingsWindow(nullptr);
+    Till till(m_settings.fresh());
+    auto window = till.commands.displaySettingsWindow(nullptr);
     choose(*window, u"cboPort"_s, u"Com3"_s);
     choose(*window, u"cboSpeed"_s, u"4800"_s);
     choose(*window, u"cboParity"_s, u"Odd"_s);
@@ -106,7 +110,7 @@ void TestDeviceCommands::displayOkStoresChoices()
     window->accept();
 
     QCOMPARE(window->result(), int(QDialog::Accepted));
-    QVERIFY(prompts.shown().isEmpty());
+    QVERIFY(till.prompts.shown().isEmpty());
     const QList<std::pair<QString, QString>> stored = {
         {u"CommPort2"_s, u"3"_s},
         {u"Settings2"_s, u"4800,O,7,2"_s},
@@ -118,18 +122,16 @@ void TestDeviceCommands::displayOkStoresChoices()
         {u"DSPStand"_s, DisplaySettings::DefaultStandbyText},
     };
     for (const auto &[key, value] : stored)
-        QCOMPARE(state->settings().text(Properties, key), value);
-    QCOMPARE(devices.display().port().portNumber(), 3);
-    QCOMPARE(devices.display().port().flowControl(), 1);
-    QCOMPARE(devices.display().settings().thankText, u"ขอบคุณที่มาอุดหนุน"_s);
+        QCOMPARE(till.settings->text(Properties, key), value);
+    QCOMPARE(till.devices.display().port().portNumber(), 3);
+    QCOMPARE(till.devices.display().port().flowControl(), 1);
+    QCOMPARE(till.devices.display().settings().thankText, u"ขอบคุณที่มาอุดหนุน"_s);
 }
 
 void TestDeviceCommands::cancelStoresNothing()
 {
-    auto state = stateWith(m_settings.fresh());
-    ScriptedPrompts prompts;
-    DeviceCommands devices(*state, prompts);
-    auto window = devices.displaySettingsWindow(nullptr);
+    Till till(m_settings.fresh());
+    auto window = till.commands.displaySettingsWindow(nullptr);
     choose(*window, u"cboPort"_s, u"Com4"_s);
     button(*window, u"optItem_1"_s)->click();
     button(*window, u"optCom_1"_s)->click();
@@ -140,31 +142,29 @@ void TestDeviceCommands::cancelStoresNothing()
     const QStringList keys = {u"CommPort2"_s, u"Settings2"_s, u"Handshaking"_s, u"Echo"_s,
                               u"ItemDSP"_s,   u"cCommand"_s,  u"DSPThank"_s,    u"DSPStand"_s};
     for (const QString &key : keys)
-        QCOMPARE(state->settings().text(Properties, key), QString());
-    QCOMPARE(devices.display().port().portNumber(), DisplaySettings::DefaultPort);
-    QCOMPARE(devices.display().settings().thankText, DisplaySettings::DefaultThankText);
+        QCOMPARE(till.settings->text(Properties, key), QString());
+    QCOMPARE(till.devices.display().port().portNumber(), DisplaySettings::DefaultPort);
+    QCOMPARE(till.devices.display().settings().thankText, DisplaySettings::DefaultThankText);
     // What to show and the command set were taken when clicked.
-    QCOMPARE(devices.display().settings().itemField, DisplayItemField::ProductName);
-    QCOMPARE(devices.display().settings().commandSet, DisplayCommandSet::Epson);
+    QCOMPARE(till.devices.display().settings().itemField, DisplayItemField::ProductName);
+    QCOMPARE(till.devices.display().settings().commandSet, DisplayCommandSet::Epson);
 }
 
 void TestDeviceCommands::drawerCancelStoresNothing()
 {
-    auto state = stateWith(m_settings.fresh());
-    ScriptedPrompts prompts;
-    DeviceCommands devices(*state, prompts);
-    auto window = devices.drawerSettingsWindow(nullptr);
+    Till till(m_settings.fresh());
+    auto window = till.commands.drawerSettingsWindow(nullptr);
     choose(*window, u"cboPort"_s, u"Com5"_s);
     choose(*window, u"cboSpeed"_s, u"2400"_s);
     box(*window, u"txtControl"_s)->setText(u"ZZ"_s);
     window->reject();
 
     for (const QString &key : {u"CommPort"_s, u"Settings"_s, u"Handshaking"_s, u"Echo"_s})
-        QCOMPARE(state->settings().text(Properties, key), QString());
-    QCOMPARE(state->settings().text(SettingsStore::SettingsSection, u"DrawControl"_s), QString());
-    QCOMPARE(devices.drawer().settings().controlText, u"0"_s);
-    QCOMPARE(devices.drawer().port().portNumber(), DrawerSettings::DefaultPort);
-    QCOMPARE(devices.drawer().port().lineParameters(), u"9600,N,8,1"_s);
+        QCOMPARE(till.settings->text(Properties, key), QString());
+    QCOMPARE(till.settings->text(SettingsStore::SettingsSection, u"DrawControl"_s), QString());
+    QCOMPARE(till.devices.drawer().settings().controlText, u"0"_s);
+    QCOMPARE(till.devices.drawer().port().portNumber(), DrawerSettings::DefaultPort);
+    QCOMPARE(till.devices.drawer().port().lineParameters(), u"9600,N,8,1"_s);
 }
 
 void TestDeviceCommands::refusedPortShowsSerialMessage_data()
@@ -189,29 +189,27 @@ void TestDeviceCommands::refusedPortShowsSerialMessage()
     QFETCH(QString, entry);
     QFETCH(QString, message);
 
-    auto state = stateWith(m_settings.fresh());
-    ScriptedPrompts prompts;
-    DeviceCommands devices(*state, prompts);
-    const int portBefore = portOf(devices, device).portNumber();
-    auto window = settingsWindow(devices, device);
-    prompts.clear();
+    Till till(m_settings.fresh());
+    const int portBefore = portOf(till.devices, device).portNumber();
+    auto window = settingsWindow(till.commands, device);
+    till.prompts.clear();
     choose(*window, u"cboPort"_s, u"Com9"_s);
     choose(*window, list, entry);
     window->show();
     QTest::mouseClick(button(*window, u"cmdOK"_s), Qt::LeftButton);
 
     QVERIFY(window->isVisible());
-    QCOMPARE(prompts.shown().size(), 1);
-    const ShownPrompt &shown = prompts.shown().first();
+    QCOMPARE(till.prompts.shown().size(), 1);
+    const ShownPrompt &shown = till.prompts.shown().first();
     QCOMPARE(shown.kind, ShownPrompt::Kind::Message);
     QCOMPARE(shown.icon, Prompts::Icon::Warning);
-    QCOMPARE(shown.title, state->appTitle);
+    QCOMPARE(shown.title, AppTitle);
     QCOMPARE(shown.text, message);
     const QStringList untouched = portKeys(device) + QStringList{u"Handshaking"_s, u"Echo"_s};
     for (const QString &key : untouched)
-        QCOMPARE(state->settings().text(Properties, key), QString());
-    QCOMPARE(portOf(devices, device).portNumber(), portBefore);
-    QCOMPARE(portOf(devices, device).lineParameters(), u"9600,N,8,1"_s);
+        QCOMPARE(till.settings->text(Properties, key), QString());
+    QCOMPARE(portOf(till.devices, device).portNumber(), portBefore);
+    QCOMPARE(portOf(till.devices, device).lineParameters(), u"9600,N,8,1"_s);
 }
 
 void TestDeviceCommands::reopenedWindowSelectsSavedParity_data()
@@ -231,33 +229,30 @@ void TestDeviceCommands::reopenedWindowSelectsSavedParity()
     QFETCH(QString, parity);
     QFETCH(QString, stored);
 
-    auto state = stateWith(m_settings.fresh());
-    ScriptedPrompts prompts;
-    DeviceCommands devices(*state, prompts);
-    auto first = settingsWindow(devices, device);
+    Till till(m_settings.fresh());
+    auto first = settingsWindow(till.commands, device);
     choose(*first, u"cboParity"_s, parity);
     first->accept();
     QCOMPARE(first->result(), int(QDialog::Accepted));
-    QCOMPARE(state->settings().text(Properties, portKeys(device).last()), stored);
+    QCOMPARE(till.settings->text(Properties, portKeys(device).last()), stored);
 
-    const auto second = settingsWindow(devices, device);
+    const auto second = settingsWindow(till.commands, device);
     QCOMPARE(list(*second, u"cboParity"_s)->currentText(), parity);
 }
 
 void TestDeviceCommands::drawerWindowShowsLineParametersFirst()
 {
-    auto state = stateWith(m_settings.fresh());
-    state->settings().setText(Properties, u"Settings"_s, u"4800,e,7,1"_s);
-    ScriptedPrompts prompts;
-    DeviceCommands devices(*state, prompts);
+    auto store = m_settings.fresh();
+    store->setText(Properties, u"Settings"_s, u"4800,e,7,1"_s);
+    Till till(std::move(store));
 
     for (int opening = 1; opening <= 2; ++opening) {
-        const auto window = devices.drawerSettingsWindow(nullptr);
-        QCOMPARE(prompts.shown().size(), opening);
-        const ShownPrompt &shown = prompts.shown().last();
+        const auto window = till.commands.drawerSettingsWindow(nullptr);
+        QCOMPARE(till.prompts.shown().size(), opening);
+        const ShownPrompt &shown = till.prompts.shown().last();
         QCOMPARE(shown.kind, ShownPrompt::Kind::Message);
         QCOMPARE(shown.icon, Prompts::Icon::Plain);
-        QCOMPARE(shown.title, state->appTitle);
+        QCOMPARE(shown.title, AppTitle);
         QCOMPARE(shown.text, u"4800,E,7,1"_s);
         QCOMPARE(list(*window, u"cboParity"_s)->currentText(), u"Even"_s);
     }
@@ -280,25 +275,24 @@ void TestDeviceCommands::drawerOkTakesTextUnlessEmpty()
 
     PseudoTerminal terminal;
     QVERIFY(terminal.isOpen());
-    auto state = stateWith(m_settings.withDevice(2, terminal.devicePath()));
-    state->settings().setText(SettingsStore::SettingsSection, u"DrawControl"_s, u"AB"_s);
-    ScriptedPrompts prompts;
-    DeviceCommands devices(*state, prompts);
-    auto window = devices.drawerSettingsWindow(nullptr);
+    auto store = m_settings.withDevice(2, terminal.devicePath());
+    store->setText(SettingsStore::SettingsSection, u"DrawControl"_s, u"AB"_s);
+    Till till(std::move(store));
+    auto window = till.commands.drawerSettingsWindow(nullptr);
     choose(*window, u"cboPort"_s, u"Com2"_s);
     box(*window, u"txtControl"_s)->setText(typed);
     window->accept();
 
     QCOMPARE(window->result(), int(QDialog::Accepted));
-    QCOMPARE(state->settings().text(Properties, u"CommPort"_s), u"2"_s);
-    QCOMPARE(state->settings().text(Properties, u"Settings"_s), u"9600,N,8,1"_s);
-    QCOMPARE(state->settings().text(Properties, u"Handshaking"_s), u"0"_s);
-    QCOMPARE(state->settings().text(Properties, u"Echo"_s), u"False"_s);
-    QCOMPARE(state->settings().text(SettingsStore::SettingsSection, u"DrawControl"_s), drawerText);
-    QCOMPARE(state->drawerControl, drawerText);
+    QCOMPARE(till.settings->text(Properties, u"CommPort"_s), u"2"_s);
+    QCOMPARE(till.settings->text(Properties, u"Settings"_s), u"9600,N,8,1"_s);
+    QCOMPARE(till.settings->text(Properties, u"Handshaking"_s), u"0"_s);
+    QCOMPARE(till.settings->text(Properties, u"Echo"_s), u"False"_s);
+    QCOMPARE(till.settings->text(SettingsStore::SettingsSection, u"DrawControl"_s), drawerText);
+    QCOMPARE(till.devices.drawer().settings().controlText, drawerText);
 
-    QSignalSpy closed(&devices.drawer().port(), &SerialLink::closed);
-    devices.drawer().openNow();
+    QSignalSpy closed(&till.devices.drawer().port(), &SerialLink::closed);
+    till.devices.drawer().openNow();
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(terminal.received(), Windows874::encode(drawerText));
 }
@@ -307,55 +301,25 @@ void TestDeviceCommands::portChangeWhileOnSilencesDisplay()
 {
     PseudoTerminal terminal;
     QVERIFY(terminal.isOpen());
-    auto state = stateWith(m_settings.withDevice(DisplaySettings::DefaultPort, terminal.devicePath()));
-    ScriptedPrompts prompts;
-    DeviceCommands devices(*state, prompts);
-    devices.switchDisplay(true);
-    QVERIFY(devices.display().port().isOpen());
+    auto store = m_settings.withDevice(DisplaySettings::DefaultPort, terminal.devicePath());
+    Till till(std::move(store));
+    till.devices.salesScreenOpened(Shop);
+    till.devices.switchDisplay(true);
+    QVERIFY(till.devices.display().port().isOpen());
     QTRY_COMPARE(terminal.received(), Welcome);
-    QSignalSpy closed(&devices.display().port(), &SerialLink::closed);
+    QSignalSpy closed(&till.devices.display().port(), &SerialLink::closed);
 
-    auto window = devices.displaySettingsWindow(nullptr);
+    auto window = till.commands.displaySettingsWindow(nullptr);
     choose(*window, u"cboPort"_s, u"Com3"_s);
     window->accept();
     QCOMPARE(window->result(), int(QDialog::Accepted));
-    QVERIFY(!devices.display().port().isOpen());
-    QVERIFY(devices.display().isOn());
+    QVERIFY(!till.devices.display().port().isOpen());
+    QVERIFY(till.devices.display().isOn());
     QTRY_COMPARE(closed.count(), 1);
 
-    devices.display().showItem(u"A1"_s, u" x1= 5.00"_s, u"5.00"_s);
-    devices.display().showTotal(u"5.00"_s);
+    till.devices.display().showItem(u"A1"_s, u" x1= 5.00"_s, u"5.00"_s);
+    till.devices.display().showTotal(u"5.00"_s);
     QCOMPARE(terminal.received(), Welcome);
-}
-
-void TestDeviceCommands::salesScreenStartsFromStoredChoices()
-{
-    PseudoTerminal terminal;
-    QVERIFY(terminal.isOpen());
-    auto state = stateWith(m_settings.withDevice(4, terminal.devicePath()));
-    SettingsStore &store = state->settings();
-    store.setText(Properties, u"CommPort2"_s, u"4"_s);
-    store.setText(Properties, u"ShowDSP"_s, u"1"_s);
-    store.setText(SettingsStore::SettingsSection, u"OpenDrawer"_s, u"1"_s);
-    store.setText(SettingsStore::SettingsSection, u"DrawControl"_s, u"X"_s);
-    ScriptedPrompts prompts;
-    DeviceCommands devices(*state, prompts);
-    // Clicked in a settings window that was then cancelled: the next sales screen forgets it.
-    devices.display().settings().commandSet = DisplayCommandSet::Epson;
-    QVERIFY(devices.display().port().setFlowControl(1));
-
-    devices.salesScreenOpened();
-    QVERIFY(devices.display().isOn());
-    QCOMPARE(devices.display().settings().commandSet, DisplayCommandSet::DefaultFactory);
-    QCOMPARE(devices.display().port().flowControl(), 0);
-    QCOMPARE(devices.drawer().mode(), DrawerMode::DoNotOpen);
-    QCOMPARE(state->drawerControl, u"X"_s);
-
-    QSignalSpy closed(&devices.display().port(), &SerialLink::closed);
-    devices.salesScreenClosed();
-    QVERIFY(!devices.display().port().isOpen());
-    QTRY_COMPARE(closed.count(), 1);
-    QCOMPARE(terminal.received(), Welcome + Closed);
 }
 
 QTEST_MAIN(TestDeviceCommands)

@@ -1,5 +1,5 @@
 #include "devices/cash_drawer.h"
-#include "devices/ui/device_commands.h"
+#include "devices/till_devices.h"
 #include "session/app_state.h"
 #include "shell/ui/main_menu.h"
 #include "shell/ui/startup.h"
@@ -50,7 +50,7 @@ void TestMainMenuDrawer::opensDrawerThroughReceiptPrinter()
     ScriptedPrompts prompts;
     MainMenuWindow menu(state, prompts);
     const LpStandIn lp;
-    DeviceCommands &devices = Startup::attachDevices(menu, state, prompts, lp.command());
+    TillDevices &devices = Startup::attachDevices(menu, state, lp.command());
     devices.drawer().setReceiptPrinter(receiptPrinter);
 
     QAction *openDrawer = menu.action(MenuCommand::OpenDrawer);

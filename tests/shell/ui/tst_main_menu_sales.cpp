@@ -1,4 +1,4 @@
-#include "devices/ui/device_commands.h"
+#include "devices/till_devices.h"
 #include "shell/ui/main_menu.h"
 #include "shell/ui/startup.h"
 #include "tests/till/ui/till_fixture.h"
@@ -33,7 +33,7 @@ void TestMainMenuSales::salesScreenHidesTheMenuWhileOpen()
     QVERIFY2(till.isReady(), qPrintable(till.error));
     ScriptedPrompts prompts;
     MainMenuWindow menu(till.state, prompts);
-    DeviceCommands &devices = Startup::attachDevices(menu, till.state, prompts, u"true"_s);
+    TillDevices &devices = Startup::attachDevices(menu, till.state, u"true"_s);
     Startup::attachSalesScreen(menu, till.state, prompts, devices);
     menu.show();
 
@@ -66,7 +66,7 @@ void TestMainMenuSales::cashierWithoutTheRightIsRefused()
     till.state.employee.rights.posRight1 = false;
     ScriptedPrompts prompts;
     MainMenuWindow menu(till.state, prompts);
-    DeviceCommands &devices = Startup::attachDevices(menu, till.state, prompts, u"true"_s);
+    TillDevices &devices = Startup::attachDevices(menu, till.state, u"true"_s);
     Startup::attachSalesScreen(menu, till.state, prompts, devices);
     menu.show();
 

@@ -1,6 +1,6 @@
 #include "data/shop_database.h"
 #include "data/work_database.h"
-#include "devices/ui/device_commands.h"
+#include "devices/till_devices.h"
 #include "printing/report_document.h"
 #include "printing/report_output.h"
 #include "printing/report_renderer.h"
@@ -18,6 +18,7 @@
 #include "tests/printing/pdf_tools.h"
 #include "tests/testutil/test_database.h"
 #include "tests/till/ui/dialog_controls.h"
+#include "tests/till/ui/till_fixture.h"
 #include "till/ui/cash_box.h"
 #include "till/ui/sales_screen.h"
 #include "widgets/scripted_prompts.h"
@@ -223,8 +224,8 @@ void TestNewShopSetup::administratorSetsUpShopAndCashierSells()
     QTemporaryDir printed;
     QStringList pdfs;
     QList<QImage> logos;
-    DeviceCommands devices(cashier.state, prompts, u"true"_s);
-    SalesScreenWindow till(cashier.state, prompts, devices, noApproval);
+    TillDevices devices(cashier.state.settings(), u"true"_s);
+    SalesScreenWindow till(salesScreenNeedsOf(cashier.state), prompts, devices, noApproval, cashier.state);
     till.setReportRunner([&](const QString &templatePath, PrintRun::Target, const QString &, QString *runError) {
         auto document = ReportRenderer::render(templatePath, *cashier.state.workDb, runError);
         if (document)
@@ -233,7 +234,7 @@ void TestNewShopSetup::administratorSetsUpShopAndCashierSells()
         return document && ReportOutput::writePdf(*document, pdfs.constLast(), runError);
     });
     QVERIFY(till.start());
-    till.command(SalesCommand::NewBill)->trigger();
+    till.command(SalesScreenRules::Command::NewBill)->trigger();
     DialogControls::typeAndEnter(till, u"txtCode"_s, u"TH1"_s);
     const qint64 billNumber = till.session().header().refferenceId;
     till.setDialogRunner([](QDialog &dialog) {
@@ -241,7 +242,7 @@ void TestNewShopSetup::administratorSetsUpShopAndCashierSells()
         DialogControls::click(dialog, u"cmdOK"_s);
         return dialog.result() == QDialog::Accepted;
     });
-    till.command(SalesCommand::PayCash)->trigger();
+    till.command(SalesScreenRules::Command::PayCash)->trigger();
 
     QCOMPARE(pdfs.size(), 1);
     QCOMPARE(logos.size(), 1);

@@ -33,6 +33,22 @@ double TillFixture::stockOf(const QString &code)
         .toDouble();
 }
 
+SalesScreenNeeds salesScreenNeedsOf(AppState &state)
+{
+    return SalesScreenNeeds{.shopDb = *state.shopDb,
+                            .workDb = *state.workDb,
+                            .settings = state.settings(),
+                            .employee = state.employee,
+                            .shop = state.shop,
+                            .config = state.config,
+                            .appTitle = state.appTitle,
+                            .programFolder = state.appPath,
+                            .workingDate = [&state] { return state.workingDate(); },
+                            .displayFont = {},
+                            .autoNewBill = true,
+                            .deviceSettings = {}};
+}
+
 QStringList TillFixture::demoCodes()
 {
     QStringList codes;

@@ -2,6 +2,7 @@
 
 #include "session/app_state.h"
 #include "tests/testutil/test_database.h"
+#include "till/ui/sales_screen_needs.h"
 
 #include <QStringList>
 
@@ -26,3 +27,7 @@ public:
     AppState state;
     QString error;
 };
+
+// What a sales screen over state works with: the default display font, a new bill after each
+// settled one, no device settings windows.
+SalesScreenNeeds salesScreenNeedsOf(AppState &state);

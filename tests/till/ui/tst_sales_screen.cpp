@@ -1,5 +1,5 @@
 #include "core/thai_dates.h"
-#include "devices/ui/device_commands.h"
+#include "devices/till_devices.h"
 #include "tests/till/ui/till_fixture.h"
 #include "till/customer_lists.h"
 #include "till/ui/bill_grid_columns.h"
@@ -13,10 +13,12 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using Command = SalesScreenRules::Command;
 
 namespace {
 
@@ -31,23 +33,25 @@ class OpenTill
 public:
     explicit OpenTill(const QString &engine)
         : fixture(engine)
-        , devices(fixture.state, prompts, u"true"_s)
+        , devices(fixture.state.settings(), u"true"_s)
     {
     }
 
     // Opens the screen after the state was set up; false with error() when it cannot open.
-    bool start(SalesScreenWindow::ApprovalRequest approve = noApproval)
+    bool start(SalesScreenWindow::ApprovalRequest approve = noApproval, const DisplayFont &font = {})
     {
         if (!fixture.isReady())
             return false;
-        window = std::make_unique<SalesScreenWindow>(fixture.state, prompts, devices, std::move(approve));
+        SalesScreenNeeds needs = salesScreenNeedsOf(fixture.state);
+        needs.displayFont = font;
+        window = std::make_unique<SalesScreenWindow>(needs, prompts, devices, std::move(approve), fixture.state);
         return window->start();
     }
     QString error() const { return fixture.error; }
 
     TillFixture fixture;
     ScriptedPrompts prompts;
-    DeviceCommands devices;
+    TillDevices devices;
     std::unique_ptr<SalesScreenWindow> window;
 };
 
@@ -71,6 +75,10 @@ private Q_SLOTS:
     void perPageIsAtLeastFive();
     void rowHeightTakesLargeAnswersOnly_data();
     void rowHeightTakesLargeAnswersOnly();
+    void settingItemsTickAndStore_data();
+    void settingItemsTickAndStore();
+    void drawerModeItemsTickOneAtATime_data();
+    void drawerModeItemsTickOneAtATime();
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
     void statusBarOnlyWhenCreditIsShown_data();
@@ -114,7 +122,7 @@ void TestSalesScreen::cashierSellsSavesAndFindsTheBill()
     TillFixture till(engine);
     QVERIFY2(till.isReady(), qPrintable(till.error));
     ScriptedPrompts prompts;
-    DeviceCommands devices(till.state, prompts, u"true"_s);
+    TillDevices devices(till.state.settings(), u"true"_s);
     const QStringList codes = till.demoCodes();
     QCOMPARE(codes.size(), 2);
     const double stockA = till.stockOf(codes.at(0));
@@ -124,9 +132,9 @@ void TestSalesScreen::cashierSellsSavesAndFindsTheBill()
     qint64 billNumber = 0;
     Money netAmount;
     {
-        SalesScreenWindow window(till.state, prompts, devices, noApproval);
+        SalesScreenWindow window(salesScreenNeedsOf(till.state), prompts, devices, noApproval, till.state);
         QVERIFY(window.start());
-        QAction *newBill = window.command(SalesCommand::NewBill);
+        QAction *newBill = window.command(Command::NewBill);
         QCOMPARE(newBill->text(), u"1.1 เปิดบิลใหม่ Add New"_s);
         QCOMPARE(newBill->shortcut(), QKeySequence(Qt::Key_F1));
         newBill->trigger();
@@ -150,11 +158,11 @@ void TestSalesScreen::cashierSellsSavesAndFindsTheBill()
 
         grid->setCurrentIndex(lines->index(2, BillGridColumns::SerialNo));
         prompts.answerConfirm(true);
-        window.command(SalesCommand::DeleteLine)->trigger();
+        window.command(Command::DeleteLine)->trigger();
         QCOMPARE(lines->rowCount(), 2);
 
         prompts.answerConfirm(true);
-        window.command(SalesCommand::Save)->trigger();
+        window.command(Command::Save)->trigger();
         QVERIFY(!window.session().isDirty());
         netAmount = window.session().header().netAmount;
         QVERIFY(netAmount > Money());
@@ -165,7 +173,7 @@ void TestSalesScreen::cashierSellsSavesAndFindsTheBill()
         QVERIFY(prompts.shown().isEmpty());
     }
 
-    SalesScreenWindow again(till.state, prompts, devices, noApproval);
+    SalesScreenWindow again(salesScreenNeedsOf(till.state), prompts, devices, noApproval, till.state);
     QVERIFY(again.start());
     QString error;
     QVERIFY2(again.session().showBill(billNumber, &error), qPrintable(error));
@@ -202,9 +210,9 @@ void TestSalesScreen::perPageIsAtLeastFive()
     auto &[till, prompts, devices, window] = open;
 
     prompts.answerInput(answer);
-    window->command(SalesCommand::LinesPerPage)->trigger();
+    window->command(Command::LinesPerPage)->trigger();
     QCOMPARE(till.state.settings().number(SettingsStore::SettingsSection, u"PerPage"_s), stored);
-    QVERIFY(window->command(SalesCommand::LinesPerPage)->text().endsWith(u"  "_s + QString::number(stored)));
+    QVERIFY(window->command(Command::LinesPerPage)->text().endsWith(u"  "_s + QString::number(stored)));
 }
 
 void TestSalesScreen::rowHeightTakesLargeAnswersOnly_data()
@@ -229,9 +237,81 @@ void TestSalesScreen::rowHeightTakesLargeAnswersOnly()
 
     for (const QString &answer : answers) {
         prompts.answerInput(answer.isNull() ? std::nullopt : std::optional<QString>(answer));
-        window->command(SalesCommand::RowHeight)->trigger();
+        window->command(Command::RowHeight)->trigger();
     }
     QCOMPARE(window->rowHeightTwips(), height);
+}
+
+void TestSalesScreen::settingItemsTickAndStore_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<Command>("item");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    const QString engine = TestDatabase::engines().constFirst();
+    const QString settings = SettingsStore::SettingsSection;
+    QTest::newRow("3.8 untick printing when paid") << engine << Command::PrintWhenPaid << settings << u"PrintTime"_s
+                                                   << u"0"_s;
+    QTest::newRow("3.9 tick two copies") << engine << Command::PrintTwoCopies << settings << u"Bill2C"_s
+                                         << u"True"_s;
+    QTest::newRow("3.11 switch the display on") << engine << Command::DisplayOn << SettingsStore::PropertiesSection
+                                                << u"ShowDSP"_s << u"1"_s;
+    QTest::newRow("3.13 hide the toolbar") << engine << Command::ShowToolbar << settings << u"FToolbar"_s << u"0"_s;
+}
+
+// Each item turns its setting over, stores it and shows its tick from the setting; twice turns it back.
+void TestSalesScreen::settingItemsTickAndStore()
+{
+    QFETCH(QString, engine);
+    QFETCH(Command, item);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    OpenTill open(engine);
+    QVERIFY2(open.start(), qPrintable(open.error()));
+    auto &[till, prompts, devices, window] = open;
+    QAction *action = window->command(item);
+    QVERIFY(action->isCheckable());
+    const bool before = action->isChecked();
+
+    action->trigger();
+    QCOMPARE(action->isChecked(), !before);
+    QCOMPARE(till.state.settings().text(section, key), stored);
+    QCOMPARE(window->currentState().showToolbar, !window->findChild<QToolBar *>(u"tbToolBar"_s)->isHidden());
+
+    action->trigger();
+    QCOMPARE(action->isChecked(), before);
+    QVERIFY(till.state.settings().text(section, key) != stored);
+}
+
+void TestSalesScreen::drawerModeItemsTickOneAtATime_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<Command>("item");
+    QTest::addColumn<int>("mode");
+    const QString engine = TestDatabase::engines().constFirst();
+    QTest::newRow("3.2 never opens") << engine << Command::DrawerMode1 << 1;
+    QTest::newRow("3.3 opens on payment") << engine << Command::DrawerMode2 << 2;
+    QTest::newRow("3.4 through the printer") << engine << Command::DrawerMode3 << 3;
+    QTest::newRow("3.5 through the printer's form") << engine << Command::DrawerMode4 << 4;
+}
+
+void TestSalesScreen::drawerModeItemsTickOneAtATime()
+{
+    QFETCH(QString, engine);
+    QFETCH(Command, item);
+    QFETCH(int, mode);
+    OpenTill open(engine);
+    QVERIFY2(open.start(), qPrintable(open.error()));
+    auto &[till, prompts, devices, window] = open;
+
+    for (Command other : {Command::DrawerMode4, Command::DrawerMode1})
+        window->command(other)->trigger();
+    window->command(item)->trigger();
+    for (Command each : {Command::DrawerMode1, Command::DrawerMode2, Command::DrawerMode3, Command::DrawerMode4})
+        QCOMPARE(window->command(each)->isChecked(), each == item);
+    QCOMPARE(till.state.settings().number(SettingsStore::SettingsSection, u"OpenDrawer"_s), mode);
 }
 
 void TestSalesScreen::closingWithUnsavedChangesAsks_data()
@@ -245,7 +325,7 @@ void TestSalesScreen::closingWithUnsavedChangesAsks()
     OpenTill open(engine);
     QVERIFY2(open.start(), qPrintable(open.error()));
     auto &[till, prompts, devices, window] = open;
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::NewBill)->trigger();
     typeCode(*window, till.demoCodes().constFirst());
     QVERIFY(window->session().isDirty());
     const qint64 billNumber = window->session().header().refferenceId;
@@ -300,7 +380,7 @@ void TestSalesScreen::creditPanelsFollowTheBillsCustomer()
     auto &[till, prompts, devices, window] = open;
     QVERIFY(till.shop().exec(u"UPDATE Customers SET AmtDebit = ?, AmtBalance = ? WHERE CustomerId = ?"_s,
                              {u"1500"_s, u"18500"_s, u"C001"_s}));
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::NewBill)->trigger();
     QString error;
     const std::optional<CustomerRecord> customer = CustomerLists::find(till.shop(), u"C001"_s, &error);
     QVERIFY2(customer, qPrintable(error));
@@ -316,8 +396,8 @@ void TestSalesScreen::creditPanelsFollowTheBillsCustomer()
     QCOMPARE(prompts.shown().constFirst().title, u"ห้ามเปลี่ยนลูกค้า / สมาชิก"_s);
 
     prompts.answerConfirm(true);
-    window->command(SalesCommand::SaveAndLeave)->trigger();
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::SaveAndLeave)->trigger();
+    window->command(Command::NewBill)->trigger();
     QCOMPARE(window->session().header().customerId.trimmed(), u"000"_s);
     QCOMPARE(creditPanels(*window), (QStringList{u"0.00"_s, u"0.00"_s, u"0.00"_s}));
 }
@@ -343,11 +423,11 @@ void TestSalesScreen::cardPanelOnlyAfterSupervisorUnlock()
     OpenTill open(engine);
     QVERIFY2(open.start(approve), qPrintable(open.error()));
     auto &[till, prompts, devices, window] = open;
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::NewBill)->trigger();
     auto *cardPanel = window->findChild<QWidget *>(u"PicCredit"_s);
     QVERIFY(cardPanel->isHidden());
 
-    window->command(SalesCommand::SupervisorUnlock)->trigger();
+    window->command(Command::SupervisorUnlock)->trigger();
     QCOMPARE(jobs, QList<int>{7});
     QCOMPARE(cardPanel->isHidden(), !granted);
     if (!granted)
@@ -355,7 +435,7 @@ void TestSalesScreen::cardPanelOnlyAfterSupervisorUnlock()
     QTest::keyClicks(window->findChild<QLineEdit *>(u"txtFields13"_s), u"4111222233334444"_s);
     QCOMPARE(window->session().header().spare1, u"4111222233334444"_s);
     prompts.answerAsk(Prompts::Answer::No); // the unlocked bill is still empty
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::NewBill)->trigger();
     QVERIFY(cardPanel->isHidden());
 }
 
@@ -376,8 +456,7 @@ void TestSalesScreen::customerAndTotalsBoxesTakeTheirFonts()
     QFETCH(int, pointSize);
     QFETCH(bool, programFont);
     OpenTill open(TestDatabase::engines().constFirst());
-    open.fixture.state.displayFont = DisplayFont{u"Loma"_s, 20, true};
-    QVERIFY2(open.start(), qPrintable(open.error()));
+    QVERIFY2(open.start(noApproval, DisplayFont{u"Loma"_s, 20, true}), qPrintable(open.error()));
     auto &[till, prompts, devices, window] = open;
 
     const QFont font = window->findChild<QLineEdit *>(box)->font();
@@ -407,14 +486,14 @@ void TestSalesScreen::emptyBillQuestionHasThreeAnswers()
     OpenTill open(engine);
     QVERIFY2(open.start(), qPrintable(open.error()));
     auto &[till, prompts, devices, window] = open;
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::NewBill)->trigger();
     const qint64 empty = window->session().header().refferenceId;
     const auto billCount = [&till] { return till.shop().scalar(u"SELECT COUNT(*) FROM SaleOrder"_s)->toInt(); };
     const int before = billCount();
 
     prompts.clear();
     prompts.answerAsk(answer);
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::NewBill)->trigger();
     QCOMPARE(prompts.shown().size(), 1);
     QCOMPARE(prompts.shown().constFirst().kind, ShownPrompt::Kind::Ask);
     QCOMPARE(prompts.shown().constFirst().title, u"มีบิลเปล่า..ถูกเปิดทิ้งไว้"_s);
@@ -427,17 +506,17 @@ void TestSalesScreen::emptyBillQuestionHasThreeAnswers()
 void TestSalesScreen::customerComesFromEveryList_data()
 {
     QTest::addColumn<QString>("engine");
-    QTest::addColumn<SalesCommand>("command");
+    QTest::addColumn<Command>("command");
     QTest::addColumn<bool>("inBuyerBox");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("withLine");
     QTest::addColumn<QString>("customer");
     const QString engine = TestDatabase::engines().constFirst();
-    const SalesCommand fromAll = SalesCommand::ChooseFromCustomers;
+    const Command fromAll = Command::ChooseFromCustomers;
     QTest::newRow("toolbar Member") << engine << fromAll << false << QString() << false << u"C003"_s;
     QTest::newRow("1.7 part of a code")
-        << engine << SalesCommand::CustomerByCode << false << u"00"_s << false << u"C003"_s;
-    QTest::newRow("1.8 a name") << engine << SalesCommand::CustomerByName << false << u"ทองดี"_s << false << u"C003"_s;
+        << engine << Command::CustomerByCode << false << u"00"_s << false << u"C003"_s;
+    QTest::newRow("1.8 a name") << engine << Command::CustomerByName << false << u"ทองดี"_s << false << u"C003"_s;
     QTest::newRow("buyer name '.'") << engine << fromAll << true << u"."_s << false << u"C003"_s;
     QTest::newRow("buyer name '/' and a name") << engine << fromAll << true << u"/ทองดี"_s << false << u"C003"_s;
     QTest::newRow("refused with a line on the bill") << engine << fromAll << false << QString() << true << u"000"_s;
@@ -447,7 +526,7 @@ void TestSalesScreen::customerComesFromEveryList_data()
 void TestSalesScreen::customerComesFromEveryList()
 {
     QFETCH(QString, engine);
-    QFETCH(SalesCommand, command);
+    QFETCH(Command, command);
     QFETCH(bool, inBuyerBox);
     QFETCH(QString, typed);
     QFETCH(bool, withLine);
@@ -460,7 +539,7 @@ void TestSalesScreen::customerComesFromEveryList()
         ++lists;
         return u"C003"_s;
     });
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::NewBill)->trigger();
     if (withLine)
         typeCode(*window, till.demoCodes().constFirst());
     prompts.clear();
@@ -507,7 +586,7 @@ void TestSalesScreen::unknownCodeIsAskedUntilDecided()
     OpenTill open(engine);
     QVERIFY2(open.start(), qPrintable(open.error()));
     auto &[till, prompts, devices, window] = open;
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::NewBill)->trigger();
 
     prompts.clear();
     for (Prompts::Answer answer : answers)
@@ -528,7 +607,7 @@ void TestSalesScreen::newLinesShowTheBillNumber()
     OpenTill open(engine);
     QVERIFY2(open.start(), qPrintable(open.error()));
     auto &[till, prompts, devices, window] = open;
-    window->command(SalesCommand::NewBill)->trigger();
+    window->command(Command::NewBill)->trigger();
     const qint64 billNumber = window->session().header().refferenceId;
 
     typeCode(*window, till.demoCodes().constFirst());

@@ -1,5 +1,6 @@
+#include "core/thai_dates.h"
 #include "data/database.h"
-#include "devices/ui/device_commands.h"
+#include "devices/till_devices.h"
 #include "printing/report_output.h"
 #include "printing/report_renderer.h"
 #include "tests/devices/pseudo_terminal.h"
@@ -20,6 +21,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using Command = SalesScreenRules::Command;
 using namespace DialogControls;
 
 namespace {
@@ -73,9 +75,17 @@ public:
         connectDevices();
         fixture.state.appPath = QStringLiteral(OMBRA_TEMPLATE_DIR);
         fixture.state.shop.nameE = u"Sukjai Minimart"_s;
-        fixture.state.autoNewBill = false;
-        devices = std::make_unique<DeviceCommands>(fixture.state, prompts, u"true"_s);
-        window = std::make_unique<SalesScreenWindow>(fixture.state, prompts, *devices, noApproval);
+        devices = std::make_unique<TillDevices>(fixture.state.settings(), u"true"_s);
+        return openScreen(false);
+    }
+
+    // A sales screen over the till's devices in place of the one before; autoNewBill: a settled
+    // bill makes way for the next one at once.
+    bool openScreen(bool autoNewBill)
+    {
+        SalesScreenNeeds needs = salesScreenNeedsOf(fixture.state);
+        needs.autoNewBill = autoNewBill;
+        window = std::make_unique<SalesScreenWindow>(needs, prompts, *devices, noApproval, fixture.state);
         window->setReportRunner([this](const QString &templatePath, PrintRun::Target target, const QString &,
                                        QString *runError) { return printToPdf(templatePath, target, runError); });
         return window->start();
@@ -83,7 +93,7 @@ public:
 
     void sellTwoFishSauces()
     {
-        window->command(SalesCommand::NewBill)->trigger();
+        window->command(Command::NewBill)->trigger();
         typeCode(FishSauce);
         typeCode(FishSauce);
     }
@@ -103,7 +113,7 @@ public:
             click(dialog, u"cmdOK"_s);
             return dialog.result() == QDialog::Accepted;
         });
-        window->command(SalesCommand::PayCash)->trigger();
+        window->command(Command::PayCash)->trigger();
     }
 
     QVariantList billRow(qint64 billNumber)
@@ -122,7 +132,7 @@ public:
     ScriptedPrompts prompts;
     PseudoTerminal display;
     PseudoTerminal drawer;
-    std::unique_ptr<DeviceCommands> devices;
+    std::unique_ptr<TillDevices> devices;
     std::unique_ptr<SalesScreenWindow> window;
     QTemporaryDir printed;
     // "template target" of each layout run, and the PDF files written.
@@ -208,12 +218,17 @@ void TestTillPayments::cashSaleDrivesDisplayDrawerAndReceipt()
     QVERIFY2(comparable.contains(PdfTools::comparable(FishSauceName)), qPrintable(*receipt));
     for (const QString &amount : {u"107.00"_s, u"200.00"_s, u"93.00"_s})
         QVERIFY2(comparable.contains(amount), qPrintable(amount));
+    // The shop chose no date style: the screen prints style 1 and leaves the run's options alone.
+    QCOMPARE(till.fixture.state.config.dateStyle, 0);
+    const QDate saleDay = *ThaiDates::fromDateKey(till.window->session().header().saleDate);
+    const QString printedDay = ThaiDates::formatDateByStyle(saleDay, 1);
+    QVERIFY2(comparable.contains(PdfTools::comparable(printedDay)), qPrintable(printedDay + u" in\n"_s + *receipt));
 
     // A cashier cannot take the same bill's money twice; the next customer gets a new bill.
-    QVERIFY(!till.window->command(SalesCommand::PayCash)->isEnabled());
-    for (QAction *cashButton : till.window->commandActions(SalesCommand::PayCash))
+    QVERIFY(!till.window->command(Command::PayCash)->isEnabled());
+    for (QAction *cashButton : till.window->commandActions(Command::PayCash))
         QVERIFY(!cashButton->isEnabled());
-    QVERIFY(till.window->command(SalesCommand::NewBill)->isEnabled());
+    QVERIFY(till.window->command(Command::NewBill)->isEnabled());
     QVERIFY(till.prompts.shown().isEmpty());
 }
 
@@ -226,8 +241,8 @@ void TestTillPayments::creditSaleShowsNewRemainingCredit()
     QVERIFY(till.fixture.shop().exec(u"UPDATE Customers SET AmtCredit = 1000, AmtDebit = 300, AmtBalance = 700, "
                                      "DiscountRate = 0, UsePrice = 0 WHERE CustomerId = ?"_s,
                                      {Member}));
-    till.window->command(SalesCommand::NewBill)->trigger();
-    till.window->command(SalesCommand::MemberCode)->trigger();
+    till.window->command(Command::NewBill)->trigger();
+    till.window->command(Command::MemberCode)->trigger();
     auto *memberCode = till.window->findChild<QLineEdit *>(u"txtCustId"_s);
     QVERIFY(!memberCode->isHidden());
     QTest::keyClicks(memberCode, Member);
@@ -259,19 +274,26 @@ void TestTillPayments::heldBillIsRecalledAndPaidByCard()
     DeviceTill till(engine);
     QString error;
     QVERIFY2(till.start(&error), qPrintable(error));
-    till.fixture.state.settings().setNumber(Settings, u"PrintTime"_s, 0);
-    till.window->command(SalesCommand::PrintWhenPaid)->setChecked(false);
+    QVERIFY(till.window->command(Command::PrintWhenPaid)->isChecked());
+    till.window->command(Command::PrintWhenPaid)->trigger();
+    QVERIFY(!till.window->command(Command::PrintWhenPaid)->isChecked());
+    QCOMPARE(till.fixture.state.settings().number(Settings, u"PrintTime"_s), 0);
     till.sellTwoFishSauces();
     const qint64 held = till.window->session().header().refferenceId;
-    till.window->command(SalesCommand::HoldBill)->trigger();
-    QVERIFY(till.window->command(SalesCommand::NewBill)->isEnabled());
+    till.window->command(Command::HoldBill)->trigger();
+    QVERIFY(till.window->command(Command::NewBill)->isEnabled());
 
-    till.window->command(SalesCommand::NewBill)->trigger();
+    till.window->command(Command::NewBill)->trigger();
     const qint64 served = till.window->session().header().refferenceId;
     QVERIFY(served != held);
     till.typeCode(FishSauce);
     till.payCash(u"n100"_s);
     QCOMPARE(till.billRow(served).mid(0, 3), (QVariantList{0, 2, u"53.50"_s}));
+
+    // The held bill is recalled on a sales screen opened again, now with a new bill after each payment.
+    QVERIFY(till.window->close());
+    QVERIFY(till.openScreen(true));
+    QVERIFY(!till.window->command(Command::PrintWhenPaid)->isChecked());
 
     QList<qint64> offered;
     till.window->setHeldBillPicker([&till, &offered, held] {
@@ -280,13 +302,12 @@ void TestTillPayments::heldBillIsRecalledAndPaidByCard()
             offered << rows->value(0).toLongLong();
         return held;
     });
-    till.window->command(SalesCommand::RecallBill)->trigger();
+    till.window->command(Command::RecallBill)->trigger();
     QCOMPARE(offered, QList<qint64>{held});
     QCOMPARE(till.window->session().header().refferenceId, held);
     QVERIFY(till.window->session().isBillOpen());
     QCOMPARE(till.window->session().header().netAmount, baht(107));
 
-    till.fixture.state.autoNewBill = true;
     till.window->setDialogRunner([](QDialog &dialog) {
         typeAndEnter(dialog, u"txtCardNo"_s, u"4111"_s);
         typeAndEnter(dialog, u"txtBankName"_s, u"VISA"_s);
@@ -294,7 +315,7 @@ void TestTillPayments::heldBillIsRecalledAndPaidByCard()
         click(dialog, u"cmdOK"_s);
         return dialog.result() == QDialog::Accepted;
     });
-    till.window->command(SalesCommand::PayByCard)->trigger();
+    till.window->command(Command::PayByCard)->trigger();
     QCOMPARE(till.billRow(held), (QVariantList{1, 2, u"107.00"_s, u"4111"_s}));
     QVERIFY(till.window->session().header().refferenceId != held);
     QVERIFY(till.window->session().isBillOpen());
@@ -337,15 +358,15 @@ void TestTillPayments::findsBillByNumber()
     till.fixture.state.employee.id = 3;
     till.fixture.state.employee.right = right;
     // A supervisor's approval of bill search (job 9) lets a cashier search.
-    SalesScreenWindow other(till.fixture.state, till.prompts, *till.devices,
-                            [](QWidget *, qint64, int job, Money) { return job == 9; });
+    SalesScreenWindow other(salesScreenNeedsOf(till.fixture.state), till.prompts, *till.devices,
+                            [](QWidget *, qint64, int job, Money) { return job == 9; }, till.fixture.state);
     QVERIFY(other.start());
-    QCOMPARE(other.command(SalesCommand::FindBill)->isEnabled(), right == 1);
-    other.command(SalesCommand::SupervisorUnlock)->trigger();
-    QVERIFY(other.command(SalesCommand::FindBill)->isEnabled());
+    QCOMPARE(other.command(Command::FindBill)->isEnabled(), right == 1);
+    other.command(Command::SupervisorUnlock)->trigger();
+    QVERIFY(other.command(Command::FindBill)->isEnabled());
     till.prompts.clear();
     till.prompts.answerInput(typedNumber ? QString::number(sold) : u"บิล"_s);
-    other.command(SalesCommand::FindBill)->trigger();
+    other.command(Command::FindBill)->trigger();
     QCOMPARE(other.session().header().refferenceId, shown ? sold : 0);
     QVERIFY(!other.session().isBillOpen());
     QCOMPARE(other.findChild<QLineEdit *>(u"txtGrand"_s)->text(), shown ? u"107.00"_s : u"0.00"_s);
@@ -362,11 +383,11 @@ void TestTillPayments::serialNumberIsSoldAndPrinted()
     QVERIFY(till.fixture.shop().exec(u"INSERT INTO ProductSerial (ProductCode, SerialNo, Purchase, Sale, Status, "
                                      "UnitPrice) VALUES (?, 'SN-0001', 11, 0, 0, 0)"_s,
                                      {FishSauce}));
-    till.window->command(SalesCommand::NewBill)->trigger();
+    till.window->command(Command::NewBill)->trigger();
     till.typeCode(FishSauce);
     const qint64 billNumber = till.window->session().header().refferenceId;
 
-    till.window->command(SalesCommand::SerialNumbers)->trigger();
+    till.window->command(Command::SerialNumbers)->trigger();
     auto *panel = till.window->findChild<QWidget *>(u"PicSerial"_s);
     QVERIFY(!panel->isHidden());
     typeAndEnter(*panel, u"txtSN"_s, u"SN-0001"_s);

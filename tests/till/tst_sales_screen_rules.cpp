@@ -1,4 +1,4 @@
-#include "till/sales_command_rules.h"
+#include "till/sales_screen_rules.h"
 
 #include <QTest>
 
@@ -6,14 +6,16 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
-using enum SalesCommand;
+using enum SalesScreenRules::Command;
 
-using Commands = QList<SalesCommand>;
+using Command = SalesScreenRules::Command;
+using State = SalesScreenRules::State;
+using Commands = QList<Command>;
 
 namespace QTest {
 
 template <>
-char *toString(const SalesCommand &command)
+char *toString(const SalesScreenRules::Command &command)
 {
     return qstrdup(QByteArray::number(int(command)).constData());
 }
@@ -37,28 +39,34 @@ const Commands Saving = {Save, SaveAndLeave};
 const Commands CashierHidden = {PreviewInvoice, PreviewReceipt, CopyPrinter, DefaultDiscount};
 const Commands SupervisorHidden = {CopyPrinter, DefaultDiscount};
 
-using Flag = bool SalesScreenState::*;
+using Flag = bool State::*;
 
 const QList<std::pair<QString, Flag>> FlagNames = {
-    {u"billShown"_s, &SalesScreenState::billShown},
-    {u"billOpen"_s, &SalesScreenState::billOpen},
-    {u"hasLines"_s, &SalesScreenState::hasLines},
-    {u"unsavedChanges"_s, &SalesScreenState::unsavedChanges},
-    {u"balanceDue"_s, &SalesScreenState::balanceDue},
-    {u"paidOnScreen"_s, &SalesScreenState::paidOnScreen},
-    {u"nextBillAllowed"_s, &SalesScreenState::nextBillAllowed},
-    {u"supervisorEdit"_s, &SalesScreenState::supervisorEdit},
-    {u"searchUnlocked"_s, &SalesScreenState::searchUnlocked},
-    {u"supervisor"_s, &SalesScreenState::supervisor},
-    {u"maintenanceLogin"_s, &SalesScreenState::maintenanceLogin},
-    {u"drawerOpenAnyTime"_s, &SalesScreenState::drawerOpenAnyTime},
-    {u"customerRegister"_s, &SalesScreenState::customerRegister},
+    {u"billShown"_s, &State::billShown},
+    {u"billOpen"_s, &State::billOpen},
+    {u"hasLines"_s, &State::hasLines},
+    {u"unsavedChanges"_s, &State::unsavedChanges},
+    {u"balanceDue"_s, &State::balanceDue},
+    {u"paidOnScreen"_s, &State::paidOnScreen},
+    {u"nextBillAllowed"_s, &State::nextBillAllowed},
+    {u"supervisorEdit"_s, &State::supervisorEdit},
+    {u"searchUnlocked"_s, &State::searchUnlocked},
+    {u"supervisor"_s, &State::supervisor},
+    {u"maintenanceLogin"_s, &State::maintenanceLogin},
+    {u"drawerOpenAnyTime"_s, &State::drawerOpenAnyTime},
+    {u"customerRegister"_s, &State::customerRegister},
+    // the settings of menu 3 that tick an item of their own
+    {u"displayOn"_s, &State::displayOn},
+    {u"printWhenPaid"_s, &State::printWhenPaid},
+    {u"printTwoCopies"_s, &State::printTwoCopies},
+    {u"priceEditing"_s, &State::priceEditing},
+    {u"showToolbar"_s, &State::showToolbar},
 };
 
 // The state with the named flags set; nullopt when a name is misspelt.
-std::optional<SalesScreenState> stateOf(const QStringList &flags)
+std::optional<State> stateOf(const QStringList &flags)
 {
-    SalesScreenState state;
+    State state;
     qsizetype known = 0;
     for (const auto &[name, flag] : FlagNames) {
         state.*flag = flags.contains(name);
@@ -78,16 +86,20 @@ Commands sorted(Commands commands)
 
 } // namespace
 
-class TestSalesCommandRules : public QObject
+class TestSalesScreenRules : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void enablingRules_data();
     void enablingRules();
+    void checkMarks_data();
+    void checkMarks();
+    void boxAccess_data();
+    void boxAccess();
 };
 
-void TestSalesCommandRules::enablingRules_data()
+void TestSalesScreenRules::enablingRules_data()
 {
     QTest::addColumn<QStringList>("flags");
     QTest::addColumn<Commands>("enabled");
@@ -139,15 +151,15 @@ void TestSalesCommandRules::enablingRules_data()
         << QStringList{u"drawerOpenAnyTime"_s} << Always + Commands{NewBill, OpenDrawer} << CashierHidden;
 }
 
-void TestSalesCommandRules::enablingRules()
+void TestSalesScreenRules::enablingRules()
 {
     QFETCH(QStringList, flags);
     QFETCH(Commands, enabled);
     QFETCH(Commands, hidden);
 
-    const std::optional<SalesScreenState> state = stateOf(flags);
+    const std::optional<State> state = stateOf(flags);
     QVERIFY2(state, qPrintable(flags.join(u", ")));
-    const CommandStates<SalesCommand> states = SalesCommandRules::states(*state);
+    const CommandStates<Command> states = SalesScreenRules::rules(*state);
     QCOMPARE(states.enabled(), sorted(enabled));
     QCOMPARE(states.hidden(), sorted(hidden));
     // 1.6 needs the customer register; 1.12 waits for a window still to be built
@@ -155,5 +167,77 @@ void TestSalesCommandRules::enablingRules()
     QVERIFY(!states.isEnabled(SpecialMission));
 }
 
-QTEST_APPLESS_MAIN(TestSalesCommandRules)
-#include "tst_sales_command_rules.moc"
+void TestSalesScreenRules::checkMarks_data()
+{
+    QTest::addColumn<int>("drawerMode");
+    QTest::addColumn<QStringList>("ticks");
+    QTest::addColumn<Commands>("checked");
+
+    QTest::newRow("drawer never opens, nothing else set") << 1 << QStringList() << Commands{DrawerMode1};
+    QTest::newRow("drawer opens on payment, display on")
+        << 2 << QStringList{u"displayOn"_s} << Commands{DrawerMode2, DisplayOn};
+    QTest::newRow("drawer through the printer, bills printed twice when paid")
+        << 3 << QStringList{u"printWhenPaid"_s, u"printTwoCopies"_s}
+        << Commands{DrawerMode3, PrintWhenPaid, PrintTwoCopies};
+    QTest::newRow("drawer through the printer's form, prices editable, toolbar shown")
+        << 4 << QStringList{u"priceEditing"_s, u"showToolbar"_s} << Commands{DrawerMode4, PriceEditing, ShowToolbar};
+    QTest::newRow("every setting on") << 2 << QStringList{u"displayOn"_s, u"printWhenPaid"_s, u"printTwoCopies"_s,
+                                                          u"priceEditing"_s, u"showToolbar"_s}
+                                      << Commands{DrawerMode2, PrintWhenPaid, PrintTwoCopies, DisplayOn, PriceEditing,
+                                                  ShowToolbar};
+    QTest::newRow("a drawer mode out of range ticks no drawer item") << 0 << QStringList{u"displayOn"_s}
+                                                                      << Commands{DisplayOn};
+}
+
+void TestSalesScreenRules::checkMarks()
+{
+    QFETCH(int, drawerMode);
+    QFETCH(QStringList, ticks);
+    QFETCH(Commands, checked);
+
+    std::optional<State> state = stateOf(ticks);
+    QVERIFY2(state, qPrintable(ticks.join(u", ")));
+    state->drawerMode = drawerMode;
+    QCOMPARE(SalesScreenRules::checkedCommands(*state), checked);
+    // the ticks change no command's enabling
+    QCOMPARE(SalesScreenRules::rules(*state), SalesScreenRules::rules(State()));
+}
+
+void TestSalesScreenRules::boxAccess_data()
+{
+    QTest::addColumn<QStringList>("flags");
+    QTest::addColumn<bool>("entry");
+    QTest::addColumn<bool>("saleDate");
+    QTest::addColumn<bool>("vatRate");
+    QTest::addColumn<bool>("cardPanel");
+
+    const QStringList foundBill = {u"billShown"_s, u"hasLines"_s};
+    QTest::newRow("cashier, no bill yet") << QStringList() << false << false << false << false;
+    QTest::newRow("cashier, an open bill") << QStringList{u"billShown"_s, u"billOpen"_s} << true << false << false
+                                           << false;
+    QTest::newRow("cashier, a found bill") << foundBill << false << false << false << false;
+    QTest::newRow("supervisor, a found bill") << foundBill + QStringList{u"supervisor"_s} << false << true << false
+                                              << false;
+    QTest::newRow("a found bill unlocked by a supervisor")
+        << foundBill + QStringList{u"supervisorEdit"_s} << true << true << true << true;
+}
+
+void TestSalesScreenRules::boxAccess()
+{
+    QFETCH(QStringList, flags);
+    QFETCH(bool, entry);
+    QFETCH(bool, saleDate);
+    QFETCH(bool, vatRate);
+    QFETCH(bool, cardPanel);
+
+    const std::optional<State> state = stateOf(flags);
+    QVERIFY2(state, qPrintable(flags.join(u", ")));
+    const SalesScreenRules::BoxAccess access = SalesScreenRules::boxAccess(*state);
+    QCOMPARE(access.entry, entry);
+    QCOMPARE(access.saleDate, saleDate);
+    QCOMPARE(access.vatRate, vatRate);
+    QCOMPARE(access.cardPanel, cardPanel);
+}
+
+QTEST_APPLESS_MAIN(TestSalesScreenRules)
+#include "tst_sales_screen_rules.moc"

@@ -1,21 +1,26 @@
-#include "till/sales_command_rules.h"
+#include "till/sales_screen_rules.h"
 
-namespace SalesCommandRules {
+#include <iterator>
+#include <utility>
+
+namespace SalesScreenRules {
 
 namespace {
 
-using enum SalesCommand;
+using enum Command;
 
 // Commands that do not depend on the bill: going back to the code box, display messages,
 // held bills, supervisor unlock and the till's settings.
-constexpr std::initializer_list<SalesCommand> AlwaysEnabled = {
+constexpr std::initializer_list<Command> AlwaysEnabled = {
     BackToCodeBox,  Exit,          RecallBill,     ThankMessage,   StandbyMessage, CopyPrinter,
     SupervisorUnlock, DefaultDiscount, DrawerPort, DrawerMode1,  DrawerMode2,    DrawerMode3,
     DrawerMode4,    ReceiptPrinter, PrintWhenPaid, PrintTwoCopies, DisplayPort,    DisplayOn,
     ShowToolbar,    DueDate,       LinesPerPage,   RowHeight,
 };
 
-void enableBillCommands(CommandStates<SalesCommand> &commands, const SalesScreenState &state)
+constexpr Command DrawerModes[] = {DrawerMode1, DrawerMode2, DrawerMode3, DrawerMode4};
+
+void enableBillCommands(CommandStates<Command> &commands, const State &state)
 {
     const bool linesToWorkOn = state.hasLines && state.mayWork();
     commands.enable({ChoosePrice, DeleteLine}, linesToWorkOn);
@@ -35,9 +40,9 @@ void enableBillCommands(CommandStates<SalesCommand> &commands, const SalesScreen
 
 } // namespace
 
-CommandStates<SalesCommand> states(const SalesScreenState &state)
+CommandStates<Command> rules(const State &state)
 {
-    CommandStates<SalesCommand> commands;
+    CommandStates<Command> commands;
     commands.enable(AlwaysEnabled);
     enableBillCommands(commands, state);
     const bool maySearch = state.supervisor || state.maintenanceLogin || state.supervisorEdit || state.searchUnlocked;
@@ -52,4 +57,26 @@ CommandStates<SalesCommand> states(const SalesScreenState &state)
     return commands;
 }
 
-} // namespace SalesCommandRules
+QList<Command> checkedCommands(const State &state)
+{
+    QList<Command> checked;
+    if (state.drawerMode >= 1 && state.drawerMode <= int(std::size(DrawerModes)))
+        checked.append(DrawerModes[state.drawerMode - 1]);
+    const std::pair<Command, bool> ticks[] = {
+        {PrintWhenPaid, state.printWhenPaid}, {PrintTwoCopies, state.printTwoCopies}, {DisplayOn, state.displayOn},
+        {PriceEditing, state.priceEditing},   {ShowToolbar, state.showToolbar},
+    };
+    for (const auto &[command, ticked] : ticks) {
+        if (ticked)
+            checked.append(command);
+    }
+    return checked;
+}
+
+BoxAccess boxAccess(const State &state)
+{
+    return BoxAccess{state.mayWork(), state.supervisorEdit || state.supervisor, state.supervisorEdit,
+                     state.supervisorEdit};
+}
+
+} // namespace SalesScreenRules
