@@ -20,8 +20,8 @@ class SqliteStatement;
 // Builds a sales summary: reads the shop's bills with a few grouped and joined queries
 // and writes the result rows into the work database, where the report templates read
 // them: InvReports (one row per bill, its Notes the filter's words), and for the customer kinds the work Customers
-// and one SaleOrder row per customer with its sums; for the product list one
-// SaleOrderDetails row per product and one SaleOrder row per category (its Header the period).
+// and one SalesReport row per customer with its sums; for the product list one
+// SalesReportDetails row per product and one SalesReport row per category (its Header the period).
 class SalesReportBuilder
 {
 public:

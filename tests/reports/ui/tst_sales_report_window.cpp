@@ -251,7 +251,7 @@ void TestSalesReportWindow::cancelledBuildKeepsResult()
     QCOMPARE(window.billRows().rowCount(), 2);
     QCOMPARE(window.productRows().rowCount(), 0);
     QCOMPARE(fixture.workColumn(u"SELECT RefferenceId FROM InvReports ORDER BY SerialNo"_s), rows);
-    QCOMPARE(fixture.work().rowCount(u"SaleOrderDetails"_s).value_or(-1), 0);
+    QCOMPARE(fixture.work().rowCount(u"SalesReportDetails"_s).value_or(-1), 0);
     QVERIFY(prompts.shown().isEmpty());
     QVERIFY(window.form().progressPanel->isHidden());
     QVERIFY(window.action(C::Products)->isEnabled());
