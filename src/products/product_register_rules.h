@@ -1,10 +1,29 @@
 #pragma once
 
 #include "core/command_states.h"
-#include "products/ui/product_register_command.h"
 
-// What the product register window shows and edits, without its widgets.
-struct ProductRegisterState
+// The enabling rules of the product register window.
+namespace ProductRegisterRules {
+
+enum class Command {
+    Search,
+    Add,
+    Edit,
+    Save,
+    Cancel,
+    Delete,
+    ReceiveStock,
+    Import,
+    Export,
+    AddComponent,
+    RemoveComponent,
+    AddSerial,
+    RemoveSerial,
+    Close,
+};
+
+// What the window shows and edits, without its widgets.
+struct State
 {
     enum class Mode { Browse, Adding, Editing };
 
@@ -15,7 +34,9 @@ struct ProductRegisterState
     bool serialCurrent = false;
 };
 
-// Which commands the state allows: browsing offers finding, adding, editing, deleting, receiving
-// stock and the list files; editing offers saving a change, cancelling, and the set components
-// and serial numbers of a product already in the register.
-CommandStates<ProductRegisterCommand> productRegisterCommands(const ProductRegisterState &state);
+// Browsing offers finding, adding, editing, deleting, receiving stock and the list files;
+// editing offers saving a change, cancelling, and the set components and serial numbers of a
+// product already in the register. All are always shown.
+CommandStates<Command> rules(const State &state);
+
+} // namespace ProductRegisterRules
