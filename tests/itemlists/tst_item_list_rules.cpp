@@ -1,13 +1,14 @@
-#include "itemlists/item_list_state.h"
+#include "itemlists/item_list_rules.h"
 
 #include <QTest>
 
-using C = ItemListCommand;
+using C = ItemListRules::Command;
+using State = ItemListRules::State;
 
-Q_DECLARE_METATYPE(ItemListState)
+Q_DECLARE_METATYPE(State)
 
 // Which of the item list register's commands each state of the window offers.
-class TestItemListState : public QObject
+class TestItemListRules : public QObject
 {
     Q_OBJECT
 
@@ -16,34 +17,34 @@ private Q_SLOTS:
     void enabledCommands();
 };
 
-void TestItemListState::enabledCommands_data()
+void TestItemListRules::enabledCommands_data()
 {
-    QTest::addColumn<ItemListState>("state");
+    QTest::addColumn<State>("state");
     QTest::addColumn<QList<C>>("enabled");
 
-    QTest::newRow("list 0, its item 0 current") << ItemListState{0, false, false, true}
+    QTest::newRow("list 0, its item 0 current") << State{0, false, false, true}
                                                << QList<C>{C::ChooseCategory, C::Delete, C::Close};
-    QTest::newRow("list 0, no row current") << ItemListState{0, false, false, false}
+    QTest::newRow("list 0, no row current") << State{0, false, false, false}
                                            << QList<C>{C::ChooseCategory, C::Close};
-    QTest::newRow("a list, browsing") << ItemListState{7, false, false, true}
+    QTest::newRow("a list, browsing") << State{7, false, false, true}
                                      << QList<C>{C::ChooseCategory, C::AddNew, C::Edit, C::Delete, C::Prints, C::Close};
-    QTest::newRow("a list, past its last row") << ItemListState{7, false, false, false}
+    QTest::newRow("a list, past its last row") << State{7, false, false, false}
                                               << QList<C>{C::ChooseCategory, C::AddNew, C::Edit, C::Prints, C::Close};
     QTest::newRow("editing, nothing changed")
-        << ItemListState{7, true, false, true}
+        << State{7, true, false, true}
         << QList<C>{C::ChooseCategory, C::AddNew, C::Save, C::Delete, C::Prints};
     QTest::newRow("editing, a cell changed")
-        << ItemListState{7, true, true, true} << QList<C>{C::AddNew, C::Save, C::Delete, C::Prints};
+        << State{7, true, true, true} << QList<C>{C::AddNew, C::Save, C::Delete, C::Prints};
 }
 
-void TestItemListState::enabledCommands()
+void TestItemListRules::enabledCommands()
 {
-    QFETCH(ItemListState, state);
+    QFETCH(State, state);
     QFETCH(QList<C>, enabled);
-    const CommandStates<C> states = itemListCommands(state);
+    const CommandStates<C> states = ItemListRules::rules(state);
     QCOMPARE(states.enabled(), enabled);
-    QVERIFY(states.hidden().isEmpty());
+    QCOMPARE(states.hidden(), QList<C>());
 }
 
-QTEST_GUILESS_MAIN(TestItemListState)
-#include "tst_item_list_state.moc"
+QTEST_GUILESS_MAIN(TestItemListRules)
+#include "tst_item_list_rules.moc"

@@ -184,7 +184,10 @@ void attachInvoiceWindow(MainMenuWindow &menu, AppState &state, Prompts &prompts
 void attachItemList(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 {
     menu.setOpener(MenuCommand::ItemList, [&menu, &state, &prompts] {
-        auto *window = new ItemListWindow(state, prompts, &menu);
+        const ItemListWindow::Setup setup{state.shopDb.get(), state.workDb.get(), state.appTitle,
+                                          state.appPath,       state.dataFolder,   state.employee.name,
+                                          [&state] { return state.workingDate(); }};
+        auto *window = new ItemListWindow(setup, prompts, &menu);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setWindowFlag(Qt::Window);
         window->setWindowIcon(menu.windowIcon());
