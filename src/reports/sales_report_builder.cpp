@@ -412,6 +412,14 @@ std::optional<SalesReportResult> SalesReportBuilder::build(const SalesReportRequ
     return result;
 }
 
+bool SalesReportBuilder::clearLastReport(Database &work, QString *error)
+{
+    if (work.exec(u"DELETE FROM InvReports"_s))
+        return true;
+    *error = work.lastError();
+    return false;
+}
+
 bool SalesReportBuilder::failedIndexes(const IndexesSetAside &indexes)
 {
     m_error = indexes.error();

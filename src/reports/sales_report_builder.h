@@ -38,6 +38,9 @@ public:
     // The last build was stopped by its KeepGoing.
     bool wasCancelled() const { return m_cancelled; }
 
+    // Empties the bill list (work InvReports) an earlier run left; false with *error.
+    static bool clearLastReport(Database &work, QString *error);
+
 private:
     // Empties the kind's work tables, their indexes set aside until the rows are written.
     bool clearWorkTables(SalesReportKind kind, IndexesSetAside &indexes);

@@ -148,7 +148,12 @@ void attachProductRegister(MainMenuWindow &menu, AppState &state, Prompts &promp
 void attachSalesReport(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 {
     menu.setOpener(MenuCommand::SalesReport, [&menu, &state, &prompts] {
-        auto *window = new SalesReportWindow(state, prompts, SalesReportPicks::choices(state, prompts), &menu);
+        if (!state.shopDb || !state.workDb)
+            return;
+        const SalesReportWindow::Setup setup{*state.shopDb,      *state.workDb,     state.employee,
+                                             state.shop.companyNo, state.config,    state.settings(),
+                                             state.workFolder,     state.vatRate};
+        auto *window = new SalesReportWindow(setup, prompts, SalesReportPicks::choices(state, prompts), &menu);
         window->setAttribute(Qt::WA_DeleteOnClose);
         if (!window->start()) {
             window->close();
