@@ -19,6 +19,7 @@
 #include "shell/ui/supervisor_request.h"
 #include "till/ui/sales_screen.h"
 #include "widgets/qt_prompts.h"
+#include "widgets/table_search.h"
 
 #include <QApplication>
 #include <QDir>
@@ -172,7 +173,13 @@ void attachInvoiceWindow(MainMenuWindow &menu, AppState &state, Prompts &prompts
             return SupervisorRequest::requestSupervisorApproval(parent, state, prompts, documentNo, jobCode, 0,
                                                                 Money());
         };
-        auto *window = new InvoiceWindow(state, prompts, approve, &menu);
+        const InvoiceWindow::Setup setup{state.shopDb.get(),  state.workDb.get(), state.employee,
+                                         state.config,        state.shop.companyNo, state.settings(),
+                                         state.appPath,       [&state] { return state.workingDate(); }};
+        auto *window = new InvoiceWindow(setup, prompts, approve, &menu);
+        window->setListPicker([window, &state, &prompts](const ListQuery &query, const TableSearchRequest &request) {
+            return TableSearch::pick(window, state, prompts, *state.shopDb, query.sql, query.values, request);
+        });
         window->setWindowFlag(Qt::Window);
         window->setCustomerRegisterOpener(CustomerRegisterOpener::modal(state, prompts));
         window->setAttribute(Qt::WA_DeleteOnClose);
