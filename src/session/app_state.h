@@ -46,10 +46,6 @@ struct AppState
     bool autoNewBill = true;
     QString drawerControl = QStringLiteral("0");
     int searchMode = 0;
-    // The customer register opened as a picker by a bill's window: 1 while it is open, 0 once
-    // a customer was added there, who is then currentCustomerId.
-    int customerPickPending = 0;
-    QString currentCustomerId;
 
     SettingsStore &settings() { return *m_settings; }
     const SettingsStore &settings() const { return *m_settings; }
