@@ -61,16 +61,13 @@ void TestBillDetailReport::leavesTheTillsBillOnScreen()
     QFETCH(QString, engine);
     ReportFixture fixture(engine);
     QVERIFY2(fixture.isReady() && fixture.addSmallShop(), qPrintable(fixture.error()));
-    Database &work = fixture.work();
-    QVERIFY(work.exec(u"INSERT INTO SaleOrder (RefferenceId, txtId) VALUES (900, 'on screen')"_s));
-    QVERIFY(work.exec(u"INSERT INTO SaleOrderDetails (RefferenceId, SerialNo, ProductCode) VALUES (900, 1, 'TILL')"_s));
+    QVERIFY(fixture.addTillBillOnScreen());
     const SalesReportRequest request = ReportFixture::request(SalesReportKind::Bills);
     QString error;
-    QVERIFY2(SalesReportBuilder(fixture.shop(), work).build(request, &error), qPrintable(error));
-    QVERIFY2(BillDetailReport(fixture.shop(), work).build(request, 7, &error), qPrintable(error));
-    QVERIFY(work.rowCount(u"SalesReportDetails"_s).value_or(0) > 0);
-    QCOMPARE(fixture.workColumn(u"SELECT txtId FROM SaleOrder"_s), QStringList{u"on screen"_s});
-    QCOMPARE(fixture.workColumn(u"SELECT ProductCode FROM SaleOrderDetails"_s), QStringList{u"TILL"_s});
+    QVERIFY2(SalesReportBuilder(fixture.shop(), fixture.work()).build(request, &error), qPrintable(error));
+    QVERIFY2(BillDetailReport(fixture.shop(), fixture.work()).build(request, 7, &error), qPrintable(error));
+    QVERIFY(fixture.work().rowCount(u"SalesReportDetails"_s).value_or(0) > 0);
+    QCOMPARE(fixture.tillBillOnScreen(), ReportFixture::TillBillOnScreen);
 }
 
 QTEST_GUILESS_MAIN(TestBillDetailReport)

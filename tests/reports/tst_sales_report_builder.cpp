@@ -543,17 +543,13 @@ void TestSalesReportBuilder::leavesTheTillsBillOnScreen()
     QFETCH(SalesReportKind, kind);
     ReportFixture fixture(engine);
     QVERIFY2(fixture.isReady() && fixture.addSmallShop(), qPrintable(fixture.error()));
-    Database &work = fixture.work();
-    QVERIFY(work.exec(u"INSERT INTO SaleOrder (RefferenceId, txtId) VALUES (900, 'on screen')"_s));
-    QVERIFY(work.exec(u"INSERT INTO SaleOrderDetails (RefferenceId, SerialNo, ProductCode) VALUES (900, 1, 'TILL')"_s));
+    QVERIFY(fixture.addTillBillOnScreen());
     SalesReportRequest request = ReportFixture::request(kind);
     request.groupId = u"5"_s;
     QString error;
-    const auto result = SalesReportBuilder(fixture.shop(), work).build(request, &error);
-    QVERIFY2(result, qPrintable(error));
-    QVERIFY(work.rowCount(u"SalesReport"_s).value_or(0) > 0);
-    QCOMPARE(fixture.workColumn(u"SELECT txtId FROM SaleOrder"_s), QStringList{u"on screen"_s});
-    QCOMPARE(fixture.workColumn(u"SELECT ProductCode FROM SaleOrderDetails"_s), QStringList{u"TILL"_s});
+    QVERIFY2(SalesReportBuilder(fixture.shop(), fixture.work()).build(request, &error), qPrintable(error));
+    QVERIFY(fixture.work().rowCount(u"SalesReport"_s).value_or(0) > 0);
+    QCOMPARE(fixture.tillBillOnScreen(), ReportFixture::TillBillOnScreen);
 }
 
 QTEST_GUILESS_MAIN(TestSalesReportBuilder)

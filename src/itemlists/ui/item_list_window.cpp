@@ -50,7 +50,7 @@ ItemListWindow::ItemListWindow(Setup setup, Prompts &prompts, QWidget *parent)
     m_form->grid()->setModel(m_rows);
     m_form->grid()->setItemDelegate(m_cells);
     buildCommands();
-    connect(m_form->titles(), &QComboBox::activated, this, &ItemListWindow::categoryChosen);
+    connect(m_form->titles(), &QComboBox::activated, this, [this] { run(C::ChooseCategory); });
     connect(m_rows, &ItemRowsModel::cellEdited, this, [this] {
         m_cellChanged = true;
         refreshCommands();

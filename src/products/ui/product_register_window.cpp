@@ -56,7 +56,7 @@ ProductRegisterWindow::ProductRegisterWindow(Database &shop, qint64 employeeId, 
     m_form->list()->setModel(&m_list);
     m_form->components()->setModel(&m_components);
     m_form->serials()->setModel(&m_serials);
-    connect(m_form->searchBox(), &QLineEdit::returnPressed, this, &ProductRegisterWindow::search);
+    connect(m_form->searchBox(), &QLineEdit::returnPressed, this, [this] { run(Command::Search); });
     connect(m_form, &ProductRegisterForm::fieldEdited, this, [this] {
         m_changed = true;
         refreshCommands();
