@@ -123,9 +123,9 @@ bool BillLines::append(BillLine &line)
     line.serialNo = highest->toInt() + 1;
     QVariantList values = fieldValues(line);
     values << line.serialNo;
-    if (!m_statements.exec(withTable(u"INSERT INTO %1 (RefferenceId, ProductCode, ProductName, Units, Quantity, UnitPrice, "
-                   "DisCount, DiscSum, TotalAmount, VatCat, VatAmount, Model, ProStatus, CategoryId, Weight, SerialNo) "
-                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s),
+    if (!m_statements.exec(withTable(u"INSERT INTO %1 (RefferenceId, ProductCode, ProductName, Units, Quantity, "
+                   "UnitPrice, DisCount, DiscSum, TotalAmount, VatCat, VatAmount, Model, ProStatus, CategoryId, "
+                   "Weight, SerialNo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s),
                    values))
         return fail(u"Adding the line"_s);
     return true;

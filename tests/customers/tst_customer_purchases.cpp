@@ -218,10 +218,11 @@ void TestCustomerPurchases::detailsCopyTheLines()
     QVERIFY2(outcome.ok(), qPrintable(outcome.error));
     QCOMPARE(outcome.bills, 3);
     QCOMPARE(fixture.workColumn(u"SELECT RefferenceId || '/' || SerialNo || ' ' || ProductCode || ' ' || ProductName "
-                                "|| ' ' || COALESCE(Model, '') || ' ' || Quantity || ' ' || Units FROM CustomerHistoryDetails "
-                                "ORDER BY RefferenceId, SerialNo"_s),
+                                "|| ' ' || COALESCE(Model, '') || ' ' || Quantity || ' ' || Units "
+                                "FROM CustomerHistoryDetails ORDER BY RefferenceId, SerialNo"_s),
              (QStringList{u"102/1 A น้ำดื่ม SN-1 2.0 ชิ้น"_s, u"102/2 B ขนมปัง  1.0 ชิ้น"_s, u"103/1 C กาแฟ  3.0 ชิ้น"_s}));
-    QCOMPARE(Money::fromVariant(fixture.work().scalar(u"SELECT SUM(TotalAmount) FROM CustomerHistoryDetails"_s).value_or(0)),
+    QCOMPARE(Money::fromVariant(
+                 fixture.work().scalar(u"SELECT SUM(TotalAmount) FROM CustomerHistoryDetails"_s).value_or(0)),
              money(u"31.50"_s));
     // each line carries its bill's document number and date for the line grid and the reports
     QCOMPARE(fixture.workColumn(u"SELECT COUNT(*) FROM CustomerHistoryDetails d JOIN CustomerHistory o "

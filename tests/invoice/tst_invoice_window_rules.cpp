@@ -60,7 +60,8 @@ void TestInvoiceWindowRules::enabledCommands_data()
     QTest::newRow("editable, note changed on a line")
         << stateOf(Mode::Editable, true, true) << Always + Shown + Open + QList<C>{C::SaveLines, C::DeleteLine};
     QTest::newRow("editable on a line, register at hand")
-        << stateOf(Mode::Editable, false, true, true) << Always + Shown + Open + QList<C>{C::DeleteLine, C::NewCustomer};
+        << stateOf(Mode::Editable, false, true, true)
+        << Always + Shown + Open + QList<C>{C::DeleteLine, C::NewCustomer};
     QTest::newRow("unlocked") << stateOf(Mode::Unlocked, false, true)
                               << Always + Shown + Open
                                      + QList<C>{C::DeleteLine, C::EditQuantities, C::EditDiscount, C::EditBillNumber};

@@ -1,8 +1,8 @@
 #include "customers/ui/customer_reports.h"
 
 #include "core/money.h"
-#include "customers/place_names.h"
 #include "core/settings_store.h"
+#include "customers/place_names.h"
 #include "customers/ui/customer_list_template.h"
 #include "customers/ui/customer_register_form.h"
 #include "customers/ui/customer_register_setup.h"
@@ -42,8 +42,10 @@ CustomerReports::CustomerReports(const CustomerRegisterSetup &setup, bool forBil
     m_actions.add(Command::PickFirstCustomer, m_form.firstCustomerButton);
     m_actions.add(Command::PickLastCustomer, m_form.lastCustomerButton);
     m_actions.add(Command::PrintRange, m_form.printButton);
-    connect(m_form.firstCustomerButton, &QPushButton::clicked, this, [this] { pickListEnd(Command::PickFirstCustomer); });
-    connect(m_form.lastCustomerButton, &QPushButton::clicked, this, [this] { pickListEnd(Command::PickLastCustomer); });
+    connect(m_form.firstCustomerButton, &QPushButton::clicked, this,
+            [this] { pickListEnd(Command::PickFirstCustomer); });
+    connect(m_form.lastCustomerButton, &QPushButton::clicked, this,
+            [this] { pickListEnd(Command::PickLastCustomer); });
     connect(m_form.printButton, &QPushButton::clicked, this, &CustomerReports::printRange);
 }
 

@@ -131,7 +131,8 @@ bool ItemListWindow::open()
 
 void ItemListWindow::chooseEntry(int position)
 {
-    if (position < 0 || position >= m_entries.size() || !ItemListRules::rules(currentState()).isEnabled(C::ChooseCategory))
+    if (position < 0 || position >= m_entries.size()
+        || !ItemListRules::rules(currentState()).isEnabled(C::ChooseCategory))
         return;
     m_form->titles()->setCurrentIndex(position);
     categoryChosen(position);

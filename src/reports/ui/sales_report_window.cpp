@@ -1,5 +1,6 @@
 #include "reports/ui/sales_report_window.h"
 
+#include "core/settings_store.h"
 #include "printing/template_finder.h"
 #include "printing/ui/report_job.h"
 #include "reports/bill_detail_lines.h"
@@ -8,7 +9,6 @@
 #include "reports/sales_report_builder.h"
 #include "reports/sales_report_export.h"
 #include "reports/ui/sales_report_table_model.h"
-#include "core/settings_store.h"
 #include "sale/layout_file_choice.h"
 #include "widgets/prompts.h"
 

@@ -242,7 +242,8 @@ void TestCustomerRegisterWindow::addingHandsBackOnlyANewCustomer_data()
             << engine << u" N1 "_s << QString() << std::optional(u"N1"_s) << u"N1"_s;
         QTest::addRow("%s, id of one character", qPrintable(engine))
             << engine << u"7"_s << QString() << std::optional(u"7"_s) << u"7"_s;
-        QTest::addRow("%s, id taken", qPrintable(engine)) << engine << u"C001"_s << u"รหัสลูกค้าซ้ำ"_s << none << u"000"_s;
+        QTest::addRow("%s, id taken", qPrintable(engine))
+            << engine << u"C001"_s << u"รหัสลูกค้าซ้ำ"_s << none << u"000"_s;
         QTest::addRow("%s, nothing typed", qPrintable(engine)) << engine << u"  "_s << QString() << none << u"000"_s;
     }
 }
