@@ -123,4 +123,10 @@ ListFilled fill(Database &shopDb, Database &workDb, const Selection &selection)
     return {QString(), int(rows.size())};
 }
 
+QString rangeEndListSql()
+{
+    return u"SELECT CustomerId, CustomerName, ContactName, ContactTitle, Address, SubDistrict, DistrictCode, "
+           "PostalCode, Phone, Fax FROM Customers ORDER BY CustomerId"_s;
+}
+
 } // namespace CustomerListPrint

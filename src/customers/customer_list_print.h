@@ -32,6 +32,10 @@ struct ListFilled
 // selects nobody.
 ListFilled fill(Database &shopDb, Database &workDb, const Selection &selection);
 
+// The customers an id range's first and last are picked from: CustomerId, CustomerName,
+// ContactName, ContactTitle, Address, SubDistrict, DistrictCode, PostalCode, Phone, Fax by id.
+QString rangeEndListSql();
+
 // Settings key of the customer-list template file and its default file name.
 inline const QString SettingsKey = QStringLiteral("Settings/CustList");
 inline const QString DefaultTemplate = QStringLiteral("Customer01.rpt");

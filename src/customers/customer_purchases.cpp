@@ -164,7 +164,8 @@ bool HistoryCopy::copyBills(const QVariantList &range, const QString &period, Cu
     auto bills = m_shop.query(BillQuery, range);
     if (!bills)
         return fail(m_shop);
-    BulkInserter rows(m_work, u"SaleOrder"_s, BillFields, RowsPerStatement, BulkInserter::Commits::CallerTransaction);
+    BulkInserter rows(m_work, u"CustomerHistory"_s, BillFields, RowsPerStatement,
+                      BulkInserter::Commits::CallerTransaction);
     while (bills->next()) {
         if (!rows.add(billValues(*bills, period)))
             return fail(m_work);
@@ -179,7 +180,7 @@ bool HistoryCopy::copyLines(const QVariantList &range)
     auto lines = m_shop.query(LineQuery, range);
     if (!lines)
         return fail(m_shop);
-    BulkInserter rows(m_work, u"SaleOrderDetails"_s, LineFields, RowsPerStatement,
+    BulkInserter rows(m_work, u"CustomerHistoryDetails"_s, LineFields, RowsPerStatement,
                       BulkInserter::Commits::CallerTransaction);
     qint64 currentBill = -1;
     int serialNo = 0;
@@ -219,7 +220,7 @@ HistoryFilled fill(Database &shopDb, Database &workDb, const QString &customerId
         return failed(shopDb.lastError());
     HistoryFilled outcome;
     const bool filled = inTransaction(workDb, &outcome.error, [&] {
-        if (!workDb.exec(u"DELETE FROM SaleOrder"_s) || !workDb.exec(u"DELETE FROM SaleOrderDetails"_s))
+        if (!workDb.exec(u"DELETE FROM CustomerHistory"_s) || !workDb.exec(u"DELETE FROM CustomerHistoryDetails"_s))
             return false;
         HistoryCopy copy(shopDb, workDb, *config);
         const QVariantList range = rangeValues(customerId, start, end);
@@ -228,7 +229,7 @@ HistoryFilled fill(Database &shopDb, Database &workDb, const QString &customerId
             outcome.error = copy.error();
             return false;
         }
-        return workDb.exec(u"UPDATE SaleOrder SET Header = ?"_s, {caption(outcome, start, end)});
+        return workDb.exec(u"UPDATE CustomerHistory SET Header = ?"_s, {caption(outcome, start, end)});
     });
     return filled ? outcome : failed(outcome.error);
 }
@@ -236,13 +237,13 @@ HistoryFilled fill(Database &shopDb, Database &workDb, const QString &customerId
 QString summaryGridSql()
 {
     return u"SELECT txtId, IssueDate, PurchaseId, PurchaseDate, AfterDiscount, VatNet, FinalTotal, Cash, Change "
-           "FROM SaleOrder ORDER BY RefferenceId"_s;
+           "FROM CustomerHistory ORDER BY RefferenceId"_s;
 }
 
 QString detailGridSql()
 {
     return u"SELECT SoldTo AS txtId, Remarks AS IssueDate, ProductCode, ProductName, Model, Quantity, Units, "
-           "UnitPrice, TotalAmount FROM SaleOrderDetails ORDER BY RefferenceId, SerialNo"_s;
+           "UnitPrice, TotalAmount FROM CustomerHistoryDetails ORDER BY RefferenceId, SerialNo"_s;
 }
 
 QString caption(const HistoryFilled &outcome, QDate start, QDate end)

@@ -21,9 +21,10 @@ struct HistoryFilled
     bool ok() const { return error.isEmpty(); }
 };
 
-// Empties the work SaleOrder and SaleOrderDetails and fills them with the customer's bills of
-// the range (and, for Details, their lines). Set-based reads, bound values, one work transaction.
-// Each work SaleOrder row carries the caption in Header and the period in Spare1; each line
+// Empties the work CustomerHistory and CustomerHistoryDetails (the history's own tables, laid
+// out as SaleOrder and SaleOrderDetails) and fills them with the customer's bills of the range
+// (and, for Details, their lines). Set-based reads, bound values, one work transaction.
+// Each CustomerHistory row carries the caption in Header and the period in Spare1; each line
 // its bill's document number in SoldTo and the bill's date in Remarks. On failure the work
 // tables are as before.
 HistoryFilled fill(Database &shopDb, Database &workDb, const QString &customerId, QDate start, QDate end, Depth kind);

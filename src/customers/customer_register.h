@@ -55,9 +55,10 @@ public:
 
     // The tables of this shop with a CustomerId column, the customer row's own table included.
     QStringList tablesHoldingCustomers();
+    // Whether a customer has the id; nullopt with *error when the shop cannot be read.
+    std::optional<bool> exists(const QString &customerId, QString *error);
 
 private:
-    std::optional<bool> exists(const QString &customerId, QString *error);
     RegisterOutcome failed(const QString &error) const;
 
     Database &m_db;

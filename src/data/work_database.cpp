@@ -18,6 +18,56 @@ struct TableText
     QString indexes;
 };
 
+// The fields of a bill's print header and of its lines; the tables of the features that print
+// bill-like documents of their own take them too, so that a template moves to them by its table name.
+const QString &billFields()
+{
+    static const QString fields =
+        u"RefferenceId Long, CustomerId Text(15), PurchaseId Text(20), IssueDate Text(20), "
+        "PurchaseDate Text(20), RequireDate Text(20), TermOfPayment Text(125), SumTotal Currency, "
+        "EmployeeId Text(10), CustomerName Text(125), Address1 Text(125), Address2 Text(125), "
+        "Address3 Text(99), Discount Currency, AfterDiscount Currency, VatNet Currency, FinalTotal Currency, "
+        "AmountText Text(125), txtId Text(15), DisCounttxt Text(60), VatText Text(99), Remarks Text(255), "
+        "CompanyNo Integer, DiscountRate Currency, Header Text(99), Cash Currency, Change Currency, "
+        "Sales Text(40), ReffMan Text(40), Spare1 Text(50), Spare2 Text(50), Spare3 Text(50), "
+        "Spare4 Text(50), Spare5 Text(50), VatQuantity Single, VatableAmt Currency, AtTime Text(20), "
+        "Refference2 Text(15), NoVatAmt Currency, SumDisc Single, PageNum Integer, BankCode Integer, "
+        "iStatus Integer, Date01 Date, CNAmount Currency, CNId Text(15), Cost1 Currency, Sale1 Currency, "
+        "Profit Currency, BillNo Long, Position Text(50), Amt2 Text(13), AmtNet Text(13), AmtVat Text(13), "
+        "Boss Text(90), TaxId Text(15), CostText Text(99), Note1 Text(150), GroupId Long, Zone Long, "
+        "Branch Text(9), Address Text(90), Tambon Text(50), SaleNo Long, Point1 Currency, Owner Text(60), "
+        "Cashier Text(40)"_s;
+    return fields;
+}
+
+const QString &billIndexes()
+{
+    static const QString indexes = u"MyIndex (CompanyNo, RefferenceId); Second (txtId); IdNo (RefferenceId)"_s;
+    return indexes;
+}
+
+const QString &billLineFields()
+{
+    static const QString fields =
+        u"RefferenceId Long, ProductCode Text(20), ProductName Text(250), Quantity Single, Units Text(15), "
+        "UnitPrice Double, TotalAmount Double, DisCount Currency, Model Text(75), Weight Single, VatCat Byte, "
+        "VatAmount Currency, UnitPV Single, GetPV Single, UnitBV Single, GetBV Single, SoldTo Text(125), "
+        "Remarks Text(125), CompNo Integer, CategoryId Integer, CatName Text(75), SN1 Text(15), SN2 Text(15), "
+        "Valid1 Date, Valid2 Text(10), SerialNo Integer, ProStatus Byte, DiscSum Currency, SN3 Text(250), "
+        "StockQ1 Currency, StockQ2 Currency, PurQ1 Currency, PurDate Text(10), UnitCost Currency, "
+        "LastDate1 Date, LastDate2 Text(10), NumDay Long, QuanSale Single, QuanPct Currency, PageNo Integer, "
+        "Rate1 Single, Rate2 Single, Rate3 Single, Price1 Currency, CusID Text(15)"_s;
+    return fields;
+}
+
+const QString &billLineIndexes()
+{
+    static const QString indexes =
+        u"MyIndex (RefferenceId); Second (CompNo); Third (CategoryId, ProductCode); Fourth (CategoryId); "
+        "Fifth (SerialNo); Sixth (ProductCode); PageNo (PageNo)"_s;
+    return indexes;
+}
+
 // The tables that the report layouts read, in creation order, as the field and index
 // lists that TableDef::parse reads.
 const QList<TableText> &tableTexts()
@@ -43,22 +93,7 @@ const QList<TableText> &tableTexts()
       "Address2 Text(125), ContactName Text(125), AmtCredit Currency, AmtDebit Currency, AmtBalance Currency, "
       "GroupId Text(3), AccountCode Text(13), Zone Long"_s,
      u"MyIndex (CustomerId)"_s},
-    {u"SaleOrder"_s,
-     u"RefferenceId Long, CustomerId Text(15), PurchaseId Text(20), IssueDate Text(20), "
-      "PurchaseDate Text(20), RequireDate Text(20), TermOfPayment Text(125), SumTotal Currency, "
-      "EmployeeId Text(10), CustomerName Text(125), Address1 Text(125), Address2 Text(125), "
-      "Address3 Text(99), Discount Currency, AfterDiscount Currency, VatNet Currency, FinalTotal Currency, "
-      "AmountText Text(125), txtId Text(15), DisCounttxt Text(60), VatText Text(99), Remarks Text(255), "
-      "CompanyNo Integer, DiscountRate Currency, Header Text(99), Cash Currency, Change Currency, "
-      "Sales Text(40), ReffMan Text(40), Spare1 Text(50), Spare2 Text(50), Spare3 Text(50), "
-      "Spare4 Text(50), Spare5 Text(50), VatQuantity Single, VatableAmt Currency, AtTime Text(20), "
-      "Refference2 Text(15), NoVatAmt Currency, SumDisc Single, PageNum Integer, BankCode Integer, "
-      "iStatus Integer, Date01 Date, CNAmount Currency, CNId Text(15), Cost1 Currency, Sale1 Currency, "
-      "Profit Currency, BillNo Long, Position Text(50), Amt2 Text(13), AmtNet Text(13), AmtVat Text(13), "
-      "Boss Text(90), TaxId Text(15), CostText Text(99), Note1 Text(150), GroupId Long, Zone Long, "
-      "Branch Text(9), Address Text(90), Tambon Text(50), SaleNo Long, Point1 Currency, Owner Text(60), "
-      "Cashier Text(40)"_s,
-     u"MyIndex (CompanyNo, RefferenceId); Second (txtId); IdNo (RefferenceId)"_s},
+    {u"SaleOrder"_s, billFields(), billIndexes()},
     {u"SaleTemp"_s,
      u"RefferenceId Long, IssueDate Date, CustomerId Text(13), PurchaseId Text(20), PurchaseDate Date, "
       "RequireDate Date, TermOfPayment Text(30), Discount Currency, VatStatus Byte, VatRate Currency, "
@@ -69,17 +104,7 @@ const QList<TableText> &tableTexts()
       "Refference2 Long, VatTotal Currency, BankCode Byte, Vatable Currency, Customer2 Text(13), "
       "JobNo Text(13), Branch Integer, CompanyNo Integer"_s,
      u"IdNo (RefferenceId); Comp (CompanyNo); Second (CustomerId)"_s},
-    {u"SaleOrderDetails"_s,
-     u"RefferenceId Long, ProductCode Text(20), ProductName Text(250), Quantity Single, Units Text(15), "
-      "UnitPrice Double, TotalAmount Double, DisCount Currency, Model Text(75), Weight Single, VatCat Byte, "
-      "VatAmount Currency, UnitPV Single, GetPV Single, UnitBV Single, GetBV Single, SoldTo Text(125), "
-      "Remarks Text(125), CompNo Integer, CategoryId Integer, CatName Text(75), SN1 Text(15), SN2 Text(15), "
-      "Valid1 Date, Valid2 Text(10), SerialNo Integer, ProStatus Byte, DiscSum Currency, SN3 Text(250), "
-      "StockQ1 Currency, StockQ2 Currency, PurQ1 Currency, PurDate Text(10), UnitCost Currency, "
-      "LastDate1 Date, LastDate2 Text(10), NumDay Long, QuanSale Single, QuanPct Currency, PageNo Integer, "
-      "Rate1 Single, Rate2 Single, Rate3 Single, Price1 Currency, CusID Text(15)"_s,
-     u"MyIndex (RefferenceId); Second (CompNo); Third (CategoryId, ProductCode); Fourth (CategoryId); "
-      "Fifth (SerialNo); Sixth (ProductCode); PageNo (PageNo)"_s},
+    {u"SaleOrderDetails"_s, billLineFields(), billLineIndexes()},
     {u"SaleDetail"_s,
      u"RefferenceId Long, ProductCode Text(20), ProductName Text(250), Quantity Single, Units Text(15), "
       "UnitPrice Currency, TotalAmount Currency, DisCount Currency, Model Text(75), Weight Single, "
@@ -320,6 +345,14 @@ const QList<TableText> &tableTexts()
     {u"RawTempDetails"_s,
      u"RefferenceId Long, MaterialCode Text(20), LinkCode Text(20), Quantity Single, SoldQuantity Single"_s,
      u"MyIndex (LinkCode)"_s},
+    // the customer register's purchase history, the sales summary's rows and the full tax
+    // invoice: each feature prints from its own tables, not from the till's bill on screen
+    {u"CustomerHistory"_s, billFields(), billIndexes()},
+    {u"CustomerHistoryDetails"_s, billLineFields(), billLineIndexes()},
+    {u"SalesReport"_s, billFields(), billIndexes()},
+    {u"SalesReportDetails"_s, billLineFields(), billLineIndexes()},
+    {u"TaxInvoice"_s, billFields(), billIndexes()},
+    {u"TaxInvoiceDetails"_s, billLineFields(), billLineIndexes()},
     };
     return texts;
 }

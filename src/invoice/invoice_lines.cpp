@@ -36,7 +36,7 @@ BillLine lineFromBill(const QSqlQuery &row, qint64 invoiceNumber, int position)
 } // namespace
 
 InvoiceLines::InvoiceLines(Database &workDb)
-    : m_lines(workDb)
+    : m_lines(workDb, WorkTable)
 {
 }
 

@@ -13,13 +13,15 @@
 class Database;
 
 // The lines of the invoice on screen: the covered bill's lines copied into the work database's
-// SaleOrderDetails, edited there and written back to the bill when the invoice is saved. A
+// TaxInvoiceDetails, edited there and written back to the bill when the invoice is saved. A
 // failing call returns false or nullopt with the reason in lastError().
 class InvoiceLines
 {
 public:
     // A line note holds this many characters at most.
     static constexpr int NoteLength = 25;
+    // The work table of the lines, which the invoice templates print; the till's bill keeps SaleOrderDetails.
+    static inline const QString WorkTable = QStringLiteral("TaxInvoiceDetails");
 
     explicit InvoiceLines(Database &workDb);
 

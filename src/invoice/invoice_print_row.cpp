@@ -132,10 +132,10 @@ bool write(Database &workDb, const InvoicePrintRequest &request, QString *error)
     }
     Transaction transaction(workDb);
     const bool written =
-        transaction.isActive() && workDb.exec(u"DELETE FROM SaleOrder"_s)
+        transaction.isActive() && workDb.exec(u"DELETE FROM TaxInvoice"_s)
         && workDb.exec(
-            u"INSERT INTO SaleOrder (CompanyNo, RefferenceId, txtId, Refference2, CustomerId, CustomerName, IssueDate, "
-            "PurchaseId, PurchaseDate, Header, Remarks, TermOfPayment, SumTotal, Discount, DiscountRate, SumDisc, "
+            u"INSERT INTO TaxInvoice (CompanyNo, RefferenceId, txtId, Refference2, CustomerId, CustomerName, "
+            "IssueDate, PurchaseId, PurchaseDate, Header, Remarks, TermOfPayment, SumTotal, Discount, DiscountRate, SumDisc, "
             "VatableAmt, NoVatAmt, FinalTotal, VatNet, EmployeeId, ReffMan, SaleNo, Sales, Address1, Address2, "
             "Address3, Address, Tambon, AfterDiscount, VatText, DisCounttxt, AmountText, AtTime, Boss, TaxId, GroupId, "
             "Branch, CNId, Position, Spare1, Spare2, Spare3) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "

@@ -33,8 +33,8 @@ struct InvoicePrintRequest
     SystemConfig config;      // document-number prefixes and the date style
 };
 
-// PrepareInvoicePrint: the one print row of the work database's SaleOrder that the invoice
-// templates read beside the work lines (SaleOrderDetails, the invoice's lines).
+// PrepareInvoicePrint: the one print row of the work database's TaxInvoice that the invoice
+// templates read beside the work lines (TaxInvoiceDetails, the invoice's lines).
 namespace InvoicePrintRow {
 
 // "ต้นฉบับ / ORIGINAL", "สำเนา / COPY"; in English "(ORIGINAL)", "สำเนา (COPY)".
@@ -46,7 +46,7 @@ QString amountText(Money amount, int curUnit, bool english);
 // "สำนักงานใหญ่" for branch 00000 (or 0), "สาขาที่ 00001" for a branch; empty when not given.
 QString branchText(const QString &branch);
 
-// Replaces the work SaleOrder rows by the invoice's print row; one transaction. The seller's
+// Replaces the work TaxInvoice rows by the invoice's print row; one transaction. The seller's
 // branch comes from the work database's Company row. False with *error when nothing was written.
 bool write(Database &workDb, const InvoicePrintRequest &request, QString *error);
 

@@ -26,7 +26,7 @@ QString caption(qint64 billNo, const QString &customerName)
 std::optional<SalesReportTable> of(Database &work, qint64 billNo, QString *error)
 {
     auto query = work.query(u"SELECT ProductCode, Quantity, ProductName, Units, UnitPrice, Discount, TotalAmount "
-                            "FROM SaleOrderDetails WHERE RefferenceId = ? ORDER BY SerialNo"_s,
+                            "FROM SalesReportDetails WHERE RefferenceId = ? ORDER BY SerialNo"_s,
                             {billNo});
     if (!query) {
         *error = work.lastError();

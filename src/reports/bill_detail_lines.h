@@ -9,7 +9,7 @@
 class Database;
 
 // The lines of one bill as the bill detail report wrote them into the work
-// SaleOrderDetails, in their order on the bill, for the bill list's pop-up.
+// SalesReportDetails, in their order on the bill, for the bill list's pop-up.
 namespace BillDetailLines {
 
 // The pop-up's caption: "บิลเลขที่ :  [number]  " and the customer's name.

@@ -86,7 +86,7 @@ bool BillDetailReport::build(const SalesReportRequest &request, double vatRate, 
         *error = transaction.error();
         return false;
     }
-    bool built = (m_work.exec(u"DELETE FROM SaleOrder"_s) && m_work.exec(u"DELETE FROM SaleOrderDetails"_s))
+    bool built = (m_work.exec(u"DELETE FROM SalesReport"_s) && m_work.exec(u"DELETE FROM SalesReportDetails"_s))
                  || fail(m_work);
     for (qsizetype first = 0; built && first < bills->size(); first += BillsPerQuery) {
         const QList<QVariant> batch = bills->mid(first, BillsPerQuery);
@@ -94,9 +94,9 @@ bool BillDetailReport::build(const SalesReportRequest &request, double vatRate, 
     }
     // every row carries the grand totals of all bills
     built = built
-            && (m_work.exec(u"UPDATE SaleOrder SET AfterDiscount = (SELECT SUM(FinalTotal) FROM SaleOrder), "
-                            "Cash = (SELECT SUM(FinalTotal) FROM SaleOrder), "
-                            "SumDisc = (SELECT SUM(Discount) FROM SaleOrder)"_s)
+            && (m_work.exec(u"UPDATE SalesReport SET AfterDiscount = (SELECT SUM(FinalTotal) FROM SalesReport), "
+                            "Cash = (SELECT SUM(FinalTotal) FROM SalesReport), "
+                            "SumDisc = (SELECT SUM(Discount) FROM SalesReport)"_s)
                 || fail(m_work));
     if (!built) {
         *error = m_error;
@@ -124,7 +124,7 @@ bool BillDetailReport::writeBills(const SalesReportRequest &request, double vatR
     const int style = request.dateStyle();
     const QString vatText = QString::number(vatRate) + u" %"_s;
     const QString period = request.periodText(style);
-    BulkInserter rows(m_work, u"SaleOrder"_s,
+    BulkInserter rows(m_work, u"SalesReport"_s,
                       {u"VatText"_s, u"CompanyNo"_s, u"RefferenceId"_s, u"CustomerId"_s, u"CustomerName"_s,
                        u"Address1"_s, u"Address2"_s, u"Address3"_s, u"Header"_s, u"IssueDate"_s, u"PurchaseDate"_s,
                        u"RequireDate"_s, u"Remarks"_s, u"SumTotal"_s, u"AtTime"_s, u"Discount"_s, u"VatNet"_s,
@@ -165,7 +165,7 @@ bool BillDetailReport::writeLines(const SalesReportRequest &request, const QList
         bills);
     if (!query)
         return fail(m_shop);
-    BulkInserter rows(m_work, u"SaleOrderDetails"_s,
+    BulkInserter rows(m_work, u"SalesReportDetails"_s,
                       {u"RefferenceId"_s, u"ProductCode"_s, u"Quantity"_s, u"UnitPrice"_s, u"TotalAmount"_s,
                        u"Model"_s, u"CategoryId"_s, u"ProStatus"_s, u"SerialNo"_s, u"CompNo"_s, u"ProductName"_s,
                        u"Units"_s, u"DisCount"_s},

@@ -7,8 +7,8 @@
 class Database;
 
 // The bill detail report (menu 1.1): for every bill of the last bill list (work
-// InvReports), a work SaleOrder row with the bill's header and customer, and its lines
-// in work SaleOrderDetails, numbered from 1 within the bill in line order. Bills are read
+// InvReports), a work SalesReport row with the bill's header and customer, and its lines
+// in work SalesReportDetails, numbered from 1 within the bill in line order. Bills are read
 // in batches of numbers with joined queries, never one query per bill.
 class BillDetailReport
 {
@@ -16,7 +16,7 @@ public:
     BillDetailReport(Database &shop, Database &work);
 
     // request: the period, date style, company, VAT rate and numbering of the bill list.
-    // Replaces the work SaleOrder and SaleOrderDetails in one transaction; false with
+    // Replaces the work SalesReport and SalesReportDetails in one transaction; false with
     // *error set and the tables as before on failure.
     bool build(const SalesReportRequest &request, double vatRate, QString *error);
 

@@ -412,6 +412,14 @@ std::optional<SalesReportResult> SalesReportBuilder::build(const SalesReportRequ
     return result;
 }
 
+bool SalesReportBuilder::clearLastReport(Database &work, QString *error)
+{
+    if (work.exec(u"DELETE FROM InvReports"_s))
+        return true;
+    *error = work.lastError();
+    return false;
+}
+
 bool SalesReportBuilder::failedIndexes(const IndexesSetAside &indexes)
 {
     m_error = indexes.error();
@@ -422,9 +430,9 @@ bool SalesReportBuilder::clearWorkTables(SalesReportKind kind, IndexesSetAside &
 {
     QStringList tables{u"InvReports"_s};
     if (kind == SalesReportKind::Products)
-        tables << u"SaleOrder"_s << u"SaleOrderDetails"_s << u"PurchaseProductDetails"_s;
+        tables << u"SalesReport"_s << u"SalesReportDetails"_s << u"PurchaseProductDetails"_s;
     else if (SalesReportKinds::sumsPerCustomer(kind))
-        tables << u"Customers"_s << u"SaleOrder"_s;
+        tables << u"Customers"_s << u"SalesReport"_s;
     if (!indexes.drop(tables))
         return failedIndexes(indexes);
     for (const QString &table : std::as_const(tables)) {
@@ -670,7 +678,7 @@ bool SalesReportBuilder::writeCustomerSums(const SalesReportRequest &request)
                        ThaiDates::formatDateByStyle(request.dateEnd, style), request.comment(), QVariant()}
         : QVariantList{QString(), QString(), request.comment(), request.periodText(style)};
     const bool written = m_work.exec(
-        u"INSERT INTO SaleOrder (CustomerId, CustomerName, Address1, Address2, IssueDate, PurchaseDate, Header, "
+        u"INSERT INTO SalesReport (CustomerId, CustomerName, Address1, Address2, IssueDate, PurchaseDate, Header, "
         "Remarks, CompanyNo, SumTotal, Discount, VatNet, FinalTotal, Cash, Change) "
         "SELECT c.CustomerId, c.CustomerName, c.DistrictName, c.ProvinceName, ?, ?, ?, ?, ?, "
         "COALESCE(t.SumTotal, 0), COALESCE(t.Discount, 0), COALESCE(t.Vat, 0), COALESCE(t.NetAmount, 0), "
@@ -699,7 +707,7 @@ bool SalesReportBuilder::buildProductList(const SalesReportRequest &request, Sal
             m_error = error;
         return false;
     }
-    auto rows = insertStatement(u"SaleOrderDetails"_s,
+    auto rows = insertStatement(u"SalesReportDetails"_s,
                                 {u"SerialNo"_s, u"ProductCode"_s, u"ProductName"_s, u"Units"_s, u"RefferenceId"_s,
                                  u"CategoryId"_s, u"Quantity"_s, u"UnitPrice"_s, u"TotalAmount"_s, u"CatName"_s});
     if (!rows)
@@ -722,9 +730,9 @@ bool SalesReportBuilder::buildProductList(const SalesReportRequest &request, Sal
 bool SalesReportBuilder::writeCategorySums(const SalesReportRequest &request, Money billDiscounts)
 {
     const bool written = m_work.exec(
-        u"INSERT INTO SaleOrder (RefferenceId, CustomerId, CustomerName, SumTotal, FinalTotal, CompanyNo, Remarks, "
+        u"INSERT INTO SalesReport (RefferenceId, CustomerId, CustomerName, SumTotal, FinalTotal, CompanyNo, Remarks, "
         "Discount, Header) SELECT CategoryId, CAST(CategoryId AS TEXT), MAX(CatName), SUM(Quantity), SUM(TotalAmount), "
-        "?, ?, ?, ? FROM SaleOrderDetails GROUP BY CategoryId ORDER BY CategoryId"_s,
+        "?, ?, ?, ? FROM SalesReportDetails GROUP BY CategoryId ORDER BY CategoryId"_s,
         {request.companyNo, request.comment(), billDiscounts.toSqlValue(), request.periodText(request.dateStyle())});
     return written || fail(m_work);
 }

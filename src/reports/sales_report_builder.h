@@ -20,8 +20,8 @@ class SqliteStatement;
 // Builds a sales summary: reads the shop's bills with a few grouped and joined queries
 // and writes the result rows into the work database, where the report templates read
 // them: InvReports (one row per bill, its Notes the filter's words), and for the customer kinds the work Customers
-// and one SaleOrder row per customer with its sums; for the product list one
-// SaleOrderDetails row per product and one SaleOrder row per category (its Header the period).
+// and one SalesReport row per customer with its sums; for the product list one
+// SalesReportDetails row per product and one SalesReport row per category (its Header the period).
 class SalesReportBuilder
 {
 public:
@@ -37,6 +37,9 @@ public:
     std::optional<SalesReportResult> build(const SalesReportRequest &request, QString *error);
     // The last build was stopped by its KeepGoing.
     bool wasCancelled() const { return m_cancelled; }
+
+    // Empties the bill list (work InvReports) an earlier run left; false with *error.
+    static bool clearLastReport(Database &work, QString *error);
 
 private:
     // Empties the kind's work tables, their indexes set aside until the rows are written.

@@ -23,7 +23,7 @@ inline bool listsSingleBills(SalesReportKind kind)
 {
     return kind == SalesReportKind::Bills || kind == SalesReportKind::Customer || kind == SalesReportKind::Salesperson;
 }
-// The kinds that sum their bills per customer into the work SaleOrder rows.
+// The kinds that sum their bills per customer into the work SalesReport rows.
 inline bool sumsPerCustomer(SalesReportKind kind)
 {
     return kind == SalesReportKind::CustomerPrefix || kind == SalesReportKind::CustomerGroup;

@@ -15,7 +15,7 @@ const QString &lineSelect()
 {
     static const QString sql = u"SELECT RefferenceId, SerialNo, ProductCode, ProductName, Units, Quantity, UnitPrice, "
                                "DisCount, DiscSum, TotalAmount, VatCat, VatAmount, Model, ProStatus, CategoryId, Weight "
-                               "FROM SaleOrderDetails "_s;
+                               "FROM %1 "_s;
     return sql;
 }
 
@@ -29,8 +29,9 @@ QVariantList fieldValues(const BillLine &line)
 
 } // namespace
 
-BillLines::BillLines(Database &workDb)
+BillLines::BillLines(Database &workDb, const QString &table)
     : m_db(workDb)
+    , m_table(table)
     , m_statements(workDb)
 {
 }
@@ -49,7 +50,7 @@ bool BillLines::fail(const QString &what)
 bool BillLines::clear()
 {
     m_error.clear();
-    if (!m_db.exec(u"DELETE FROM SaleOrderDetails"_s))
+    if (!m_db.exec(withTable(u"DELETE FROM %1"_s)))
         return fail(u"Emptying the bill lines"_s);
     if (!m_db.exec(u"DELETE FROM ProductSerial"_s))
         return fail(u"Emptying the serial numbers of the bill"_s);
@@ -60,7 +61,7 @@ std::optional<QList<BillLine>> BillLines::all()
 {
     m_error.clear();
     QSqlRecord columns;
-    const auto rows = m_statements.rows(lineSelect() + u"ORDER BY SerialNo"_s, {}, &columns);
+    const auto rows = m_statements.rows(withTable(lineSelect()) + u"ORDER BY SerialNo"_s, {}, &columns);
     if (!rows) {
         fail(u"Reading the bill lines"_s);
         return std::nullopt;
@@ -76,7 +77,7 @@ std::optional<BillLine> BillLines::line(int serialNo)
 {
     m_error.clear();
     QSqlRecord columns;
-    const auto rows = m_statements.rows(lineSelect() + u"WHERE SerialNo = ?"_s, {serialNo}, &columns);
+    const auto rows = m_statements.rows(withTable(lineSelect()) + u"WHERE SerialNo = ?"_s, {serialNo}, &columns);
     if (!rows) {
         fail(u"Reading a bill line"_s);
         return std::nullopt;
@@ -90,7 +91,7 @@ std::optional<BillLine> BillLines::mergeTarget(const QString &productCode)
 {
     m_error.clear();
     QSqlRecord columns;
-    const auto rows = m_statements.rows(lineSelect() + u"WHERE ProductCode = ? AND ProStatus = 0 AND "
+    const auto rows = m_statements.rows(withTable(lineSelect()) + u"WHERE ProductCode = ? AND ProStatus = 0 AND "
                                                       "(Model IS NULL OR Model <> ?) ORDER BY SerialNo LIMIT 1"_s,
                                        {productCode, BillLine::FreeGiftModel}, &columns);
     if (!rows) {
@@ -116,15 +117,15 @@ bool BillLines::append(BillLine &line)
     if (refuseOverflow(line))
         return false;
     // one more than the highest number, so numbers stay unique after a line was deleted
-    const auto highest = m_statements.scalar(u"SELECT MAX(SerialNo) FROM SaleOrderDetails"_s);
+    const auto highest = m_statements.scalar(withTable(u"SELECT MAX(SerialNo) FROM %1"_s));
     if (!highest)
         return fail(u"Numbering the new line"_s);
     line.serialNo = highest->toInt() + 1;
     QVariantList values = fieldValues(line);
     values << line.serialNo;
-    if (!m_statements.exec(u"INSERT INTO SaleOrderDetails (RefferenceId, ProductCode, ProductName, Units, Quantity, UnitPrice, "
-                   "DisCount, DiscSum, TotalAmount, VatCat, VatAmount, Model, ProStatus, CategoryId, Weight, SerialNo) "
-                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+    if (!m_statements.exec(withTable(u"INSERT INTO %1 (RefferenceId, ProductCode, ProductName, Units, Quantity, "
+                   "UnitPrice, DisCount, DiscSum, TotalAmount, VatCat, VatAmount, Model, ProStatus, CategoryId, "
+                   "Weight, SerialNo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s),
                    values))
         return fail(u"Adding the line"_s);
     return true;
@@ -137,9 +138,9 @@ bool BillLines::update(const BillLine &line)
         return false;
     QVariantList values = fieldValues(line);
     values << line.serialNo;
-    if (!m_statements.exec(u"UPDATE SaleOrderDetails SET RefferenceId = ?, ProductCode = ?, ProductName = ?, Units = ?, "
+    if (!m_statements.exec(withTable(u"UPDATE %1 SET RefferenceId = ?, ProductCode = ?, ProductName = ?, Units = ?, "
                    "Quantity = ?, UnitPrice = ?, DisCount = ?, DiscSum = ?, TotalAmount = ?, VatCat = ?, "
-                   "VatAmount = ?, Model = ?, ProStatus = ?, CategoryId = ?, Weight = ? WHERE SerialNo = ?"_s,
+                   "VatAmount = ?, Model = ?, ProStatus = ?, CategoryId = ?, Weight = ? WHERE SerialNo = ?"_s),
                    values))
         return fail(u"Changing the line"_s);
     return true;
@@ -166,7 +167,7 @@ bool BillLines::updateWithSet(const BillLine &line)
 bool BillLines::remove(int serialNo)
 {
     m_error.clear();
-    if (!m_statements.exec(u"DELETE FROM SaleOrderDetails WHERE SerialNo = ? OR ProStatus = ?"_s, {serialNo, serialNo}))
+    if (!m_statements.exec(withTable(u"DELETE FROM %1 WHERE SerialNo = ? OR ProStatus = ?"_s), {serialNo, serialNo}))
         return fail(u"Deleting the line"_s);
     return true;
 }
@@ -174,7 +175,7 @@ bool BillLines::remove(int serialNo)
 std::optional<int> BillLines::count()
 {
     m_error.clear();
-    const auto lines = m_statements.scalar(u"SELECT COUNT(*) FROM SaleOrderDetails"_s);
+    const auto lines = m_statements.scalar(withTable(u"SELECT COUNT(*) FROM %1"_s));
     if (!lines) {
         fail(u"Counting the lines"_s);
         return std::nullopt;
@@ -185,9 +186,9 @@ std::optional<int> BillLines::count()
 std::optional<BillLineSums> BillLines::sums()
 {
     m_error.clear();
-    const auto rows = m_statements.rows(u"SELECT SUM(TotalAmount), SUM(DiscSum), "
-                                        "SUM(CASE WHEN VatCat = 1 THEN TotalAmount ELSE 0 END), "
-                                        "SUM(CASE WHEN VatCat = 2 THEN TotalAmount ELSE 0 END) FROM SaleOrderDetails"_s);
+    const auto rows = m_statements.rows(withTable(u"SELECT SUM(TotalAmount), SUM(DiscSum), "
+                                                  "SUM(CASE WHEN VatCat = 1 THEN TotalAmount ELSE 0 END), "
+                                                  "SUM(CASE WHEN VatCat = 2 THEN TotalAmount ELSE 0 END) FROM %1"_s));
     if (!rows || rows->isEmpty()) {
         fail(u"Summing the lines"_s);
         return std::nullopt;
@@ -200,7 +201,7 @@ std::optional<BillLineSums> BillLines::sums()
 bool BillLines::removeEmptyCodes()
 {
     m_error.clear();
-    if (!m_statements.exec(u"DELETE FROM SaleOrderDetails WHERE ProductCode IS NULL OR TRIM(ProductCode) = ''"_s))
+    if (!m_statements.exec(withTable(u"DELETE FROM %1 WHERE ProductCode IS NULL OR TRIM(ProductCode) = ''"_s)))
         return fail(u"Deleting lines without a code"_s);
     return true;
 }

@@ -11,13 +11,16 @@
 
 class Database;
 
-// The lines of the bill on screen, kept in the work database's SaleOrderDetails,
-// which holds this one bill and nothing else. A failing call returns false or nullopt
-// with the engine's text in lastError().
+// The lines of the bill on screen, kept in a lines table of the work database (the till's
+// SaleOrderDetails unless another is named) which holds this one bill and nothing else.
+// A failing call returns false or nullopt with the engine's text in lastError().
 class BillLines
 {
 public:
-    explicit BillLines(Database &workDb);
+    static inline const QString TillTable = QStringLiteral("SaleOrderDetails");
+
+    // table: a work table with SaleOrderDetails' fields.
+    explicit BillLines(Database &workDb, const QString &table = TillTable);
 
     Database &database() { return m_db; }
     QString lastError() const;
@@ -50,7 +53,11 @@ private:
     // True, with the message in m_error, when the line's amounts overflowed.
     bool refuseOverflow(const BillLine &line);
 
+    // The statement with the lines table in place of its %1.
+    QString withTable(const QString &sql) const { return sql.arg(m_table); }
+
     Database &m_db;
+    QString m_table;
     StatementCache m_statements;
     QString m_error;
 };

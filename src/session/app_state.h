@@ -44,10 +44,6 @@ struct AppState
     bool useDefaultFont = true;
     bool autoNewBill = true;
     int searchMode = 0;
-    // The customer register opened as a picker by a bill's window: 1 while it is open, 0 once
-    // a customer was added there, who is then currentCustomerId.
-    int customerPickPending = 0;
-    QString currentCustomerId;
 
     SettingsStore &settings() { return *m_settings; }
     const SettingsStore &settings() const { return *m_settings; }

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void onlyTheCustomersBillsOfTheRange();
     void detailsCopyTheLines_data() { TestDatabase::addEngineRows(); }
     void detailsCopyTheLines();
+    void historyLeavesTheTillsBillOnScreen_data() { TestDatabase::addEngineRows(); }
+    void historyLeavesTheTillsBillOnScreen();
     void templatesRender_data();
     void templatesRender();
 };
@@ -157,7 +159,7 @@ void TestCustomerPurchases::summaryOfOneBill()
     QCOMPARE(outcome.total, money(net));
 
     auto row = fixture.work().query(u"SELECT AfterDiscount, VatNet, FinalTotal, Cash, Change, DisCounttxt, VatText, "
-                                    "AmountText, CustomerName, Address1, RefferenceId FROM SaleOrder"_s);
+                                    "AmountText, CustomerName, Address1, RefferenceId FROM CustomerHistory"_s);
     QVERIFY2(row && row->next(), qPrintable(fixture.work().lastError()));
     QCOMPARE(Money::fromVariant(row->value(0)).toString(), afterDiscount);
     QCOMPARE(Money::fromVariant(row->value(1)).toString(), vatNet);
@@ -183,26 +185,26 @@ void TestCustomerPurchases::onlyTheCustomersBillsOfTheRange()
     QVERIFY2(outcome.ok(), qPrintable(outcome.error));
     QCOMPARE(outcome.bills, 3);
     QCOMPARE(outcome.total, money(u"1350.50"_s));
-    QCOMPARE(fixture.workColumn(u"SELECT RefferenceId FROM SaleOrder ORDER BY RefferenceId"_s),
+    QCOMPARE(fixture.workColumn(u"SELECT RefferenceId FROM CustomerHistory ORDER BY RefferenceId"_s),
              (QStringList{u"102"_s, u"103"_s, u"104"_s}));
     const QString caption = CustomerPurchases::caption(outcome, rangeStart(), rangeEnd());
     QCOMPARE(caption, u"รวม 3 บิล    จำนวนเงิน 1,350.50 บาท [01/03/2567 - 31/03/2567]"_s);
-    QCOMPARE(fixture.workColumn(u"SELECT DISTINCT Header FROM SaleOrder"_s), QStringList{caption});
-    QCOMPARE(fixture.workColumn(u"SELECT COUNT(*) FROM SaleOrderDetails"_s), QStringList{u"0"_s});
+    QCOMPARE(fixture.workColumn(u"SELECT DISTINCT Header FROM CustomerHistory"_s), QStringList{caption});
+    QCOMPARE(fixture.workColumn(u"SELECT COUNT(*) FROM CustomerHistoryDetails"_s), QStringList{u"0"_s});
     QCOMPARE(fixture.workColumn(CustomerPurchases::summaryGridSql()).size(), 3);
 
     // a second customer's history replaces the first
     const auto other = historyOf(fixture, Other, CustomerPurchases::Depth::Summary);
     QVERIFY2(other.ok(), qPrintable(other.error));
     QCOMPARE(other.bills, 1);
-    QCOMPARE(fixture.workColumn(u"SELECT RefferenceId FROM SaleOrder"_s), QStringList{u"106"_s});
+    QCOMPARE(fixture.workColumn(u"SELECT RefferenceId FROM CustomerHistory"_s), QStringList{u"106"_s});
 
     // a customer without bills in the range leaves an empty history
     const auto none = historyOf(fixture, u"M003"_s, CustomerPurchases::Depth::Details);
     QVERIFY2(none.ok(), qPrintable(none.error));
     QCOMPARE(none.bills, 0);
     QCOMPARE(none.total, Money());
-    QCOMPARE(fixture.workColumn(u"SELECT COUNT(*) FROM SaleOrder"_s), QStringList{u"0"_s});
+    QCOMPARE(fixture.workColumn(u"SELECT COUNT(*) FROM CustomerHistory"_s), QStringList{u"0"_s});
 }
 
 void TestCustomerPurchases::detailsCopyTheLines()
@@ -216,17 +218,36 @@ void TestCustomerPurchases::detailsCopyTheLines()
     QVERIFY2(outcome.ok(), qPrintable(outcome.error));
     QCOMPARE(outcome.bills, 3);
     QCOMPARE(fixture.workColumn(u"SELECT RefferenceId || '/' || SerialNo || ' ' || ProductCode || ' ' || ProductName "
-                                "|| ' ' || COALESCE(Model, '') || ' ' || Quantity || ' ' || Units FROM SaleOrderDetails "
-                                "ORDER BY RefferenceId, SerialNo"_s),
+                                "|| ' ' || COALESCE(Model, '') || ' ' || Quantity || ' ' || Units "
+                                "FROM CustomerHistoryDetails ORDER BY RefferenceId, SerialNo"_s),
              (QStringList{u"102/1 A น้ำดื่ม SN-1 2.0 ชิ้น"_s, u"102/2 B ขนมปัง  1.0 ชิ้น"_s, u"103/1 C กาแฟ  3.0 ชิ้น"_s}));
-    QCOMPARE(Money::fromVariant(fixture.work().scalar(u"SELECT SUM(TotalAmount) FROM SaleOrderDetails"_s).value_or(0)),
+    QCOMPARE(Money::fromVariant(
+                 fixture.work().scalar(u"SELECT SUM(TotalAmount) FROM CustomerHistoryDetails"_s).value_or(0)),
              money(u"31.50"_s));
     // each line carries its bill's document number and date for the line grid and the reports
-    QCOMPARE(fixture.workColumn(u"SELECT COUNT(*) FROM SaleOrderDetails d JOIN SaleOrder o "
+    QCOMPARE(fixture.workColumn(u"SELECT COUNT(*) FROM CustomerHistoryDetails d JOIN CustomerHistory o "
                                 "ON o.RefferenceId = d.RefferenceId AND o.txtId = d.SoldTo AND o.IssueDate = d.Remarks "
                                 "WHERE d.SoldTo <> ''"_s),
              QStringList{u"3"_s});
     QCOMPARE(fixture.workColumn(CustomerPurchases::detailGridSql()).size(), 3);
+}
+
+// The register opened from the till fills its history beside the bill on the till's screen.
+void TestCustomerPurchases::historyLeavesTheTillsBillOnScreen()
+{
+    QFETCH(QString, engine);
+    CustomerPrintFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
+    QVERIFY2(addRangeShop(fixture), qPrintable(fixture.shop().lastError()));
+    Database &work = fixture.work();
+    QVERIFY(work.exec(u"INSERT INTO SaleOrder (RefferenceId, txtId) VALUES (900, 'on screen')"_s));
+    QVERIFY(work.exec(u"INSERT INTO SaleOrderDetails (RefferenceId, SerialNo, ProductCode) VALUES (900, 1, 'TILL')"_s));
+
+    const auto outcome = historyOf(fixture, Member, CustomerPurchases::Depth::Details);
+    QVERIFY2(outcome.ok(), qPrintable(outcome.error));
+    QCOMPARE(outcome.bills, 3);
+    QCOMPARE(fixture.workColumn(u"SELECT txtId FROM SaleOrder"_s), QStringList{u"on screen"_s});
+    QCOMPARE(fixture.workColumn(u"SELECT ProductCode FROM SaleOrderDetails"_s), QStringList{u"TILL"_s});
 }
 
 void TestCustomerPurchases::templatesRender_data()

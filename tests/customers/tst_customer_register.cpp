@@ -236,8 +236,8 @@ QStringList idsOf(Database &db, const RegisterView::Query &query)
 
 void TestCustomerRegister::viewAndLookUps_data()
 {
-    using RowSet = CustomerRegisterState::RowSet;
-    using Order = CustomerRegisterState::Order;
+    using RowSet = CustomerRegisterRules::State::RowSet;
+    using Order = CustomerRegisterRules::State::Order;
     QTest::addColumn<QString>("engine");
     QTest::addColumn<RegisterView::Query>("query");
     QTest::addColumn<QStringList>("ids");

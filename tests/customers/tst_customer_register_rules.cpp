@@ -1,17 +1,17 @@
-#include "customers/customer_register_state.h"
+#include "customers/customer_register_rules.h"
 
 #include <QTest>
 
-using Command = CustomerRegisterCommand;
-using State = CustomerRegisterState;
+using Command = CustomerRegisterRules::Command;
+using State = CustomerRegisterRules::State;
 
 class TestCustomerRegisterRules : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void commandStates_data();
-    void commandStates();
+    void enabledCommands_data();
+    void enabledCommands();
     void checkedCommands_data();
     void checkedCommands();
 };
@@ -63,7 +63,7 @@ QList<Command> sorted(QList<Command> commands)
 
 } // namespace
 
-void TestCustomerRegisterRules::commandStates_data()
+void TestCustomerRegisterRules::enabledCommands_data()
 {
     QTest::addColumn<State>("state");
     QTest::addColumn<QList<Command>>("enabledBesides");
@@ -83,12 +83,12 @@ void TestCustomerRegisterRules::commandStates_data()
         << maintenance(browsing(1)) << (OnARow + QList{Command::Edit}) << true;
 }
 
-void TestCustomerRegisterRules::commandStates()
+void TestCustomerRegisterRules::enabledCommands()
 {
     QFETCH(State, state);
     QFETCH(QList<Command>, enabledBesides);
     QFETCH(bool, specialShown);
-    const CommandStates<Command> states = CustomerRegisterRules::commandStates(state);
+    const CommandStates<Command> states = CustomerRegisterRules::rules(state);
     QCOMPARE(states.enabled(), sorted(Always + enabledBesides));
     QCOMPARE(states.hidden(), specialShown ? QList<Command>{} : QList{Command::SpecialProcessing});
 }

@@ -83,7 +83,7 @@ void TestWorkDatabase::createsEveryListedTableFieldAndIndex()
     QString error;
     const auto tables = WorkDatabase::tables(provinces, &error);
     QVERIFY2(tables, qPrintable(error));
-    QCOMPARE(tables->size(), 42);
+    QCOMPARE(tables->size(), 48);
 
     QStringList listedNames;
     for (const TableDef &table : *tables) {
@@ -118,6 +118,10 @@ void TestWorkDatabase::keepsListedFields_data()
     QTest::newRow("products end in a second code") << u"Products"_s << 78 << 77 << u"Code2 Text(35)"_s;
     QTest::newRow("date range") << u"TempDate"_s << 2 << 1 << u"EndDate Date"_s;
     QTest::newRow("printed customer list ends in the zone") << u"Customers"_s << 16 << 15 << u"Zone Long"_s;
+    QTest::newRow("tax invoice header as a bill's") << u"TaxInvoice"_s << 67 << 43 << u"Date01 Date"_s;
+    QTest::newRow("sales report lines as a bill's") << u"SalesReportDetails"_s << 45 << 5 << u"UnitPrice Double"_s;
+    QTest::newRow("purchase history lines as a bill's")
+        << u"CustomerHistoryDetails"_s << 45 << 44 << u"CusID Text(15)"_s;
 }
 
 void TestWorkDatabase::keepsListedFields()

@@ -43,7 +43,7 @@ bool fillCompany(Database &work)
 bool fillLines(Database &work, int count)
 {
     for (int line = 1; line <= count; ++line) {
-        if (!work.exec(u"INSERT INTO SaleOrderDetails (RefferenceId, SerialNo, ProductCode, ProductName, Quantity, "
+        if (!work.exec(u"INSERT INTO TaxInvoiceDetails (RefferenceId, SerialNo, ProductCode, ProductName, Quantity, "
                        "Units, UnitPrice, TotalAmount, VatCat) VALUES (?, ?, ?, ?, 1, 'ชิ้น', 10, 10, 2)"_s,
                        {Invoice, line, u"P%1"_s.arg(line), u"สินค้าที่ %1"_s.arg(line)}))
             return false;
@@ -83,7 +83,7 @@ InvoicePrintRequest request(Money total)
 
 std::optional<QVariantMap> printedRow(Database &work)
 {
-    auto row = work.query(u"SELECT * FROM SaleOrder"_s);
+    auto row = work.query(u"SELECT * FROM TaxInvoice"_s);
     if (!row || !row->next())
         return std::nullopt;
     QVariantMap values;
@@ -172,8 +172,11 @@ void TestInvoicePrinting::printRow()
     if (firstLineEmpty)
         r.customer.addressLine1.clear();
     QString error;
+    // the bill on the till's screen keeps its print header
+    QVERIFY(fixture.work().exec(u"INSERT INTO SaleOrder (RefferenceId, txtId) VALUES (900, 'on screen')"_s));
     QVERIFY2(InvoicePrintRow::write(fixture.work(), r, &error), qPrintable(error));
     QVERIFY2(InvoicePrintRow::write(fixture.work(), r, &error), qPrintable(error));
+    QCOMPARE(fixture.work().scalar(u"SELECT txtId FROM SaleOrder"_s)->toString(), u"on screen"_s);
     const auto row = printedRow(fixture.work());
     QVERIFY(row);
     QTEST(row->value(u"header"_s).toString(), "header");

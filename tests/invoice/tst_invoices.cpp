@@ -30,6 +30,8 @@ private Q_SLOTS:
     void notesAreCutAt25();
     void failedSaveLeavesTheBill_data() { TestDatabase::addEngineRows(); }
     void failedSaveLeavesTheBill();
+    void linesLeaveTheTillsBillOnScreen_data() { TestDatabase::addEngineRows(); }
+    void linesLeaveTheTillsBillOnScreen();
 };
 
 namespace {
@@ -254,9 +256,9 @@ void TestInvoices::savingRenumbersLinesAndRewritesTotals()
 
     QVERIFY(lines.remove(copied->at(1).serialNo));
     QVERIFY(lines.setQuantity(copied->at(0).serialNo, 3, 7));
-    QVERIFY(fixture.work().exec(u"UPDATE SaleOrderDetails SET ProductCode = '' WHERE SerialNo = ?"_s,
+    QVERIFY(fixture.work().exec(u"UPDATE TaxInvoiceDetails SET ProductCode = '' WHERE SerialNo = ?"_s,
                                 {copied->at(2).serialNo}));
-    QVERIFY(fixture.work().exec(u"INSERT INTO SaleOrderDetails (SerialNo, ProductCode, TotalAmount, Quantity, "
+    QVERIFY(fixture.work().exec(u"INSERT INTO TaxInvoiceDetails (SerialNo, ProductCode, TotalAmount, Quantity, "
                                 "UnitPrice) VALUES (10, 'D', 40, 1, 40)"_s));
     invoice.remarks = u"ส่งของที่สาขา"_s;
     QVERIFY2(lines.save(fixture.shop(), invoice, 2), qPrintable(lines.lastError()));
@@ -317,6 +319,26 @@ void TestInvoices::failedSaveLeavesTheBill()
     QCOMPARE(fixture.shop().scalar(u"SELECT COUNT(*) FROM SaleOrderDetails WHERE RefferenceId = 670700004"_s)
                  ->toInt(),
              2);
+}
+
+// The invoice's lines are kept apart from the lines of the bill on the till's screen.
+void TestInvoices::linesLeaveTheTillsBillOnScreen()
+{
+    QFETCH(QString, engine);
+    SalesFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
+    QVERIFY(addDatedBill(fixture.shop(), 670700004, issueTime().date()));
+    QVERIFY(addBillLine(fixture.shop(), 670700004, 1, u"A"_s, 1, 1070));
+    QVERIFY(fixture.work().exec(
+        u"INSERT INTO SaleOrderDetails (RefferenceId, SerialNo, ProductCode) VALUES (900, 1, 'TILL')"_s));
+    InvoiceLines lines(fixture.work());
+    QVERIFY2(lines.loadFromBill(fixture.shop(), 670700004, 6700001), qPrintable(lines.lastError()));
+    QVERIFY(lines.setQuantity(lines.all()->first().serialNo, 2, 7));
+    QCOMPARE(lines.all()->size(), 1);
+    QCOMPARE(fixture.work().rowCount(InvoiceLines::WorkTable).value_or(0), 1);
+    QVERIFY(lines.clear());
+    QCOMPARE(fixture.work().scalar(u"SELECT ProductCode FROM SaleOrderDetails"_s)->toString(), u"TILL"_s);
+    QCOMPARE(fixture.work().rowCount(u"SaleOrderDetails"_s).value_or(0), 1);
 }
 
 QTEST_GUILESS_MAIN(TestInvoices)

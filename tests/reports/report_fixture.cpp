@@ -113,6 +113,18 @@ SalesReportRequest ReportFixture::request(SalesReportKind kind)
     return request;
 }
 
+bool ReportFixture::addTillBillOnScreen()
+{
+    return work().exec(u"INSERT INTO SaleOrder (RefferenceId, txtId) VALUES (900, ?)"_s, {TillBillOnScreen.at(0)})
+           && work().exec(u"INSERT INTO SaleOrderDetails (RefferenceId, SerialNo, ProductCode) VALUES (900, 1, ?)"_s,
+                          {TillBillOnScreen.at(1)});
+}
+
+QStringList ReportFixture::tillBillOnScreen()
+{
+    return workColumn(u"SELECT txtId FROM SaleOrder"_s) + workColumn(u"SELECT ProductCode FROM SaleOrderDetails"_s);
+}
+
 QStringList ReportFixture::workColumn(const QString &sql)
 {
     QStringList values;

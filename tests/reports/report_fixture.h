@@ -59,6 +59,13 @@ public:
     // The first column of every row of a work-database query, as text.
     QStringList workColumn(const QString &sql);
 
+    // A bill on the till's screen: its print header in the work SaleOrder, its line in the work
+    // SaleOrderDetails. What tillBillOnScreen() gives back while nothing touched it.
+    static inline const QStringList TillBillOnScreen{QStringLiteral("on screen"), QStringLiteral("TILL")};
+    bool addTillBillOnScreen();
+    // The header's document number and the line's product code.
+    QStringList tillBillOnScreen();
+
 private:
     bool exec(const QString &sql, const QVariantList &values);
 

@@ -13,6 +13,8 @@ class TestBillDetailReport : public QObject
 private Q_SLOTS:
     void writesBillsAndLines_data() { TestDatabase::addEngineRows(); }
     void writesBillsAndLines();
+    void leavesTheTillsBillOnScreen_data() { TestDatabase::addEngineRows(); }
+    void leavesTheTillsBillOnScreen();
 };
 
 void TestBillDetailReport::writesBillsAndLines()
@@ -44,13 +46,28 @@ void TestBillDetailReport::writesBillsAndLines()
     QVERIFY2(BillDetailReport(fixture.shop(), fixture.work()).build(request, 7, &error), qPrintable(error));
     QCOMPARE(fixture.workColumn(u"SELECT RefferenceId || '|' || DisCounttxt || '|' || VatText || '|' || "
                                 "COALESCE(CustomerName, '') || '|' || AfterDiscount || '|' || SumDisc || '|' || "
-                                "txtId || '|' || IssueDate FROM SaleOrder ORDER BY RefferenceId"_s),
+                                "txtId || '|' || IssueDate FROM SalesReport ORDER BY RefferenceId"_s),
              (QStringList{u"1|ส่วนลด 5 %|7 %|ร้านหนึ่ง|135|5.0|0001|01/03/2567"_s,
                           u"2|ส่วนลด|7 %|เงินสด/หน้าร้าน|135|5.0|0002|01/03/2567"_s}));
     QCOMPARE(fixture.workColumn(u"SELECT RefferenceId || '|' || SerialNo || '|' || COALESCE(ProductName, '-') || '|' "
-                                "|| COALESCE(DisCount, '-') || '|' || CompNo FROM SaleOrderDetails "
+                                "|| COALESCE(DisCount, '-') || '|' || CompNo FROM SalesReportDetails "
                                 "ORDER BY RefferenceId, SerialNo"_s),
              (QStringList{u"1|1|น้ำดื่ม เย็น|6.5|1"_s, u"1|2|น้ำดื่ม|6.5|1"_s, u"2|1|-|-|1"_s}));
+}
+
+// The bill on the till's screen stays in the work SaleOrder and SaleOrderDetails.
+void TestBillDetailReport::leavesTheTillsBillOnScreen()
+{
+    QFETCH(QString, engine);
+    ReportFixture fixture(engine);
+    QVERIFY2(fixture.isReady() && fixture.addSmallShop(), qPrintable(fixture.error()));
+    QVERIFY(fixture.addTillBillOnScreen());
+    const SalesReportRequest request = ReportFixture::request(SalesReportKind::Bills);
+    QString error;
+    QVERIFY2(SalesReportBuilder(fixture.shop(), fixture.work()).build(request, &error), qPrintable(error));
+    QVERIFY2(BillDetailReport(fixture.shop(), fixture.work()).build(request, 7, &error), qPrintable(error));
+    QVERIFY(fixture.work().rowCount(u"SalesReportDetails"_s).value_or(0) > 0);
+    QCOMPARE(fixture.tillBillOnScreen(), ReportFixture::TillBillOnScreen);
 }
 
 QTEST_GUILESS_MAIN(TestBillDetailReport)

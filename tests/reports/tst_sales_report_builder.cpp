@@ -32,6 +32,8 @@ private Q_SLOTS:
     void listsBillsInNumberOrder();
     void cancelledBuildKeepsWorkTables_data();
     void cancelledBuildKeepsWorkTables();
+    void leavesTheTillsBillOnScreen_data();
+    void leavesTheTillsBillOnScreen();
 };
 
 namespace {
@@ -99,7 +101,7 @@ void TestSalesReportBuilder::timeWindow()
     const auto result = SalesReportBuilder(fixture.shop(), fixture.work()).build(request, &error);
     QVERIFY2(result, qPrintable(error));
     QCOMPARE(result->bills.size() + result->products.size(), listed ? 1 : 0);
-    const QString table = kind == SalesReportKind::Products ? u"SaleOrderDetails"_s : u"InvReports"_s;
+    const QString table = kind == SalesReportKind::Products ? u"SalesReportDetails"_s : u"InvReports"_s;
     QCOMPARE(fixture.work().rowCount(table).value_or(-1), listed ? 1 : 0);
 }
 
@@ -283,10 +285,10 @@ void TestSalesReportBuilder::averagesProductPrice()
     QCOMPARE(result->products.at(1).categoryName, u"ไม่ระบุประเภท"_s);
     QCOMPARE(result->billDiscounts.toString(2), u"7.50"_s);
     QCOMPARE(fixture.workColumn(u"SELECT ProductCode || '|' || ProductName || '|' || Quantity || '|' || UnitPrice || "
-                                "'|' || TotalAmount || '|' || CatName FROM SaleOrderDetails ORDER BY SerialNo"_s),
+                                "'|' || TotalAmount || '|' || CatName FROM SalesReportDetails ORDER BY SerialNo"_s),
              (QStringList{u"A|น้ำดื่ม|3.0|10.6667|32.0|เครื่องดื่ม"_s, u"B|ถ่านไฟฉาย|1.0|40.0|40.0|ไม่ระบุประเภท"_s}));
     QCOMPARE(fixture.workColumn(u"SELECT CustomerId || '|' || CustomerName || '|' || SumTotal || '|' || FinalTotal "
-                                "|| '|' || Discount FROM SaleOrder ORDER BY RefferenceId"_s),
+                                "|| '|' || Discount FROM SalesReport ORDER BY RefferenceId"_s),
              (QStringList{u"0|ไม่ระบุประเภท|1|40|7.5"_s, u"3|เครื่องดื่ม|3|32|7.5"_s}));
     QCOMPARE(result->statusTexts(),
              (QStringList{u"จำนวนสินค้า : 4.00   "_s, u"รวมมูลค่า : 72.00   "_s, u"รวมลดท้ายบิล : 7.50   "_s}));
@@ -318,7 +320,7 @@ void TestSalesReportBuilder::listsProductsInCodeOrder()
                             .build(ReportFixture::request(SalesReportKind::Products), &error);
     QVERIFY2(result, qPrintable(error));
     QCOMPARE(fixture.workColumn(u"SELECT SerialNo || '|' || ProductCode || '|' || COALESCE(ProductName, '-') || '|' "
-                                "|| Quantity || '|' || TotalAmount FROM SaleOrderDetails ORDER BY SerialNo"_s),
+                                "|| Quantity || '|' || TotalAmount FROM SalesReportDetails ORDER BY SerialNo"_s),
              (QStringList{u"1|A9|-|2.0|18.0"_s, u"2|B10|สิบ|1.0|10.0"_s, u"3|B2|สอง|3.0|6.0"_s, u"4|ZZ|-|1.0|1.0"_s}));
 }
 
@@ -350,7 +352,7 @@ void TestSalesReportBuilder::writesGroupFilterTextOnce()
     QCOMPARE(fixture.workColumn(u"SELECT COUNT(*) FROM InvReports WHERE RefferenceId IS NULL AND SerialNo IS NULL"_s),
              QStringList{u"3"_s});
     QCOMPARE(fixture.workColumn(u"SELECT CustomerId || '|' || Header || '|' || Remarks || '|' || FinalTotal || '|' "
-                                "|| Address1 FROM SaleOrder ORDER BY CustomerId"_s),
+                                "|| Address1 FROM SalesReport ORDER BY CustomerId"_s),
              (QStringList{u"C1|%1|01/03/2567 - 03/03/2567|200|เมือง"_s.arg(comment),
                           u"C2|%1|01/03/2567 - 03/03/2567|100|เมือง"_s.arg(comment),
                           u"C3|%1|01/03/2567 - 03/03/2567|0|เมือง"_s.arg(comment)}));
@@ -383,7 +385,7 @@ void TestSalesReportBuilder::sumsCustomersSharingPrefix()
     QCOMPARE(fixture.workColumn(u"SELECT COUNT(*) FROM InvReports WHERE RefferenceId IS NULL"_s), QStringList{u"1"_s});
     QCOMPARE(result->bills.at(0).vat.toString(2), u"7.00"_s);
     QCOMPARE(result->bills.at(0).customerName, u"สมาชิกสอง"_s);
-    QCOMPARE(fixture.workColumn(u"SELECT CustomerId || '|' || VatNet || '|' || IssueDate FROM SaleOrder "
+    QCOMPARE(fixture.workColumn(u"SELECT CustomerId || '|' || VatNet || '|' || IssueDate FROM SalesReport "
                                 "ORDER BY CustomerId"_s),
              (QStringList{u"M0001|0|01/03/2567"_s, u"M0002|7|01/03/2567"_s}));
     QCOMPARE(fixture.workColumn(u"SELECT CustomerId FROM Customers ORDER BY CustomerId"_s),
@@ -488,7 +490,7 @@ void TestSalesReportBuilder::cancelledBuildKeepsWorkTables()
         QVERIFY2(fixture.addBill(bill), qPrintable(fixture.error()));
     }
     QVERIFY(fixture.shop().commit());
-    const QString table = kind == SalesReportKind::Products ? u"SaleOrderDetails"_s : u"InvReports"_s;
+    const QString table = kind == SalesReportKind::Products ? u"SalesReportDetails"_s : u"InvReports"_s;
     const QString rows = u"SELECT ProductCode || '|' || COALESCE(RefferenceId, 0) || '|' || COALESCE(TotalAmount, 0) "
                          "FROM "_s + table;
     const QString billRows = u"SELECT RefferenceId || '|' || NetAmount || '|' || SerialNo FROM InvReports"_s;
@@ -520,6 +522,34 @@ void TestSalesReportBuilder::cancelledBuildKeepsWorkTables()
     QVERIFY(!builder.wasCancelled());
     QVERIFY(fixture.workColumn(shown) != before);
     QCOMPARE(fixture.workColumn(indexSql), indexes);
+}
+
+void TestSalesReportBuilder::leavesTheTillsBillOnScreen_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<SalesReportKind>("kind");
+    for (const QString &engine : TestDatabase::engines()) {
+        const QByteArray name = engine.toUtf8();
+        QTest::addRow("%s: products", name.constData()) << engine << SalesReportKind::Products;
+        QTest::addRow("%s: customer group", name.constData()) << engine << SalesReportKind::CustomerGroup;
+    }
+}
+
+// The customer register opened from the till must not empty the bill on the till's screen:
+// the reports write tables of their own.
+void TestSalesReportBuilder::leavesTheTillsBillOnScreen()
+{
+    QFETCH(QString, engine);
+    QFETCH(SalesReportKind, kind);
+    ReportFixture fixture(engine);
+    QVERIFY2(fixture.isReady() && fixture.addSmallShop(), qPrintable(fixture.error()));
+    QVERIFY(fixture.addTillBillOnScreen());
+    SalesReportRequest request = ReportFixture::request(kind);
+    request.groupId = u"5"_s;
+    QString error;
+    QVERIFY2(SalesReportBuilder(fixture.shop(), fixture.work()).build(request, &error), qPrintable(error));
+    QVERIFY(fixture.work().rowCount(u"SalesReport"_s).value_or(0) > 0);
+    QCOMPARE(fixture.tillBillOnScreen(), ReportFixture::TillBillOnScreen);
 }
 
 QTEST_GUILESS_MAIN(TestSalesReportBuilder)

@@ -5,8 +5,9 @@
 #include "customers/credit_run.h"
 #include "customers/customer_register.h"
 #include "customers/ui/customer_register_form.h"
+#include "customers/ui/customer_register_setup.h"
+#include "data/database.h"
 #include "session/access_codes.h"
-#include "session/app_state.h"
 #include "widgets/prompts.h"
 
 #include <QDateEdit>
@@ -45,8 +46,9 @@ QString explanation(Run run, const QString &dates, const QString &name)
 
 } // namespace
 
-CustomerCreditCommands::CustomerCreditCommands(AppState &state, Prompts &prompts, CustomerRegisterForm &form)
-    : m_state(state)
+CustomerCreditCommands::CustomerCreditCommands(const CustomerRegisterSetup &setup, Prompts &prompts,
+                                               CustomerRegisterForm &form)
+    : m_setup(setup)
     , m_prompts(prompts)
     , m_form(form)
 {
@@ -54,19 +56,19 @@ CustomerCreditCommands::CustomerCreditCommands(AppState &state, Prompts &prompts
 
 QString CustomerCreditCommands::datesText() const
 {
-    return ThaiDates::formatDateByStyle(m_form.dateStart->date(), m_state.config.dateStyle) + u" - "_s
-           + ThaiDates::formatDateByStyle(m_form.dateEnd->date(), m_state.config.dateStyle);
+    return ThaiDates::formatDateByStyle(m_form.dateStart->date(), m_setup.dateStyle) + u" - "_s
+           + ThaiDates::formatDateByStyle(m_form.dateEnd->date(), m_setup.dateStyle);
 }
 
 bool CustomerCreditCommands::run(Run run, const QString &customerId, const QString &name)
 {
-    Database &shop = *m_state.shopDb;
+    Database &shop = m_setup.shop;
     const QString dates = datesText();
     const QString lines = explanation(run, dates, name);
     const std::optional<QString> typed =
         m_prompts.inputText(u"ประมวลผลบิลค้างชำระระหว่างวันที่ : "_s + dates,
                             lines + u"\nโปรดใส่รหัสผ่าน และ ยืนยันการประมวลผล... "_s, QString(), true);
-    const CreditPassword::Match check = CreditPassword::check(shop, m_state.employee.id, typed.value_or(QString()));
+    const CreditPassword::Match check = CreditPassword::check(shop, m_setup.employee.id, typed.value_or(QString()));
     if (!accepted(check))
         return false;
     if (!m_prompts.confirm(Prompts::Icon::Warning, u"ประมวลผลบิลค้างชำระ"_s,
@@ -99,7 +101,7 @@ bool CustomerCreditCommands::run(Run run, const QString &customerId, const QStri
 
 bool CustomerCreditCommands::reset(const QStringList &customersInView)
 {
-    if (!m_state.employee.isAdministrator()) {
+    if (!m_setup.employee.isAdministrator()) {
         m_prompts.message(Prompts::Icon::Warning, u"Clear Credit Balance"_s,
                           u"คุณไม่ใช่ ผู้ดูแลระบบ\nไม่มีสิทธิ์ใช้คำสั่งนี้..!"_s);
         return false;
@@ -110,13 +112,13 @@ bool CustomerCreditCommands::reset(const QStringList &customersInView)
     const std::optional<QString> typed = m_prompts.inputText(title, lines + u"โปรดใส่รหัสผ่าน..."_s, QString(), true);
     if (!typed || typed->isEmpty())
         return false;
-    if (CreditPassword::check(*m_state.shopDb, m_state.employee.id, *typed) != CreditPassword::Match::Right) {
+    if (CreditPassword::check(m_setup.shop, m_setup.employee.id, *typed) != CreditPassword::Match::Right) {
         m_prompts.message(Prompts::Icon::Warning, title, u"รหัสผ่านไม่ถูกต้อง\nไม่มีสิทธิ์ใช้รายการปรับยอดวงเงินเครดิต..!"_s);
         return false;
     }
     if (!m_prompts.confirm(Prompts::Icon::Question, title, lines + u"โปรดยืนยันการทำรายการ... "_s))
         return false;
-    const CreditRun::Result result = CreditRun::reset(*m_state.shopDb, customersInView);
+    const CreditRun::Result result = CreditRun::reset(m_setup.shop, customersInView);
     if (!result.ok())
         m_prompts.message(Prompts::Icon::Critical, Caption, result.error);
     return true;
@@ -128,13 +130,13 @@ bool CustomerCreditCommands::specialProcessing()
         m_prompts.inputText(u"ประมวลผลพิเศษ"_s, u"โปรดใส่รหัสผ่าน และ ยืนยันการประมวลผล... "_s, QString(), true);
     const QString password = typed.value_or(QString());
     // the maintenance code typed at login, or the employee's own password
-    const CreditPassword::Match check = AccessCodes::fromSettings(m_state.settings()).isFixedMaintenanceCode(password)
+    const CreditPassword::Match check = AccessCodes::fromSettings(m_setup.settings).isFixedMaintenanceCode(password)
                                             ? CreditPassword::Match::Right
-                                            : CreditPassword::check(*m_state.shopDb, m_state.employee.id, password);
+                                            : CreditPassword::check(m_setup.shop, m_setup.employee.id, password);
     if (!accepted(check))
         return false;
     showProgress(0, RunningText);
-    const RegisterOutcome outcome = CustomerRegister(*m_state.shopDb).fillGroupsAndZones();
+    const RegisterOutcome outcome = CustomerRegister(m_setup.shop).fillGroupsAndZones();
     finish(outcome.isDone() ? QString() : outcome.message);
     return true;
 }

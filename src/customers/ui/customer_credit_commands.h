@@ -7,7 +7,7 @@
 
 class CustomerRegisterForm;
 class Prompts;
-struct AppState;
+struct CustomerRegisterSetup;
 
 // The register's credit commands: settling or recomputing credit over the date frame's range,
 // resetting the credit of the customers in view, and the special processing. Each asks for a
@@ -18,7 +18,7 @@ public:
     enum class Run { SettleAll, SettleOne, RecomputeAll, RecomputeOne };
 
     // Everything is borrowed and must outlive the commands.
-    CustomerCreditCommands(AppState &state, Prompts &prompts, CustomerRegisterForm &form);
+    CustomerCreditCommands(const CustomerRegisterSetup &setup, Prompts &prompts, CustomerRegisterForm &form);
 
     // The customer and name are the current row's (the one-person runs work on them). True when
     // the run went, done or failed (shown): the window reads its rows again.
@@ -34,7 +34,7 @@ private:
     void showProgress(int percent, const QString &text);
     void finish(const QString &error);
 
-    AppState &m_state;
+    const CustomerRegisterSetup &m_setup;
     Prompts &m_prompts;
     CustomerRegisterForm &m_form;
 };

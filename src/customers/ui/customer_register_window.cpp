@@ -10,10 +10,8 @@
 #include "customers/ui/customer_credit_commands.h"
 #include "customers/ui/customer_register_form.h"
 #include "data/database.h"
-#include "session/app_state.h"
 #include "widgets/prompts.h"
 #include "widgets/query_rows.h"
-#include "widgets/table_search.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -31,8 +29,8 @@
 using namespace Qt::StringLiterals;
 using RegisterTexts::column;
 using Form = CustomerRegisterForm;
-using RowSet = CustomerRegisterState::RowSet;
-using Order = CustomerRegisterState::Order;
+using RowSet = CustomerRegisterRules::State::RowSet;
+using Order = CustomerRegisterRules::State::Order;
 
 namespace {
 
@@ -48,25 +46,24 @@ SearchColumn hiddenColumn()
 
 } // namespace
 
-CustomerRegisterWindow::CustomerRegisterWindow(AppState &state, Prompts &prompts, QWidget *parent)
+CustomerRegisterWindow::CustomerRegisterWindow(const CustomerRegisterSetup &setup, Prompts &prompts,
+                                               std::optional<QString> billCustomerId, QWidget *parent)
     : QMainWindow(parent)
-    , m_state(state)
+    , m_setup(setup)
     , m_prompts(prompts)
-    , m_shop(*state.shopDb)
+    , m_shop(m_setup.shop)
+    , m_billCustomerId(std::move(billCustomerId))
     , m_form(new CustomerRegisterForm(this))
-    , m_credit(std::make_unique<CustomerCreditCommands>(state, prompts, *m_form))
-    , m_reports(new CustomerReports(state, prompts, *m_form, this))
+    , m_credit(std::make_unique<CustomerCreditCommands>(m_setup, prompts, *m_form))
+    , m_reports(new CustomerReports(m_setup, m_billCustomerId.has_value(), prompts, *m_form, this))
 {
     setObjectName(u"frmCustomers"_s);
     setWindowTitle(Caption);
     setCentralWidget(m_form);
-    setListPicker([this](const QString &sql, const QVariantList &values, const TableSearchRequest &request) {
-        return TableSearch::pick(this, m_state, m_prompts, m_shop, sql, values, request);
-    });
+    setListPicker([](const QString &, const QVariantList &, const TableSearchRequest &) { return PickedValues(); });
     buildCommands();
     buildToolBar();
     connectForm();
-    m_registerState.maintenanceLogin = state.employee.usedMaintenanceCode;
 }
 
 CustomerRegisterWindow::~CustomerRegisterWindow() = default;
@@ -157,8 +154,11 @@ void CustomerRegisterWindow::connectForm()
     connect(m_form->nextButton, &QToolButton::clicked, this,
             [this] { moveToRow(std::min(m_rows.rowCount() - 1, m_row + 1)); });
     connect(m_form->lastButton, &QToolButton::clicked, this, [this] { moveToRow(m_rows.rowCount() - 1); });
-    connect(m_form->provinceButton, &QPushButton::clicked, this, [this] { run(Command::ChooseProvince); });
-    connect(m_form->districtButton, &QPushButton::clicked, this, [this] { run(Command::ChooseDistrict); });
+    for (const auto &[command, button] : {std::pair{Command::ChooseProvince, m_form->provinceButton},
+                                          std::pair{Command::ChooseDistrict, m_form->districtButton}}) {
+        m_actions.add(command, button);
+        connect(button, &QPushButton::clicked, this, [this, command] { run(command); });
+    }
     connect(m_form->dateOk, &QPushButton::clicked, this, &CustomerRegisterWindow::datesConfirmed);
     connect(m_form->dateCancel, &QPushButton::clicked, m_form->dateFrame, &QWidget::hide);
 }
@@ -169,7 +169,7 @@ bool CustomerRegisterWindow::start()
     const RegisterOutcome upgraded = customers.upgradeTable();
     if (!upgraded.isDone())
         FailureLog::record(u"Adding the missing fields of Customers"_s, upgraded.message);
-    const QDate today = m_state.workingDate();
+    const QDate today = m_setup.workingDate;
     m_form->dateStart->setDate(QDate(today.year(), today.month(), 1));
     m_form->dateEnd->setDate(today);
     const RegisterOutcome walkIn = customers.ensureWalkIn();
@@ -179,8 +179,8 @@ bool CustomerRegisterWindow::start()
         return false;
     m_form->noteLabel->setText(u"หมายเหตุ  ให้ระบุคำว่า ตำบล, แขวง, อำเภอ, เขต, จังหวัด หรือ โทร. ในช่องข้อมูลแต่ละรายการด้วย"_s);
     moveToRow(m_rows.rowCount() - 1);
-    if (m_state.customerPickPending == 1)
-        moveTo(m_state.currentCustomerId);
+    if (m_billCustomerId)
+        moveTo(*m_billCustomerId);
     return true;
 }
 
@@ -190,23 +190,32 @@ void CustomerRegisterWindow::closeEvent(QCloseEvent *event)
     Q_EMIT closed();
 }
 
+CustomerRegisterWindow::State CustomerRegisterWindow::currentState() const
+{
+    State state;
+    state.editing = m_editing;
+    state.rowsInView = m_rows.rowCount();
+    state.hasDistrictCode = !m_form->text(Form::DistrictCodeBox).trimmed().isEmpty();
+    state.historyShown = m_historyShown;
+    state.maintenanceLogin = m_setup.employee.usedMaintenanceCode;
+    state.rows = m_rowSet;
+    state.order = m_order;
+    return state;
+}
+
 void CustomerRegisterWindow::refreshCommands()
 {
-    m_registerState.rowsInView = m_rows.rowCount();
-    m_registerState.hasDistrictCode = !m_form->text(Form::DistrictCodeBox).trimmed().isEmpty();
-    const CommandStates<Command> states = CustomerRegisterRules::commandStates(m_registerState);
-    m_actions.apply(states);
-    const QList<Command> checked = CustomerRegisterRules::checkedCommands(m_registerState);
+    const State state = currentState();
+    m_actions.apply(CustomerRegisterRules::rules(state));
+    const QList<Command> checked = CustomerRegisterRules::checkedCommands(state);
     for (Command command : {Command::ShowAll, Command::FilterByGroup, Command::FilterByDistrict, Command::SortById,
                             Command::SortByName})
         m_actions.action(command)->setChecked(checked.contains(command));
-    m_form->provinceButton->setEnabled(states.isEnabled(Command::ChooseProvince));
-    m_form->districtButton->setEnabled(states.isEnabled(Command::ChooseDistrict));
 }
 
 void CustomerRegisterWindow::run(Command command)
 {
-    if (!CustomerRegisterRules::commandStates(m_registerState).isEnabled(command))
+    if (!CustomerRegisterRules::rules(currentState()).isEnabled(command))
         return;
     using C = Command;
     switch (command) {
@@ -238,9 +247,9 @@ void CustomerRegisterWindow::run(Command command)
     case C::PurchaseSummary: return askDates(Summary);
     case C::PurchaseDetails: return askDates(Details);
     case C::PreviewList:
-        return m_reports->showPrintFrame(ReportJob::Destination::Preview, m_registerState.order == Order::ByName);
+        return m_reports->showPrintFrame(ReportJob::Destination::Preview, m_order == Order::ByName);
     case C::PrintList:
-        return m_reports->showPrintFrame(ReportJob::Destination::Printer, m_registerState.order == Order::ByName);
+        return m_reports->showPrintFrame(ReportJob::Destination::Printer, m_order == Order::ByName);
     case C::PreviewReport: return m_reports->runHistory(ReportJob::Destination::Preview);
     case C::PrintReport: return m_reports->runHistory(ReportJob::Destination::Printer);
     }
@@ -256,8 +265,8 @@ bool CustomerRegisterWindow::bind(RowSet rows, Order order, const QString &filte
         showFailure(error);
         return false;
     }
-    m_registerState.rows = rows;
-    m_registerState.order = order;
+    m_rowSet = rows;
+    m_order = order;
     m_filter = filter;
     m_row = -1;
     return true;
@@ -266,7 +275,7 @@ bool CustomerRegisterWindow::bind(RowSet rows, Order order, const QString &filte
 // Reads the rows in force again and moves to the customer, or to the last row without it.
 bool CustomerRegisterWindow::rebindKeeping(const QString &customerId)
 {
-    if (!bind(m_registerState.rows, m_registerState.order, m_filter))
+    if (!bind(m_rowSet, m_order, m_filter))
         return false;
     if (!moveTo(customerId))
         moveToRow(m_rows.rowCount() - 1);
@@ -299,7 +308,7 @@ bool CustomerRegisterWindow::moveTo(const QString &customerId)
 
 void CustomerRegisterWindow::moveToRow(int row)
 {
-    if (m_registerState.editing && !writeRow())
+    if (m_editing && !writeRow())
         return;
     m_row = m_rows.rowCount() == 0 ? -1 : std::clamp(row, 0, m_rows.rowCount() - 1);
     showRow();
@@ -308,7 +317,7 @@ void CustomerRegisterWindow::moveToRow(int row)
 void CustomerRegisterWindow::showRow()
 {
     hideHistory();
-    m_registerState.editing = false;
+    m_editing = false;
     m_creditLineChanged = false;
     const QSqlRecord record = m_row >= 0 ? m_rows.record(m_row) : QSqlRecord();
     for (int index = 0; index < Form::BoxCount; ++index) {
@@ -335,9 +344,9 @@ void CustomerRegisterWindow::addNew()
         u"เพิ่มทะเบียนลูกค้ารายใหม่"_s, u"โปรดระบุรหัสลูกค้ารายใหม่...\n[เป็นตัวอักษร หรือ ตัวเลข 3 ถึง 13 หลัก]"_s);
     if (!typed || typed->trimmed().isEmpty())
         return;
-    if (m_registerState.editing && !writeRow())
+    if (m_editing && !writeRow())
         return;
-    m_registerState.editing = false;
+    m_editing = false;
     const QString id = typed->trimmed().left(CustomerRegister::MaxIdLength);
     const RegisterOutcome outcome = CustomerRegister(m_shop).add(id);
     if (!outcome.isDone()) {
@@ -346,22 +355,21 @@ void CustomerRegisterWindow::addNew()
         return;
     }
     if (!rebindKeeping(id) || currentCustomerId() != id) {
-        if (!bind(RowSet::All, m_registerState.order) || !moveTo(id))
+        if (!bind(RowSet::All, m_order) || !moveTo(id))
             return;
     }
     startEditing();
     QLineEdit *name = m_form->box(Form::NameBox);
     name->setFocus();
     name->selectAll();
-    m_state.customerPickPending = 0;
-    m_state.currentCustomerId = id;
+    m_added = id;
 }
 
 void CustomerRegisterWindow::startEditing()
 {
     if (m_row < 0)
         return;
-    m_registerState.editing = true;
+    m_editing = true;
     m_creditLineChanged = false;
     m_form->setEditing(true);
     refreshCommands();
@@ -372,7 +380,7 @@ void CustomerRegisterWindow::save()
     const QString id = currentCustomerId();
     if (!writeRow())
         return;
-    m_registerState.editing = false;
+    m_editing = false;
     rebindKeeping(id);
 }
 
@@ -391,7 +399,7 @@ bool CustomerRegisterWindow::writeRow()
         showFailure(error);
         return false;
     }
-    m_registerState.editing = false;
+    m_editing = false;
     return true;
 }
 
@@ -409,8 +417,8 @@ void CustomerRegisterWindow::deleteRow()
             showFailure(outcome.message);
         return;
     }
-    m_registerState.editing = false;
-    if (bind(m_registerState.rows, m_registerState.order, m_filter))
+    m_editing = false;
+    if (bind(m_rowSet, m_order, m_filter))
         moveToRow(row);
 }
 
@@ -427,7 +435,7 @@ void CustomerRegisterWindow::search()
     };
     for (int field = 0; field < record.count(); ++field)
         request.columns << shown.value(record.fieldName(field), hiddenColumn());
-    const RegisterView::Query query = RegisterView::rows(m_registerState.rows, m_registerState.order, m_filter);
+    const RegisterView::Query query = RegisterView::rows(m_rowSet, m_order, m_filter);
     const PickedValues picked = pick(query.sql, query.values, request);
     if (!picked.customerId.isEmpty())
         moveTo(picked.customerId);
@@ -437,16 +445,15 @@ void CustomerRegisterWindow::findByName()
 {
     const std::optional<QString> typed = m_prompts.inputText(u"สืบค้นลูกค้าโดยระบุชื่อลูกค้าหรือชื่อบริษัท"_s,
                                                              u"ระบุชื่อลูกค้าในฃ่องข้างล่างนี้..."_s);
-    const std::optional<RegisterView::Query> query = typed ? RegisterView::findByName(*typed) : std::nullopt;
-    if (!query)
+    if (!typed)
         return;
-    auto found = m_shop.query(query->sql, query->values);
+    const std::optional<QStringList> found = RegisterView::idsByName(m_shop, *typed);
     if (!found) {
         showFailure(m_shop.lastError());
         return;
     }
-    while (found->next()) {
-        if (moveTo(found->value(0).toString()))
+    for (const QString &id : *found) {
+        if (moveTo(id))
             return;
     }
 }
@@ -475,12 +482,12 @@ void CustomerRegisterWindow::showAll()
 
 void CustomerRegisterWindow::sortBy(Order order)
 {
-    if (m_registerState.order == order) {
+    if (m_order == order) {
         refreshCommands();
         return;
     }
     const QString id = currentCustomerId();
-    if (bind(m_registerState.rows, order, m_filter) && !moveTo(id))
+    if (bind(m_rowSet, order, m_filter) && !moveTo(id))
         moveToRow(0);
 }
 
@@ -520,15 +527,14 @@ void CustomerRegisterWindow::chooseProvince()
     const PickedValues picked = pick(PlaceNames::provinceListSql(), {}, request);
     if (picked.provinceCode.isEmpty())
         return;
-    const auto name = m_shop.scalar(u"SELECT ProvinceName FROM Province WHERE ProvinceCode = ?"_s,
-                                    {PlaceNames::provincePart(picked.provinceCode)});
+    const std::optional<QString> name = PlaceNames::provinceName(m_shop, picked.provinceCode);
     if (!name) {
         showFailure(m_shop.lastError());
         return;
     }
     m_form->setText(Form::ProvinceNameBox, QString());
     m_form->setText(Form::DistrictCodeBox, PlaceNames::provincePart(picked.provinceCode));
-    m_form->setText(Form::ProvinceNameBox, PlaceNames::provinceBoxText(picked.provinceCode, name->toString()));
+    m_form->setText(Form::ProvinceNameBox, PlaceNames::provinceBoxText(picked.provinceCode, *name));
     refreshCommands();
 }
 
@@ -541,17 +547,16 @@ void CustomerRegisterWindow::chooseDistrict()
     const PickedValues picked = pick(PlaceNames::districtListSql(), {provincePart}, request);
     if (picked.text.isEmpty())
         return;
-    auto district = m_shop.query(u"SELECT DistrictName, PostCode FROM District WHERE DistrictCode = ?"_s,
-                                 {picked.text});
+    QString error;
+    const std::optional<PlaceNames::District> district = PlaceNames::district(m_shop, picked.text, &error);
     if (!district) {
-        showFailure(m_shop.lastError());
+        if (!error.isEmpty())
+            showFailure(error);
         return;
     }
-    if (!district->next())
-        return;
     m_form->setText(Form::DistrictCodeBox, picked.text);
-    m_form->setText(Form::PostalCodeBox, district->value(1).toString());
-    m_form->setText(Form::DistrictNameBox, PlaceNames::districtBoxText(picked.text, district->value(0).toString()));
+    m_form->setText(Form::PostalCodeBox, district->postCode);
+    m_form->setText(Form::DistrictNameBox, PlaceNames::districtBoxText(picked.text, district->name));
     refreshCommands();
 }
 
@@ -566,12 +571,13 @@ void CustomerRegisterWindow::changeId()
     if (!typed || typed->trimmed().isEmpty())
         return;
     const QString newId = typed->trimmed().left(CustomerRegister::MaxIdLength);
-    const auto taken = m_shop.scalar(u"SELECT COUNT(*) FROM Customers WHERE CustomerId = ?"_s, {newId});
+    QString error;
+    const std::optional<bool> taken = CustomerRegister(m_shop).exists(newId, &error);
     if (!taken) {
-        showFailure(m_shop.lastError());
+        showFailure(error);
         return;
     }
-    if (taken->toInt() > 0) {
+    if (*taken) {
         m_prompts.message(Prompts::Icon::Critical, Caption,
                           u"รหัสลูกค้า/สมาชิก "_s + newId
                               + u"\nมีอยู่ในฐานข้อมูลทะเบียนลูกค้า/สมาชิกแล้ว\nคุณจะเปลียนรหัสลูกค้า/สมาชิกซ้ำกันไม่ได้..."_s);
@@ -581,7 +587,7 @@ void CustomerRegisterWindow::changeId()
                            u"โปรดยืนยันการเปลี่ยนรหัสของ\n"_s + rowValue(u"CustomerName"_s) + u"\nจาก "_s + oldId
                                + u"\nเป็น "_s + newId))
         return;
-    if (m_registerState.editing && !writeRow())
+    if (m_editing && !writeRow())
         return;
     const RegisterOutcome outcome = CustomerRegister(m_shop).changeId(oldId, newId);
     if (!outcome.isDone()) {
@@ -601,7 +607,7 @@ bool CustomerRegisterWindow::eventFilter(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (m_registerState.editing && boxKey(index, static_cast<QKeyEvent *>(event)))
+        if (m_editing && boxKey(index, static_cast<QKeyEvent *>(event)))
             return true;
         break;
     case QEvent::FocusIn:
@@ -609,7 +615,7 @@ bool CustomerRegisterWindow::eventFilter(QObject *watched, QEvent *event)
             QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
         break;
     case QEvent::FocusOut:
-        if (m_registerState.editing)
+        if (m_editing)
             leaveBox(index);
         break;
     default:
@@ -681,7 +687,7 @@ void CustomerRegisterWindow::leaveBox(int index)
 
 void CustomerRegisterWindow::askDates(int dateCommand)
 {
-    if (m_registerState.historyShown) {
+    if (m_historyShown) {
         hideHistory();
         return refreshCommands();
     }
@@ -700,7 +706,7 @@ void CustomerRegisterWindow::datesConfirmed()
     const QHash<int, Run> runs = {{SettleAll, Run::SettleAll}, {SettleOne, Run::SettleOne},
                                   {RecomputeAll, Run::RecomputeAll}, {RecomputeOne, Run::RecomputeOne}};
     if (m_pendingDateCommand == Summary || m_pendingDateCommand == Details) {
-        m_registerState.historyShown = m_reports->showHistory(
+        m_historyShown = m_reports->showHistory(
             currentCustomerId(), m_pendingDateCommand == Summary ? CustomerPurchases::Depth::Summary
                                                                  : CustomerPurchases::Depth::Details);
         return refreshCommands();
@@ -718,13 +724,13 @@ void CustomerRegisterWindow::resetCredit()
     const int idColumn = m_rows.record().indexOf(u"CustomerId"_s);
     for (int row = 0; row < m_rows.rowCount(); ++row)
         customers << m_rows.index(row, idColumn).data().toString();
-    if (m_credit->reset(customers) && bind(m_registerState.rows, m_registerState.order, m_filter))
+    if (m_credit->reset(customers) && bind(m_rowSet, m_order, m_filter))
         moveToRow(0);
 }
 
 void CustomerRegisterWindow::hideHistory()
 {
-    m_registerState.historyShown = false;
+    m_historyShown = false;
     m_reports->hideHistory();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "customers/customer_register_state.h"
+#include "customers/customer_register_rules.h"
+#include "customers/ui/customer_register_setup.h"
 #include "customers/ui/customer_reports.h"
 #include "customers/ui/register_list_picker.h"
 #include "widgets/command_actions.h"
@@ -10,22 +11,23 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 class CustomerCreditCommands;
 class CustomerRegisterForm;
 class Database;
 class Prompts;
-struct AppState;
 
 // frmCustomers: the customer and member register ("ทะเบียนลูกค้า-สมาชิก"). Keeps the shop's
 // customers, finds and filters them, changes an id, runs the credit commands and, opened by a
-// bill's window in pick mode, hands back the customer added here (AppState::currentCustomerId).
+// bill's window in pick mode, hands back the customer added here.
 class CustomerRegisterWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    using Command = CustomerRegisterCommand;
+    using Command = CustomerRegisterRules::Command;
+    using State = CustomerRegisterRules::State;
     // Shows a pick list over the rows of sql and hands back what was picked (empty when cancelled).
     using ListPicker =
         std::function<PickedValues(const QString &sql, const QVariantList &values, const TableSearchRequest &request)>;
@@ -37,11 +39,13 @@ public:
 
     static inline const QString Caption = QStringLiteral("ทะเบียนลูกค้า-สมาชิก");
 
-    // state and prompts must outlive the window; state.shopDb must be open.
-    CustomerRegisterWindow(AppState &state, Prompts &prompts, QWidget *parent = nullptr);
+    // prompts must outlive the window. billCustomerId: opened by a bill's window to pick (pick
+    // mode), the bill's customer shown first; nullopt when opened on its own.
+    CustomerRegisterWindow(const CustomerRegisterSetup &setup, Prompts &prompts,
+                           std::optional<QString> billCustomerId = std::nullopt, QWidget *parent = nullptr);
     ~CustomerRegisterWindow() override;
 
-    // Tests pick from the lists without the table search window and catch the reports.
+    // The pick lists of customers, provinces and districts; until one is set nothing is picked.
     void setListPicker(RegisterListPicker picker);
     void setReportRunner(CustomerReports::ReportRunner runner) { m_reports->setReportRunner(std::move(runner)); }
 
@@ -52,8 +56,11 @@ public:
 
     CustomerRegisterForm &form() const { return *m_form; }
     QAction *action(Command command) const { return m_actions.action(command); }
-    const CustomerRegisterState &registerState() const { return m_registerState; }
+    // What the enabling rules see now.
+    State currentState() const;
     QString currentCustomerId() const;
+    // The customer added last while the window was open, the pick's answer; nullopt when none was.
+    std::optional<QString> addedCustomer() const { return m_added; }
     int currentRow() const { return m_row; }
     int rowCount() const { return m_rows.rowCount(); }
     // Moves to the customer among the rows in view; false when they do not hold it.
@@ -76,7 +83,7 @@ private:
     void refreshCommands();
 
     // rows
-    bool bind(CustomerRegisterState::RowSet rows, CustomerRegisterState::Order order, const QString &filter = {});
+    bool bind(State::RowSet rows, State::Order order, const QString &filter = {});
     bool rebindKeeping(const QString &customerId);
     void showRow();
     QString rowValue(const QString &field) const;
@@ -91,7 +98,7 @@ private:
     void findByName();
     void findByPhone();
     void showAll();
-    void sortBy(CustomerRegisterState::Order order);
+    void sortBy(State::Order order);
     void filterByGroup();
     void filterByDistrict();
     void chooseProvince();
@@ -112,14 +119,19 @@ private:
     PickedValues pick(const QString &sql, const QVariantList &values, const TableSearchRequest &request);
     void showFailure(const QString &error);
 
-    AppState &m_state;
+    CustomerRegisterSetup m_setup;
     Prompts &m_prompts;
     Database &m_shop;
+    std::optional<QString> m_billCustomerId;
+    std::optional<QString> m_added;
     CustomerRegisterForm *m_form = nullptr;
     std::unique_ptr<CustomerCreditCommands> m_credit;
     CustomerReports *m_reports = nullptr;
     CommandActions<Command> m_actions;
-    CustomerRegisterState m_registerState;
+    bool m_editing = false;
+    bool m_historyShown = false; // the purchase-history panel is open
+    State::RowSet m_rowSet = State::RowSet::All;
+    State::Order m_order = State::Order::ById;
     QSqlQueryModel m_rows;
     QString m_filter;
     int m_row = -1;

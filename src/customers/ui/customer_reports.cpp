@@ -1,14 +1,14 @@
 #include "customers/ui/customer_reports.h"
 
 #include "core/money.h"
+#include "core/settings_store.h"
 #include "customers/place_names.h"
 #include "customers/ui/customer_list_template.h"
 #include "customers/ui/customer_register_form.h"
+#include "customers/ui/customer_register_setup.h"
 #include "printing/template_finder.h"
-#include "session/app_state.h"
 #include "widgets/prompts.h"
 #include "widgets/query_rows.h"
-#include "widgets/table_search.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -23,9 +23,11 @@
 using namespace Qt::StringLiterals;
 using RegisterTexts::column;
 
-CustomerReports::CustomerReports(AppState &state, Prompts &prompts, CustomerRegisterForm &form, QWidget *window)
+CustomerReports::CustomerReports(const CustomerRegisterSetup &setup, bool forBill, Prompts &prompts,
+                                 CustomerRegisterForm &form, QWidget *window)
     : QObject(window)
-    , m_state(state)
+    , m_setup(setup)
+    , m_forBill(forBill)
     , m_prompts(prompts)
     , m_form(form)
     , m_window(window)
@@ -37,25 +39,34 @@ CustomerReports::CustomerReports(AppState &state, Prompts &prompts, CustomerRegi
     m_form.billGrid->setModel(&m_billRows);
     m_form.lineGrid->setModel(&m_lineRows);
     connect(m_form.printOptions, &QButtonGroup::idClicked, this, &CustomerReports::printOptionChosen);
-    connect(m_form.firstCustomerButton, &QPushButton::clicked, this, [this] { pickListEnd(true); });
-    connect(m_form.lastCustomerButton, &QPushButton::clicked, this, [this] { pickListEnd(false); });
-    connect(m_form.printButton, &QPushButton::clicked, this, [this] {
-        CustomerListPrint::Selection selection;
-        selection.first = m_firstCustomer;
-        selection.last = m_lastCustomer;
-        selection.byName = m_byName;
-        printList(selection);
-    });
+    m_actions.add(Command::PickFirstCustomer, m_form.firstCustomerButton);
+    m_actions.add(Command::PickLastCustomer, m_form.lastCustomerButton);
+    m_actions.add(Command::PrintRange, m_form.printButton);
+    connect(m_form.firstCustomerButton, &QPushButton::clicked, this,
+            [this] { pickListEnd(Command::PickFirstCustomer); });
+    connect(m_form.lastCustomerButton, &QPushButton::clicked, this,
+            [this] { pickListEnd(Command::PickLastCustomer); });
+    connect(m_form.printButton, &QPushButton::clicked, this, &CustomerReports::printRange);
+}
+
+CustomerReports::State CustomerReports::currentState() const
+{
+    return {m_rangeChosen, !m_firstCustomer.isEmpty(), !m_lastCustomer.isEmpty()};
+}
+
+void CustomerReports::refreshCommands()
+{
+    m_actions.apply(CustomerReportsRules::rules(currentState()));
 }
 
 bool CustomerReports::showHistory(const QString &customerId, CustomerPurchases::Depth kind)
 {
-    if (!m_state.workDb)
+    if (!m_setup.work)
         return false;
     const QDate start = m_form.dateStart->date();
     const QDate end = m_form.dateEnd->date();
     const CustomerPurchases::HistoryFilled outcome =
-        CustomerPurchases::fill(*m_state.shopDb, *m_state.workDb, customerId, start, end, kind);
+        CustomerPurchases::fill(m_setup.shop, *m_setup.work, customerId, start, end, kind);
     if (!outcome.ok()) {
         showFailure(outcome.error);
         return false;
@@ -64,8 +75,8 @@ bool CustomerReports::showHistory(const QString &customerId, CustomerPurchases::
     QString error;
     if (!details)
         m_lineRows.clear();
-    if (!QueryRows::load(m_billRows, *m_state.workDb, CustomerPurchases::summaryGridSql(), {}, &error)
-        || (details && !QueryRows::load(m_lineRows, *m_state.workDb, CustomerPurchases::detailGridSql(), {}, &error))) {
+    if (!QueryRows::load(m_billRows, *m_setup.work, CustomerPurchases::summaryGridSql(), {}, &error)
+        || (details && !QueryRows::load(m_lineRows, *m_setup.work, CustomerPurchases::detailGridSql(), {}, &error))) {
         showFailure(error);
         return false;
     }
@@ -86,8 +97,8 @@ void CustomerReports::hideHistory()
 
 void CustomerReports::runHistory(ReportJob::Destination destination)
 {
-    const QString name = CustomerPurchases::templateName(m_historyKind, m_state.customerPickPending == 1);
-    runReport(TemplateFinder::resolve(name, m_state.appPath), destination);
+    const QString name = CustomerPurchases::templateName(m_historyKind, m_forBill);
+    runReport(TemplateFinder::resolve(name, m_setup.appPath), destination);
 }
 
 void CustomerReports::showPrintFrame(ReportJob::Destination destination, bool byName)
@@ -102,23 +113,17 @@ void CustomerReports::showPrintFrame(ReportJob::Destination destination, bool by
     for (QAbstractButton *option : m_form.printOptions->buttons())
         option->setChecked(false);
     m_form.printOptions->setExclusive(true);
-    refreshPrintButton();
+    m_rangeChosen = false;
+    refreshCommands();
     m_form.printFrame->show();
-}
-
-void CustomerReports::refreshPrintButton()
-{
-    const bool range = m_form.printOptions->checkedId() == 0;
-    m_form.firstCustomerButton->setEnabled(range);
-    m_form.lastCustomerButton->setEnabled(range);
-    m_form.printButton->setEnabled(range && !m_firstCustomer.isEmpty() && !m_lastCustomer.isEmpty());
 }
 
 // Options 1 to 3 ask for their province, group or zone and print at once; 0 waits for its
 // first and last customer and the print button; 4 closes the frame.
 void CustomerReports::printOptionChosen(int option)
 {
-    refreshPrintButton();
+    m_rangeChosen = option == 0;
+    refreshCommands();
     CustomerListPrint::Selection selection;
     switch (option) {
     case 1: {
@@ -152,8 +157,11 @@ void CustomerReports::printOptionChosen(int option)
     }
 }
 
-void CustomerReports::pickListEnd(bool first)
+void CustomerReports::pickListEnd(Command end)
 {
+    if (!CustomerReportsRules::rules(currentState()).isEnabled(end))
+        return;
+    const bool first = end == Command::PickFirstCustomer;
     const SearchColumn plain = column(QString(), 0);
     QList<SearchColumn> columns;
     for (const QString &caption : {u"รหัสลูกค้า"_s, u"ชื่อลูกค้า"_s, u"ชื่อบุคคลที่ติดต่อ"_s, u"ตำแหน่ง"_s, u"ที่อยู่"_s,
@@ -161,45 +169,53 @@ void CustomerReports::pickListEnd(bool first)
         columns << SearchColumn{caption, plain.widthTwips, plain.alignment};
     const TableSearchRequest request{
         CustomerSearch, m_window->windowTitle() + (first ? u"(เริ่มพิมพ์ที่รหัส...)"_s : u"(สิ้นสุดที่รหัส...)"_s), columns};
-    const PickedValues picked =
-        m_pick(u"SELECT CustomerId, CustomerName, ContactName, ContactTitle, Address, SubDistrict, DistrictCode, "
-             "PostalCode, Phone, Fax FROM Customers ORDER BY CustomerId"_s,
-             {}, request);
+    const PickedValues picked = m_pick(CustomerListPrint::rangeEndListSql(), {}, request);
     if (picked.customerId.isEmpty())
         return;
     (first ? m_firstCustomer : m_lastCustomer) = picked.customerId;
     (first ? m_form.firstCustomerLabel : m_form.lastCustomerLabel)->setText(picked.customerId);
-    refreshPrintButton();
+    refreshCommands();
+}
+
+void CustomerReports::printRange()
+{
+    if (!CustomerReportsRules::rules(currentState()).isEnabled(Command::PrintRange))
+        return;
+    CustomerListPrint::Selection selection;
+    selection.first = m_firstCustomer;
+    selection.last = m_lastCustomer;
+    selection.byName = m_byName;
+    printList(selection);
 }
 
 void CustomerReports::printList(const CustomerListPrint::Selection &selection)
 {
-    if (!m_state.workDb)
+    if (!m_setup.work)
         return;
-    const CustomerListPrint::ListFilled outcome = CustomerListPrint::fill(*m_state.shopDb, *m_state.workDb, selection);
+    const CustomerListPrint::ListFilled outcome = CustomerListPrint::fill(m_setup.shop, *m_setup.work, selection);
     if (!outcome.ok()) {
         showFailure(outcome.error);
         return;
     }
     if (outcome.customers == 0)
         return;
-    runReport(TemplateFinder::resolve(listTemplate(), m_state.appPath), m_listDestination);
+    runReport(TemplateFinder::resolve(listTemplate(), m_setup.appPath), m_listDestination);
 }
 
 QString CustomerReports::listTemplate() const
 {
     const QString &key = CustomerListPrint::SettingsKey;
-    return m_state.settings().text(key.section(u'/', 0, 0), key.section(u'/', 1),
-                                   QDir(m_state.appPath).filePath(CustomerListPrint::DefaultTemplate));
+    return m_setup.settings.text(key.section(u'/', 0, 0), key.section(u'/', 1),
+                                 QDir(m_setup.appPath).filePath(CustomerListPrint::DefaultTemplate));
 }
 
 void CustomerReports::chooseListTemplate()
 {
-    const QString chosen = m_prompts.openFileName(CustomerListTemplateChoice::dialogTitle(), m_state.appPath,
+    const QString chosen = m_prompts.openFileName(CustomerListTemplateChoice::dialogTitle(), m_setup.appPath,
                                                   CustomerListTemplateChoice::fileFilter());
     if (chosen.isEmpty())
         return;
-    const CustomerListTemplateChoice choice(chosen, m_state.appPath);
+    const CustomerListTemplateChoice choice(chosen, m_setup.appPath);
     if (choice.step() == LayoutFileChoice::Step::AskOverwrite) {
         const Question question = choice.question();
         if (!m_prompts.confirm(Prompts::Icon::Question, question.title, question.text))
@@ -211,13 +227,13 @@ void CustomerReports::chooseListTemplate()
         return;
     }
     const QString &key = CustomerListPrint::SettingsKey;
-    m_state.settings().setText(key.section(u'/', 0, 0), key.section(u'/', 1), choice.target());
+    m_setup.settings.setText(key.section(u'/', 0, 0), key.section(u'/', 1), choice.target());
 }
 
 // Asks for the printer first when printing; false when cancelled or failed (shown).
 bool CustomerReports::runReport(const QString &templatePath, ReportJob::Destination destination)
 {
-    if (!m_state.workDb)
+    if (!m_setup.work)
         return false;
     QString printer;
     if (destination == ReportJob::Destination::Printer) {
@@ -227,7 +243,7 @@ bool CustomerReports::runReport(const QString &templatePath, ReportJob::Destinat
         printer = *chosen;
     }
     QString error;
-    if (m_runReport(templatePath, *m_state.workDb, destination, printer, &error))
+    if (m_runReport(templatePath, *m_setup.work, destination, printer, &error))
         return true;
     showFailure(error);
     return false;

@@ -4,6 +4,7 @@
 #include "core/failure_log.h"
 #include "core/job_codes.h"
 #include "core/number_format.h"
+#include "core/settings_store.h"
 #include "core/thai_dates.h"
 #include "data/shop_lookups.h"
 #include "invoice/invoice_lists.h"
@@ -13,10 +14,7 @@
 #include "invoice/ui/invoice_form.h"
 #include "invoice/ui/invoice_lines_model.h"
 #include "printing/template_finder.h"
-#include "sale/vat_rate.h"
-#include "session/app_state.h"
 #include "widgets/prompts.h"
-#include "widgets/table_search.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -36,8 +34,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using C = InvoiceCommand;
-using Mode = InvoiceWindowState::Mode;
+using C = InvoiceWindowRules::Command;
+using Mode = InvoiceWindowRules::State::Mode;
 
 const QString WindowCaption = u"ใบกำกับภาษีเต็มรูปแบบ"_s;
 const QString AmountPattern = u"##,##0.00"_s;
@@ -86,9 +84,9 @@ QString noBillTitle()
 
 } // namespace
 
-InvoiceWindow::InvoiceWindow(AppState &state, Prompts &prompts, Approver approve, QWidget *parent)
+InvoiceWindow::InvoiceWindow(Setup setup, Prompts &prompts, Approver approve, QWidget *parent)
     : QMainWindow(parent)
-    , m_state(state)
+    , m_setup(std::move(setup))
     , m_prompts(prompts)
     , m_approve(std::move(approve))
 {
@@ -98,9 +96,7 @@ InvoiceWindow::InvoiceWindow(AppState &state, Prompts &prompts, Approver approve
     setCentralWidget(m_form);
     m_linesModel = new InvoiceLinesModel(this);
     m_form->grid->setModel(m_linesModel);
-    m_pick = [this](const ListQuery &query, const TableSearchRequest &request) {
-        return TableSearch::pick(this, m_state, m_prompts, *m_state.shopDb, query.sql, query.values, request);
-    };
+    m_pick = [](const ListQuery &, const TableSearchRequest &) { return PickedValues(); };
     m_runReport = [this](const QString &path, Database &workDb, ReportJob::Destination destination,
                          const QString &printer, QString *error) {
         return ReportJob::run(path, workDb, destination, printer, this, error);
@@ -112,7 +108,7 @@ InvoiceWindow::InvoiceWindow(AppState &state, Prompts &prompts, Approver approve
 
 InvoiceWindow::~InvoiceWindow() = default;
 
-QAction *InvoiceWindow::addCommand(InvoiceCommand command, const QString &caption, const QKeySequence &shortcut)
+QAction *InvoiceWindow::addCommand(Command command, const QString &caption, const QKeySequence &shortcut)
 {
     auto *action = new QAction(caption, this);
     action->setShortcut(shortcut);
@@ -163,34 +159,72 @@ void InvoiceWindow::buildCommands()
     button(lines, C::SaveLines, u"บันทึกข้อมูล"_s, u"บันทึกข้อมูลเข้าสู่ระบบ"_s);
     button(lines, C::NewCustomer, u"ลูกค้าใหม่"_s, u"เพิ่มลูกค้ารายใหม่"_s);
 
-    const QList<std::pair<C, std::function<void()>>> handlers = {
-        {C::NewInvoice, [this] { newInvoice(); }},
-        {C::ChooseBill, [this] { chooseBill(); }},
-        {C::PickCustomerByCode, [this] { pickCustomerByCode(); }},
-        {C::PickCustomerByName, [this] { pickCustomerByName(); }},
-        {C::FindByNumber, [this] { findByNumber(); }},
-        {C::FindOfCustomer, [this] { findOfCustomer(); }},
-        {C::PrintToPrinter, [this] { print(InvoicePrintout::Form, ReportJob::Destination::Printer, false); }},
-        {C::SupervisorUnlock, [this] { supervisorUnlock(); }},
-        {C::Close, [this] { close(); }},
-        {C::PrintBlankPaper, [this] { print(InvoicePrintout::BlankPaper, ReportJob::Destination::Preview, true); }},
-        {C::PrintForm, [this] { print(InvoicePrintout::Form, ReportJob::Destination::Preview, true); }},
-        {C::PrintReceipt, [this] { print(InvoicePrintout::Receipt, ReportJob::Destination::Preview, true); }},
-        {C::SearchAll, [this] { searchAll(); }},
-        {C::DeleteLine, [this] { deleteLine(); }},
-        {C::SaveLines, [this] { saveLines(); }},
-        {C::NewCustomer, [this] { addNewCustomer(); }},
-    };
-    for (const auto &[command, handler] : handlers) {
+    for (const C command : {C::NewInvoice, C::ChooseBill, C::PickCustomerByCode, C::PickCustomerByName,
+                            C::FindByNumber, C::FindOfCustomer, C::PrintToPrinter, C::SupervisorUnlock, C::Close,
+                            C::PrintBlankPaper, C::PrintForm, C::PrintReceipt, C::SearchAll, C::DeleteLine,
+                            C::SaveLines, C::NewCustomer}) {
         for (QAction *action : m_actions.actions(command))
-            connect(action, &QAction::triggered, this, handler);
+            connect(action, &QAction::triggered, this, [this, command] { run(command); });
+    }
+
+    // the form's buttons follow the rules with the menu items; the VAT button runs nothing of its own
+    for (const auto &[command, button] : {std::pair{C::ChooseBill, m_form->chooseBill},
+                                          std::pair{C::PickCustomerFromList, m_form->chooseCustomer}}) {
+        m_actions.add(command, button);
+        connect(button, &QPushButton::clicked, this, [this, command] { run(command); });
+    }
+    m_actions.add(C::EditVat, m_form->vatButton);
+}
+
+bool InvoiceWindow::allows(Command command) const
+{
+    return InvoiceWindowRules::rules(currentState()).isEnabled(command);
+}
+
+InvoiceWindow::State InvoiceWindow::currentState() const
+{
+    State state;
+    state.mode = m_mode;
+    state.linesChanged = m_linesChanged;
+    state.lineCurrent = m_lineCurrent;
+    state.customerRegister = static_cast<bool>(m_openCustomerRegister);
+    return state;
+}
+
+void InvoiceWindow::run(Command command)
+{
+    if (!allows(command))
+        return;
+    switch (command) {
+    case C::NewInvoice: return newInvoice();
+    case C::ChooseBill: return chooseBill();
+    case C::PickCustomerByCode: return pickCustomerByCode();
+    case C::PickCustomerByName: return pickCustomerByName();
+    case C::FindByNumber: return findByNumber();
+    case C::FindOfCustomer: return findOfCustomer();
+    case C::PrintToPrinter: return print(InvoicePrintout::Form, ReportJob::Destination::Printer, false);
+    case C::SupervisorUnlock: return supervisorUnlock();
+    case C::Close: close(); return;
+    case C::PrintBlankPaper: return print(InvoicePrintout::BlankPaper, ReportJob::Destination::Preview, true);
+    case C::PrintForm: return print(InvoicePrintout::Form, ReportJob::Destination::Preview, true);
+    case C::PrintReceipt: return print(InvoicePrintout::Receipt, ReportJob::Destination::Preview, true);
+    case C::SearchAll: return searchAll();
+    case C::DeleteLine: return deleteLine();
+    case C::SaveLines: return saveLines();
+    case C::NewCustomer: return addNewCustomer();
+    case C::PickCustomerFromList: return pickCustomerFromList();
+    case C::EditVat:
+    case C::EditRemarks:
+    case C::EditNotes:
+    case C::EditQuantities:
+    case C::EditDiscount:
+    case C::EditBillNumber:
+        return; // the boxes and the grid open for these; they run nothing themselves
     }
 }
 
 void InvoiceWindow::connectForm()
 {
-    connect(m_form->chooseBill, &QPushButton::clicked, this, &InvoiceWindow::chooseBill);
-    connect(m_form->chooseCustomer, &QPushButton::clicked, this, &InvoiceWindow::pickCustomerFromList);
     connect(m_form->customerId, &QLineEdit::returnPressed, this, &InvoiceWindow::customerEntered);
     connect(m_form->billNumber, &QLineEdit::returnPressed, this, &InvoiceWindow::billEntered);
     connect(m_form->discountRate, &QLineEdit::returnPressed, this, &InvoiceWindow::discountRateEntered);
@@ -217,7 +251,7 @@ void InvoiceWindow::connectForm()
     connect(m_linesModel, &InvoiceLinesModel::quantityEdited, this, &InvoiceWindow::quantityEdited,
             Qt::QueuedConnection);
     connect(m_form->grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        m_windowState.lineCurrent = m_form->grid->currentIndex().isValid();
+        m_lineCurrent = m_form->grid->currentIndex().isValid();
         refreshCommands();
     });
     connect(m_form->grid->horizontalHeader(), &QHeaderView::sectionResized, this,
@@ -226,21 +260,21 @@ void InvoiceWindow::connectForm()
 
 bool InvoiceWindow::start()
 {
-    if (!m_state.shopDb || !m_state.workDb) {
+    if (!m_setup.shop || !m_setup.work) {
         m_prompts.message(Prompts::Icon::Critical, WindowCaption, u"The shop or work database is not open."_s);
         return false;
     }
-    m_lines.emplace(*m_state.workDb);
-    InvoiceStore store(*m_state.shopDb);
+    m_lines.emplace(*m_setup.work);
+    InvoiceStore store(*m_setup.shop);
     if (!store.removeBlankRows())
         FailureLog::record(u"Deleting blank invoice rows"_s, store.lastError());
     m_invoiceCount = store.count().value_or(0);
-    m_form->issueDate->setDate(m_state.workingDate());
-    m_linesModel->setQuantityDecimals(m_state.config.qtyDecimals);
+    m_form->issueDate->setDate(m_setup.workingDate());
+    m_linesModel->setQuantityDecimals(m_setup.config.qtyDecimals);
     QTableView *grid = m_form->grid;
-    grid->setColumnHidden(InvoiceLinesModel::Discount, m_state.config.showDiscountColumn == 0);
-    grid->setColumnHidden(InvoiceLinesModel::DiscSum, m_state.config.showDiscountColumn == 0);
-    grid->setColumnHidden(InvoiceLinesModel::Note, m_state.config.showRemarkColumn == 0);
+    grid->setColumnHidden(InvoiceLinesModel::Discount, m_setup.config.showDiscountColumn == 0);
+    grid->setColumnHidden(InvoiceLinesModel::DiscSum, m_setup.config.showDiscountColumn == 0);
+    grid->setColumnHidden(InvoiceLinesModel::Note, m_setup.config.showRemarkColumn == 0);
     restoreColumnWidths();
     resolveTemplates();
     if (!m_lines->clear())
@@ -261,17 +295,14 @@ void InvoiceWindow::showFailure(const QString &error)
 
 void InvoiceWindow::setMode(Mode mode)
 {
-    m_windowState.mode = mode;
+    m_mode = mode;
     refreshCommands();
 }
 
 void InvoiceWindow::refreshCommands()
 {
-    const CommandStates<C> states = invoiceCommandStates(m_windowState);
+    const CommandStates<C> states = InvoiceWindowRules::rules(currentState());
     m_actions.apply(states);
-    m_form->chooseBill->setEnabled(states.isEnabled(C::ChooseBill));
-    m_form->chooseCustomer->setEnabled(states.isEnabled(C::PickCustomerFromList));
-    m_form->vatButton->setEnabled(states.isEnabled(C::EditVat));
     InvoiceForm::setBoxOpen(m_form->remarks, states.isEnabled(C::EditRemarks));
     InvoiceForm::setBoxOpen(m_form->terms, states.isEnabled(C::EditRemarks));
     InvoiceForm::setBoxOpen(m_form->vatRate, states.isEnabled(C::EditVat));
@@ -287,9 +318,9 @@ void InvoiceWindow::applyBoxes()
 {
     const bool shown = m_invoice.has_value();
     const InvoiceHeader invoice = m_invoice.value_or(InvoiceHeader());
-    const QDate issued = ThaiDates::fromDateKey(invoice.saleDate).value_or(m_state.workingDate());
+    const QDate issued = ThaiDates::fromDateKey(invoice.saleDate).value_or(m_setup.workingDate());
     m_form->invoiceNumber->setText(
-        shown ? formatDocNumber(invoice.number, issued, DocSeries::FullTaxInvoice, m_state.config)
+        shown ? formatDocNumber(invoice.number, issued, DocSeries::FullTaxInvoice, m_setup.config)
                     + u"  [of %1]"_s.arg(m_invoiceCount)
               : QString());
     m_form->customerId->setText(shown ? invoice.customerId : QString());
@@ -300,7 +331,7 @@ void InvoiceWindow::applyBoxes()
     m_form->discountRate->setText(invoice.discountRate.toString(2));
     m_form->vatRate->setText(QString::number(invoice.vatRate.toDouble()));
     const auto billDay = ThaiDates::fromDateKey(invoice.posDate);
-    m_form->billDate->setText(billDay ? ThaiDates::formatDateByStyle(*billDay, m_state.config.dateStyleLoaded)
+    m_form->billDate->setText(billDay ? ThaiDates::formatDateByStyle(*billDay, m_setup.config.dateStyleLoaded)
                                       : QString());
     (invoice.curUnit == 1 ? m_form->dollar : m_form->baht)->setChecked(true);
     m_form->customerLabel->setText(shown ? m_customer.label() : QString());
@@ -316,9 +347,9 @@ void InvoiceWindow::applyBoxes()
 
 bool InvoiceWindow::commitHeader()
 {
-    if (!m_invoice || (m_windowState.mode != Mode::Editable && m_windowState.mode != Mode::Unlocked))
+    if (!m_invoice || (m_mode != Mode::Editable && m_mode != Mode::Unlocked))
         return true;
-    InvoiceStore store(*m_state.shopDb);
+    InvoiceStore store(*m_setup.shop);
     if (store.save(*m_invoice))
         return true;
     showFailure(store.lastError());
@@ -334,8 +365,8 @@ void InvoiceWindow::newInvoice()
 {
     leaveInvoice();
     QString error;
-    const auto opened = InvoiceNumbering::openNew(*m_state.shopDb, m_state.employee.id,
-                                                  QDateTime(m_state.workingDate(), QTime::currentTime()), &error);
+    const auto opened = InvoiceNumbering::openNew(*m_setup.shop, m_setup.employee.id,
+                                                  QDateTime(m_setup.workingDate(), QTime::currentTime()), &error);
     if (!opened) {
         showFailure(u"ไม่สามารถเปิดใบกำกับภาษีใหม่ได้\n"_s + error);
         return;
@@ -348,19 +379,19 @@ void InvoiceWindow::showInvoice(qint64 number)
 {
     m_invoice.reset();
     m_customer = InvoiceCustomer();
-    m_windowState.linesChanged = false;
+    m_linesChanged = false;
     if (number != 0) {
-        InvoiceStore store(*m_state.shopDb);
+        InvoiceStore store(*m_setup.shop);
         m_invoice = store.load(number);
         if (!m_invoice && !store.lastError().isEmpty())
             showFailure(store.lastError());
     }
     Mode mode = Mode::Empty;
     if (m_invoice) {
-        const bool editable = InvoiceWindowState::editableBy(m_invoice->saleDate,
-                                                             ThaiDates::dateKey(m_state.workingDate()),
-                                                             m_invoice->employeeId, m_state.employee.id,
-                                                             m_state.employee.right);
+        const bool editable = InvoiceWindowRules::editableBy(m_invoice->saleDate,
+                                                             ThaiDates::dateKey(m_setup.workingDate()),
+                                                             m_invoice->employeeId, m_setup.employee.id,
+                                                             m_setup.employee.right);
         mode = editable ? Mode::Editable : Mode::ReadOnly;
         if (const auto issued = ThaiDates::fromDateKey(m_invoice->saleDate))
             m_form->issueDate->setDate(*issued);
@@ -409,7 +440,7 @@ void InvoiceWindow::findOfCustomer()
     if (customer.customerId.isEmpty())
         return;
     leaveInvoice();
-    const QString name = ShopLookups::customerNameOf(*m_state.shopDb, customer.customerId);
+    const QString name = ShopLookups::customerNameOf(*m_setup.shop, customer.customerId);
     TableSearchRequest invoices{BillNumberSearch, u"ใบกำกับภาษีที่ออกให้"_s + name,
                                 {column(u"เลขที่บิล"_s, 1050, true), column(u"ลงวันที่"_s, 1850, true),
                                  column(u"จำนวนเงิน"_s, 1250, false, AmountPattern),
@@ -444,7 +475,7 @@ void InvoiceWindow::chooseBill()
     if (picked.number == 0)
         return;
     commitHeader();
-    const ClaimOutcome outcome = CoveredBill::claim(*m_state.shopDb, *m_invoice, picked.number, m_state.config);
+    const ClaimOutcome outcome = CoveredBill::claim(*m_setup.shop, *m_invoice, picked.number, m_setup.config);
     if (outcome.status == ClaimOutcome::Status::Refused) {
         m_prompts.message(Prompts::Icon::Critical, QString(), outcome.refusal->text);
         return;
@@ -463,7 +494,7 @@ void InvoiceWindow::billEntered()
     if (!m_invoice)
         return;
     const qint64 typed = m_form->billNumber->text().trimmed().toLongLong();
-    if (typed == 0)
+    if (typed == 0 && allows(C::EditBillNumber))
         clearBillLink();
     m_form->terms->setFocus();
 }
@@ -476,7 +507,7 @@ void InvoiceWindow::clearBillLink()
         return;
     }
     QString error;
-    if (!CoveredBill::release(*m_state.shopDb, *m_invoice, &error)) {
+    if (!CoveredBill::release(*m_setup.shop, *m_invoice, &error)) {
         showFailure(error);
         return;
     }
@@ -496,17 +527,15 @@ void InvoiceWindow::pickCustomer(const ListQuery &query)
 void InvoiceWindow::setCustomerRegisterOpener(CustomerPick::Opener opener)
 {
     m_openCustomerRegister = std::move(opener);
-    m_windowState.customerRegister = static_cast<bool>(m_openCustomerRegister);
     refreshCommands();
 }
 
 // "ลูกค้าใหม่": the customer register in pick mode; a customer added there goes on the invoice.
 void InvoiceWindow::addNewCustomer()
 {
-    if (!m_invoice)
+    if (!m_invoice || !m_openCustomerRegister)
         return;
-    const std::optional<QString> added =
-        CustomerPick::run(m_state, m_invoice->customerId, m_openCustomerRegister, this);
+    const std::optional<QString> added = m_openCustomerRegister(this, m_invoice->customerId);
     if (added)
         takeCustomer(*added);
 }
@@ -549,7 +578,7 @@ void InvoiceWindow::pickCustomerFromList()
 
 void InvoiceWindow::customerEntered()
 {
-    if (!m_invoice || m_form->customerId->isReadOnly())
+    if (!m_invoice || !allows(C::ChooseBill))
         return;
     m_invoice->customerId = m_form->customerId->text().trimmed();
     loadCustomer();
@@ -564,11 +593,11 @@ void InvoiceWindow::loadCustomer()
     m_customer = InvoiceCustomer();
     if (!m_invoice)
         return;
-    const auto customer = InvoiceCustomers::load(*m_state.shopDb, m_invoice->customerId);
+    const auto customer = InvoiceCustomers::load(*m_setup.shop, m_invoice->customerId);
     if (customer)
         m_customer = *customer;
     else
-        FailureLog::record(u"Reading the invoice's customer"_s, m_state.shopDb->lastError());
+        FailureLog::record(u"Reading the invoice's customer"_s, m_setup.shop->lastError());
 }
 
 // ----- lines and totals
@@ -576,11 +605,11 @@ void InvoiceWindow::loadCustomer()
 void InvoiceWindow::loadLines()
 {
     const bool loaded = m_invoice && m_invoice->abbBill != 0
-                            ? m_lines->loadFromBill(*m_state.shopDb, m_invoice->abbBill, m_invoice->number)
+                            ? m_lines->loadFromBill(*m_setup.shop, m_invoice->abbBill, m_invoice->number)
                             : m_lines->clear();
     if (!loaded)
         showFailure(m_lines->lastError());
-    m_windowState.linesChanged = false;
+    m_linesChanged = false;
     showLines();
 }
 
@@ -588,12 +617,12 @@ void InvoiceWindow::showLines()
 {
     m_linesModel->setLines(m_lines->all().value_or(QList<BillLine>()));
     const QString issuer = m_invoice ? u" [ผู้ทำรายการ %1 : %2] "_s.arg(m_invoice->employeeId).arg(
-                                           ShopLookups::employeeNameOf(*m_state.shopDb, m_invoice->employeeId))
+                                           ShopLookups::employeeNameOf(*m_setup.shop, m_invoice->employeeId))
                                      : QString();
     m_form->gridCaption->setText(QString::number(m_linesModel->rowCount()) + u" items "_s + issuer);
     if (m_linesModel->rowCount() > 0)
         m_form->grid->setCurrentIndex(m_linesModel->index(m_linesModel->rowCount() - 1, 0));
-    m_windowState.lineCurrent = m_linesModel->rowCount() > 0;
+    m_lineCurrent = m_linesModel->rowCount() > 0;
     recalc();
 }
 
@@ -601,7 +630,7 @@ void InvoiceWindow::recalc()
 {
     m_totals = InvoiceTotals();
     if (m_invoice) {
-        const auto totals = m_lines->totalsOf(*m_invoice, m_state.config.priceDecimals);
+        const auto totals = m_lines->totalsOf(*m_invoice, m_setup.config.priceDecimals);
         if (totals) {
             m_totals = *totals;
             InvoiceLines::applyTotals(*m_invoice, m_totals);
@@ -613,6 +642,8 @@ void InvoiceWindow::recalc()
 
 void InvoiceWindow::noteEdited(int serialNo, const QString &note)
 {
+    if (!allows(C::EditNotes))
+        return;
     bool cut = false;
     if (!m_lines->setNote(serialNo, note, &cut)) {
         showFailure(m_lines->lastError());
@@ -621,17 +652,20 @@ void InvoiceWindow::noteEdited(int serialNo, const QString &note)
     if (cut)
         m_prompts.message(Prompts::Icon::Critical, WindowCaption, InvoiceLines::noteTooLongText());
     m_linesModel->setLines(m_lines->all().value_or(QList<BillLine>()));
-    m_windowState.linesChanged = true;
+    m_linesChanged = true;
     refreshCommands();
 }
 
 void InvoiceWindow::quantityEdited(int serialNo, double quantity)
 {
-    if (!m_lines->setQuantity(serialNo, quantity, m_invoice ? m_invoice->vatRate.toDouble() : VatRate::ShopDefault)) {
+    // quantities open only on an unlocked invoice, whose rate the line takes
+    if (!m_invoice || !allows(C::EditQuantities))
+        return;
+    if (!m_lines->setQuantity(serialNo, quantity, m_invoice->vatRate.toDouble())) {
         showFailure(m_lines->lastError());
         return;
     }
-    m_windowState.linesChanged = true;
+    m_linesChanged = true;
     m_linesModel->setLines(m_lines->all().value_or(QList<BillLine>()));
     recalc();
 }
@@ -647,12 +681,12 @@ void InvoiceWindow::deleteLine()
         showFailure(m_lines->lastError());
         return;
     }
-    m_windowState.linesChanged = true;
+    m_linesChanged = true;
     m_linesModel->setLines(m_lines->all().value_or(QList<BillLine>()));
     const int rows = m_linesModel->rowCount();
     if (rows > 0)
         m_form->grid->setCurrentIndex(m_linesModel->index(std::min(current.row(), rows - 1), 0));
-    m_windowState.lineCurrent = rows > 0;
+    m_lineCurrent = rows > 0;
     refreshCommands();
 }
 
@@ -660,7 +694,7 @@ bool InvoiceWindow::saveInvoiceLines()
 {
     if (!m_invoice)
         return true;
-    if (!m_lines->save(*m_state.shopDb, *m_invoice, m_state.config.priceDecimals)) {
+    if (!m_lines->save(*m_setup.shop, *m_invoice, m_setup.config.priceDecimals)) {
         showFailure(u"บันทึกข้อมูลไม่สำเร็จ\n"_s + m_lines->lastError());
         return false;
     }
@@ -672,13 +706,13 @@ void InvoiceWindow::saveLines()
 {
     if (m_prompts.confirm(Prompts::Icon::Question, u"จัดเก็บข้อมูล"_s, u"โปรดยืนยันการบันทึกข้อมูล..."_s))
         saveInvoiceLines();
-    m_windowState.linesChanged = false;
+    m_linesChanged = false;
     refreshCommands();
 }
 
 void InvoiceWindow::discountRateEntered()
 {
-    if (!m_invoice || m_form->discountRate->isReadOnly())
+    if (!m_invoice || !allows(C::EditDiscount))
         return;
     m_invoice->discountRate = typedAmount(m_form->discountRate);
     recalc();
@@ -687,7 +721,7 @@ void InvoiceWindow::discountRateEntered()
 
 void InvoiceWindow::discountEntered()
 {
-    if (!m_invoice || m_form->discount->isReadOnly())
+    if (!m_invoice || !allows(C::EditDiscount))
         return;
     m_invoice->discount = typedAmount(m_form->discount);
     m_invoice->discountRate = Money();
@@ -696,7 +730,7 @@ void InvoiceWindow::discountEntered()
 
 void InvoiceWindow::vatRateEdited()
 {
-    if (!m_invoice || m_form->vatRate->isReadOnly())
+    if (!m_invoice || !allows(C::EditVat))
         return;
     const Money rate = typedAmount(m_form->vatRate);
     if (rate == m_invoice->vatRate)
@@ -718,11 +752,11 @@ void InvoiceWindow::supervisorUnlock()
 void InvoiceWindow::resolveTemplates()
 {
     QString error;
-    const QString folder = m_state.appPath;
-    m_formTemplate = InvoiceTemplates::resolve(*m_state.shopDb, InvoicePrintout::Form, folder, &error)
+    const QString folder = m_setup.appPath;
+    m_formTemplate = InvoiceTemplates::resolve(*m_setup.shop, InvoicePrintout::Form, folder, &error)
                          .value_or(QDir(folder).filePath(InvoiceTemplates::defaultFileName(InvoicePrintout::Form)));
     m_receiptTemplate =
-        InvoiceTemplates::resolve(*m_state.shopDb, InvoicePrintout::Receipt, folder, &error)
+        InvoiceTemplates::resolve(*m_setup.shop, InvoicePrintout::Receipt, folder, &error)
             .value_or(QDir(folder).filePath(InvoiceTemplates::defaultFileName(InvoicePrintout::Receipt)));
     if (!error.isEmpty())
         FailureLog::record(u"Reading the invoice template settings"_s, error);
@@ -739,16 +773,16 @@ bool InvoiceWindow::prepareInvoicePrint()
     request.options = {m_form->printDate->isChecked(), m_form->copy->isChecked(), m_form->english->isChecked()};
     request.issueDate = m_form->issueDate->date();
     request.billDate = ThaiDates::fromDateKey(m_invoice->posDate).value_or(QDate());
-    request.issuerName = ShopLookups::employeeNameOf(*m_state.shopDb, m_invoice->employeeId);
-    request.salesName = ShopLookups::employeeNameOf(*m_state.shopDb, m_invoice->saleman);
-    request.companyNo = m_state.shop.companyNo;
-    request.config = m_state.config;
+    request.issuerName = ShopLookups::employeeNameOf(*m_setup.shop, m_invoice->employeeId);
+    request.salesName = ShopLookups::employeeNameOf(*m_setup.shop, m_invoice->saleman);
+    request.companyNo = m_setup.companyNo;
+    request.config = m_setup.config;
     QString error;
-    if (!InvoicePrintRow::write(*m_state.workDb, request, &error)) {
+    if (!InvoicePrintRow::write(*m_setup.work, request, &error)) {
         showFailure(error);
         return false;
     }
-    if (m_windowState.mode == Mode::Editable || m_windowState.mode == Mode::Unlocked)
+    if (m_mode == Mode::Editable || m_mode == Mode::Unlocked)
         setMode(Mode::Printed);
     return true;
 }
@@ -770,26 +804,26 @@ void InvoiceWindow::print(InvoicePrintout printout, ReportJob::Destination desti
         printout == InvoicePrintout::Form      ? m_formTemplate
         : printout == InvoicePrintout::Receipt ? m_receiptTemplate
                                                : TemplateFinder::resolve(InvoiceTemplates::defaultFileName(printout),
-                                                                         m_state.appPath);
+                                                                         m_setup.appPath);
     QString error;
-    if (!m_runReport(path, *m_state.workDb, destination, printer, &error))
+    if (!m_runReport(path, *m_setup.work, destination, printer, &error))
         showFailure(error);
 }
 
 void InvoiceWindow::chooseTemplate(InvoicePrintout printout)
 {
-    const QString chosen = m_prompts.openFileName(InvoiceTemplates::dialogTitle(printout), m_state.appPath,
+    const QString chosen = m_prompts.openFileName(InvoiceTemplates::dialogTitle(printout), m_setup.appPath,
                                                   InvoiceTemplates::fileFilter(printout));
     if (chosen.isEmpty())
         return;
-    const InvoiceTemplateChoice choice(printout, chosen, m_state.appPath);
+    const InvoiceTemplateChoice choice(printout, chosen, m_setup.appPath);
     if (choice.step() == LayoutFileChoice::Step::AskOverwrite) {
         const Question question = choice.question();
         if (!m_prompts.confirm(Prompts::Icon::Question, question.title, question.text))
             return;
     }
     QString error;
-    if (!choice.apply(*m_state.shopDb, &error)) {
+    if (!choice.apply(*m_setup.shop, &error)) {
         showFailure(error);
         return;
     }
@@ -800,7 +834,7 @@ void InvoiceWindow::chooseTemplate(InvoicePrintout printout)
 
 void InvoiceWindow::storeColumnWidth(int column, int width)
 {
-    m_state.settings().setNumber(SettingsStore::SettingsSection, u"SCol%1"_s.arg(column), width);
+    m_setup.settings.setNumber(SettingsStore::SettingsSection, u"SCol%1"_s.arg(column), width);
 }
 
 void InvoiceWindow::restoreColumnWidths()
@@ -808,7 +842,7 @@ void InvoiceWindow::restoreColumnWidths()
     QHeaderView *header = m_form->grid->horizontalHeader();
     const QSignalBlocker blocker(header);
     for (int column = 0; column < InvoiceLinesModel::ColumnCount; ++column)
-        header->resizeSection(column, m_state.settings().number(SettingsStore::SettingsSection,
+        header->resizeSection(column, m_setup.settings.number(SettingsStore::SettingsSection,
                                                                 u"SCol%1"_s.arg(column),
                                                                 header->sectionSize(column)));
 }
@@ -822,7 +856,7 @@ void InvoiceWindow::resizeEvent(QResizeEvent *event)
 void InvoiceWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_closing) {
-        if (m_windowState.linesChanged) {
+        if (m_linesChanged) {
             const bool save = m_prompts.confirm(Prompts::Icon::Question, u"จัดเก็บข้อมูล"_s,
                                                 u"ข้อมูลถูกเปลี่ยนแปลง...\nคุณต้องการบันทึกข้อมูล ก่อนปิดโปรแกรมหรือไม่...\n"
                                                 "Data was changed. \nDo you want to save it ?"_s);
@@ -830,10 +864,10 @@ void InvoiceWindow::closeEvent(QCloseEvent *event)
                 event->ignore();
                 return;
             }
-            m_windowState.linesChanged = false;
+            m_linesChanged = false;
         }
         leaveInvoice();
-        InvoiceStore store(*m_state.shopDb);
+        InvoiceStore store(*m_setup.shop);
         if (!store.removeBlankRows())
             FailureLog::record(u"Deleting blank invoice rows"_s, store.lastError());
         m_closing = true;

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "core/system_config.h"
 #include "invoice/covered_bill.h"
-#include "invoice/invoice_command.h"
 #include "invoice/invoice_customer.h"
 #include "invoice/invoice_header.h"
 #include "invoice/invoice_lines.h"
 #include "invoice/invoice_templates.h"
-#include "invoice/invoice_window_state.h"
+#include "invoice/invoice_window_rules.h"
 #include "printing/ui/report_job.h"
 #include "session/customer_pick.h"
+#include "session/logged_in_employee.h"
 #include "widgets/command_actions.h"
 #include "widgets/picked_values.h"
 #include "widgets/table_search_request.h"
 
+#include <QDate>
 #include <QMainWindow>
 
 #include <functional>
@@ -21,7 +23,7 @@
 class InvoiceForm;
 class InvoiceLinesModel;
 class Prompts;
-struct AppState;
+class SettingsStore;
 
 // frmPOSInv007: the full tax invoice window ("ใบกำกับภาษีเต็มรูปแบบ"): opens invoices, links
 // each to the sales bill it covers, chooses the customer, edits notes and terms, saves and prints.
@@ -30,6 +32,22 @@ class InvoiceWindow : public QMainWindow
     Q_OBJECT
 
 public:
+    using Command = InvoiceWindowRules::Command;
+    using State = InvoiceWindowRules::State;
+
+    // What the window works with, lent by the shell for the window's life.
+    struct Setup
+    {
+        Database *shop = nullptr;   // start() refuses to open without both databases
+        Database *work = nullptr;   // the invoice's lines and its print row
+        LoggedInEmployee employee;
+        SystemConfig config;
+        int companyNo = 0;          // the shop's Company row
+        SettingsStore &settings;    // the grid's column widths
+        QString appPath;            // where the templates lie
+        std::function<QDate()> workingDate;
+    };
+
     // Shows a pick list and hands back what was picked (empty when cancelled).
     using ListPicker = std::function<PickedValues(const ListQuery &, const TableSearchRequest &)>;
     // RequestSupervisorApproval for the invoice number and a job code.
@@ -39,9 +57,10 @@ public:
                                             ReportJob::Destination destination, const QString &printerName,
                                             QString *error)>;
 
-    InvoiceWindow(AppState &state, Prompts &prompts, Approver approve, QWidget *parent = nullptr);
+    InvoiceWindow(Setup setup, Prompts &prompts, Approver approve, QWidget *parent = nullptr);
     ~InvoiceWindow() override;
 
+    // The pick lists of bills, customers and invoices; until one is set nothing is picked.
     void setListPicker(ListPicker picker) { m_pick = std::move(picker); }
     void setReportRunner(ReportRunner runner) { m_runReport = std::move(runner); }
     // The line toolbar's "ลูกค้าใหม่" opens the customer register through opener; without one it
@@ -51,10 +70,13 @@ public:
     // The opening steps; false with a message shown when the databases cannot be used.
     bool start();
 
-    QAction *action(InvoiceCommand command) const { return m_actions.action(command); }
+    QAction *action(Command command) const { return m_actions.action(command); }
     InvoiceForm &form() { return *m_form; }
     InvoiceLinesModel &linesModel() { return *m_linesModel; }
-    const InvoiceWindowState &windowState() const { return m_windowState; }
+    // What the enabling rules see now.
+    State currentState() const;
+    // Runs a command when the rules allow it in the current state.
+    void run(Command command);
     std::optional<InvoiceHeader> shownInvoice() const { return m_invoice; }
 
 Q_SIGNALS:
@@ -66,7 +88,8 @@ protected:
 
 private:
     void buildCommands();
-    QAction *addCommand(InvoiceCommand command, const QString &caption, const QKeySequence &shortcut = {});
+    QAction *addCommand(Command command, const QString &caption, const QKeySequence &shortcut = {});
+    bool allows(Command command) const;
     void connectForm();
     void refreshCommands();
     void applyBoxes();
@@ -115,13 +138,13 @@ private:
     void chooseTemplate(InvoicePrintout printout);
     void resolveTemplates();
 
-    void setMode(InvoiceWindowState::Mode mode);
+    void setMode(State::Mode mode);
     void storeColumnWidth(int column, int width);
     void restoreColumnWidths();
     QString caption() const;
     void showFailure(const QString &error);
 
-    AppState &m_state;
+    Setup m_setup;
     Prompts &m_prompts;
     Approver m_approve;
     ListPicker m_pick;
@@ -129,8 +152,10 @@ private:
     CustomerPick::Opener m_openCustomerRegister;
     InvoiceForm *m_form = nullptr;
     InvoiceLinesModel *m_linesModel = nullptr;
-    CommandActions<InvoiceCommand> m_actions;
-    InvoiceWindowState m_windowState;
+    CommandActions<Command> m_actions;
+    State::Mode m_mode = State::Mode::Empty;
+    bool m_linesChanged = false; // notes or quantities not saved
+    bool m_lineCurrent = false;  // the grid has a current line
     std::optional<InvoiceHeader> m_invoice;
     InvoiceCustomer m_customer;
     InvoiceTotals m_totals;

@@ -9,7 +9,6 @@
 #include "itemlists/ui/item_rows_model.h"
 #include "printing/template_finder.h"
 #include "printing/ui/report_job.h"
-#include "session/app_state.h"
 #include "widgets/prompts.h"
 
 #include <QAction>
@@ -25,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using C = ItemListCommand;
+using C = ItemListRules::Command;
 
 const QString Caption = u"หัวข้อรายการต่างๆ "_s;
 const QString DatabaseFilter = u"Database Files (*.db *.sqlite *.mdb)"_s;
@@ -37,23 +36,23 @@ QString unsavedQuestion()
 
 } // namespace
 
-ItemListWindow::ItemListWindow(AppState &state, Prompts &prompts, QWidget *parent)
+ItemListWindow::ItemListWindow(Setup setup, Prompts &prompts, QWidget *parent)
     : QMainWindow(parent)
-    , m_app(state)
+    , m_setup(std::move(setup))
     , m_prompts(prompts)
     , m_form(new ItemListForm(this))
     , m_rows(new ItemRowsModel(this))
     , m_cells(new ItemCellDelegate(this))
 {
     setObjectName(u"frmItemList"_s);
-    setWindowTitle(Caption + u" ["_s + state.employee.name + u']');
+    setWindowTitle(Caption + u" ["_s + m_setup.employeeName + u']');
     setCentralWidget(m_form);
     m_form->grid()->setModel(m_rows);
     m_form->grid()->setItemDelegate(m_cells);
     buildCommands();
-    connect(m_form->titles(), &QComboBox::activated, this, &ItemListWindow::categoryChosen);
+    connect(m_form->titles(), &QComboBox::activated, this, [this] { run(C::ChooseCategory); });
     connect(m_rows, &ItemRowsModel::cellEdited, this, [this] {
-        m_state.cellChanged = true;
+        m_cellChanged = true;
         refreshCommands();
     });
     connect(m_form->grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -80,20 +79,30 @@ void ItemListWindow::buildCommands()
     button(C::Close, u"Close"_s, u"ปิด"_s, QStyle::SP_DialogCloseButton);
 }
 
+ItemListWindow::State ItemListWindow::currentState() const
+{
+    State state;
+    state.category = m_category;
+    state.editing = m_editing;
+    state.cellChanged = m_cellChanged;
+    state.hasCurrentRow = m_form->grid()->currentIndex().isValid();
+    return state;
+}
+
 void ItemListWindow::refreshCommands()
 {
-    const CommandStates<C> states = itemListCommands(m_state);
+    const CommandStates<C> states = ItemListRules::rules(currentState());
     m_actions.apply(states);
     m_form->titles()->setEnabled(states.isEnabled(C::ChooseCategory));
 }
 
 bool ItemListWindow::open()
 {
-    if (!m_app.shopDb) {
+    if (!m_setup.shop) {
         showError(u"ยังไม่ได้เปิดฐานข้อมูลร้านค้า\nThe shop database is not open."_s);
         return false;
     }
-    Database &shop = *m_app.shopDb;
+    Database &shop = *m_setup.shop;
     QString error;
     // a step that fails is reported and the register opens without it; it is tried again next time
     const auto reportFailure = [&](bool done) {
@@ -104,7 +113,7 @@ bool ItemListWindow::open()
     const std::optional<QString> upgraded = ItemFileUpgrade::run(shop, &error);
     reportFailure(error.isEmpty());
     if (upgraded)
-        m_prompts.message(Prompts::Icon::Plain, m_app.appTitle, *upgraded);
+        m_prompts.message(Prompts::Icon::Plain, m_setup.appTitle, *upgraded);
     reportFailure(CategoryPreparation::deleteScratchRows(shop, &error));
     reportFailure(ItemCategories::writeTitles(shop, &error));
     const auto entries = ItemCategories::entries(shop, &error);
@@ -122,7 +131,8 @@ bool ItemListWindow::open()
 
 void ItemListWindow::chooseEntry(int position)
 {
-    if (position < 0 || position >= m_entries.size() || !itemListCommands(m_state).isEnabled(C::ChooseCategory))
+    if (position < 0 || position >= m_entries.size()
+        || !ItemListRules::rules(currentState()).isEnabled(C::ChooseCategory))
         return;
     m_form->titles()->setCurrentIndex(position);
     categoryChosen(position);
@@ -133,14 +143,14 @@ void ItemListWindow::categoryChosen(int position)
     const int category = position <= 0 ? ItemCategories::Scratch : m_entries.at(position).category;
     m_form->gridCaption()->setText(ItemCategories::caption(m_entries, position));
     const CategoryPreparation::Prepared prepared =
-        CategoryPreparation::prepare(*m_app.shopDb, category, m_app.workingDate());
+        CategoryPreparation::prepare(*m_setup.shop, category, m_setup.workingDate());
     if (!prepared.done)
         showError(prepared.error);
     if (prepared.historyCutoff)
-        m_prompts.message(Prompts::Icon::Plain, m_app.appTitle, *prepared.historyCutoff);
-    m_state.category = category;
-    m_state.editing = false;
-    m_state.cellChanged = false;
+        m_prompts.message(Prompts::Icon::Plain, m_setup.appTitle, *prepared.historyCutoff);
+    m_category = category;
+    m_editing = false;
+    m_cellChanged = false;
     loadRows();
     setEditing(false);
 }
@@ -148,12 +158,12 @@ void ItemListWindow::categoryChosen(int position)
 bool ItemListWindow::loadRows()
 {
     QString error;
-    const auto rows = ItemListStore::rows(*m_app.shopDb, m_state.category, &error);
+    const auto rows = ItemListStore::rows(*m_setup.shop, m_category, &error);
     if (!rows)
         showError(error);
-    m_rows->reset(m_state.category, rows.value_or(QList<ItemRow>()));
+    m_rows->reset(m_category, rows.value_or(QList<ItemRow>()));
     m_form->applyColumns();
-    m_cells->setButtonHandler(m_state.category == ItemCategories::BranchDatabases
+    m_cells->setButtonHandler(m_category == ItemCategories::BranchDatabases
                                   ? ItemCellDelegate::ButtonHandler([this](const QModelIndex &cell) {
                                         pickBranchDatabase(cell);
                                     })
@@ -164,9 +174,9 @@ bool ItemListWindow::loadRows()
 
 void ItemListWindow::setEditing(bool editing)
 {
-    m_state.editing = editing;
+    m_editing = editing;
     if (!editing)
-        m_state.cellChanged = false;
+        m_cellChanged = false;
     m_rows->setEditable(editing);
     m_form->setGridEditable(editing);
     refreshCommands();
@@ -174,7 +184,6 @@ void ItemListWindow::setEditing(bool editing)
 
 void ItemListWindow::currentRowChanged()
 {
-    m_state.hasCurrentRow = m_form->grid()->currentIndex().isValid();
     refreshCommands();
 }
 
@@ -188,9 +197,9 @@ void ItemListWindow::goToRow(int row)
     currentRowChanged();
 }
 
-void ItemListWindow::run(ItemListCommand command)
+void ItemListWindow::run(Command command)
 {
-    if (!itemListCommands(m_state).isEnabled(command))
+    if (!ItemListRules::rules(currentState()).isEnabled(command))
         return;
     switch (command) {
     case C::ChooseCategory: categoryChosen(m_form->titles()->currentIndex()); break;
@@ -213,7 +222,7 @@ void ItemListWindow::addNew()
 bool ItemListWindow::save()
 {
     QString error;
-    if (!ItemListStore::save(*m_app.shopDb, m_app.workDb.get(), m_state.category, m_rows->editedRows(), &error)) {
+    if (!ItemListStore::save(*m_setup.shop, m_setup.work, m_category, m_rows->editedRows(), &error)) {
         showError(error);
         return false;
     }
@@ -234,7 +243,7 @@ void ItemListWindow::deleteCurrent()
         return;
     QString error;
     if (m_rows->isStored(row)
-        && !ItemListStore::remove(*m_app.shopDb, m_state.category, *m_rows->editedRows().at(row).storedCode, &error)) {
+        && !ItemListStore::remove(*m_setup.shop, m_category, *m_rows->editedRows().at(row).storedCode, &error)) {
         showError(error);
         return;
     }
@@ -247,26 +256,26 @@ void ItemListWindow::print()
     const std::optional<QString> printer = m_prompts.choosePrinter(Caption, QString());
     if (!printer)
         return;
-    if (!m_app.workDb) {
+    if (!m_setup.work) {
         showError(u"ยังไม่ได้เปิดฐานข้อมูลชั่วคราว\nThe work database is not open."_s);
         return;
     }
     QString error;
-    if (!ItemListPrint::fill(*m_app.workDb, m_form->titles()->currentText(), m_rows->rows(), &error)) {
+    if (!ItemListPrint::fill(*m_setup.work, m_form->titles()->currentText(), m_rows->rows(), &error)) {
         showError(error);
         return;
     }
-    const QString templatePath = TemplateFinder::resolve(ItemListPrint::TemplateFile, m_app.appPath);
-    if (!ReportJob::run(templatePath, *m_app.workDb, ReportJob::Destination::Preview, *printer, this, &error,
+    const QString templatePath = TemplateFinder::resolve(ItemListPrint::TemplateFile, m_setup.appPath);
+    if (!ReportJob::run(templatePath, *m_setup.work, ReportJob::Destination::Preview, *printer, this, &error,
                         m_showPreview))
         m_prompts.message(Prompts::Icon::Warning, Caption, error);
 }
 
 void ItemListWindow::pickBranchDatabase(const QModelIndex &cell)
 {
-    if (!m_state.editing || m_state.category != ItemCategories::BranchDatabases || !cell.isValid())
+    if (!m_editing || m_category != ItemCategories::BranchDatabases || !cell.isValid())
         return;
-    const QString path = m_prompts.openFileName(m_app.appTitle, m_app.dataFolder, DatabaseFilter).trimmed();
+    const QString path = m_prompts.openFileName(m_setup.appTitle, m_setup.dataFolder, DatabaseFilter).trimmed();
     if (path.isEmpty())
         return;
     const int englishColumn = m_rows->columnOf(ItemField::English);
@@ -276,7 +285,7 @@ void ItemListWindow::pickBranchDatabase(const QModelIndex &cell)
 
 void ItemListWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_state.editing
+    if (m_editing
         && m_prompts.confirm(Prompts::Icon::Question, u"บันทึกข้อมูล"_s, unsavedQuestion()) && !save()) {
         event->ignore();
         return;

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "itemlists/item_categories.h"
-#include "itemlists/item_list_command.h"
-#include "itemlists/item_list_state.h"
+#include "itemlists/item_list_rules.h"
 #include "widgets/command_actions.h"
 #include "widgets/dialog_runner.h"
 
+#include <QDate>
 #include <QMainWindow>
 
+#include <functional>
+
+class Database;
 class ItemCellDelegate;
 class ItemListForm;
 class ItemRowsModel;
 class Prompts;
-struct AppState;
 
 // frmItemList: the register of the shop's coded lists (banks, zones, price steps, branches
 // and the others), one list at a time in a grid.
@@ -21,7 +23,22 @@ class ItemListWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    ItemListWindow(AppState &state, Prompts &prompts, QWidget *parent = nullptr);
+    using Command = ItemListRules::Command;
+    using State = ItemListRules::State;
+
+    // What the register works with, lent by the shell for the window's life.
+    struct Setup
+    {
+        Database *shop = nullptr;   // open() refuses to open without it
+        Database *work = nullptr;   // printing refuses without it
+        QString appTitle;           // the title of its notices and file dialog
+        QString appPath;            // where the list template lies
+        QString dataFolder;         // where the branch databases' file dialog starts
+        QString employeeName;       // shown in the caption
+        std::function<QDate()> workingDate;
+    };
+
+    ItemListWindow(Setup setup, Prompts &prompts, QWidget *parent = nullptr);
     ~ItemListWindow() override;
 
     // Upgrades ItemFile, clears list 0, writes the list titles, fills the drop-down and chooses
@@ -30,13 +47,14 @@ public:
 
     ItemListForm &form() const { return *m_form; }
     ItemRowsModel &rows() const { return *m_rows; }
-    QAction *action(ItemListCommand command) const { return m_actions.action(command); }
-    const ItemListState &state() const { return m_state; }
+    QAction *action(Command command) const { return m_actions.action(command); }
+    // What the enabling rules see now.
+    State currentState() const;
     const QList<ItemCategories::Entry> &entries() const { return m_entries; }
 
     // Chooses the drop-down entry at position, as a click on it does.
     void chooseEntry(int position);
-    void run(ItemListCommand command);
+    void run(Command command);
     // The cell button of the branch databases' grid: a database file chosen for the row of
     // cell goes to its own-computer column when cell is there, else to its server column.
     void pickBranchDatabase(const QModelIndex &cell);
@@ -63,13 +81,15 @@ private:
     void print();
     void showError(const QString &text);
 
-    AppState &m_app;
+    Setup m_setup;
     Prompts &m_prompts;
     ItemListForm *m_form = nullptr;
     ItemRowsModel *m_rows = nullptr;
     ItemCellDelegate *m_cells = nullptr;
-    CommandActions<ItemListCommand> m_actions;
-    ItemListState m_state;
+    CommandActions<Command> m_actions;
+    int m_category = 0;
+    bool m_editing = false;
+    bool m_cellChanged = false; // since the last save, while editing
     QList<ItemCategories::Entry> m_entries;
     DialogRunner m_showPreview = DialogRunners::modal();
 };

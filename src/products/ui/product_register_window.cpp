@@ -56,27 +56,24 @@ ProductRegisterWindow::ProductRegisterWindow(Database &shop, qint64 employeeId, 
     m_form->list()->setModel(&m_list);
     m_form->components()->setModel(&m_components);
     m_form->serials()->setModel(&m_serials);
-    connect(m_form->searchBox(), &QLineEdit::returnPressed, this, &ProductRegisterWindow::search);
+    connect(m_form->searchBox(), &QLineEdit::returnPressed, this, [this] { run(Command::Search); });
     connect(m_form, &ProductRegisterForm::fieldEdited, this, [this] {
-        m_state.changed = true;
+        m_changed = true;
         refreshCommands();
     });
     connect(m_form->list()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ProductRegisterWindow::listRowChanged);
-    const auto partChosen = [this] {
-        m_state.componentCurrent = m_form->components()->currentIndex().isValid();
-        m_state.serialCurrent = m_form->serials()->currentIndex().isValid();
-        refreshCommands();
-    };
-    connect(m_form->components()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, partChosen);
-    connect(m_form->serials()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, partChosen);
+    connect(m_form->components()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ProductRegisterWindow::refreshCommands);
+    connect(m_form->serials()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ProductRegisterWindow::refreshCommands);
     m_form->setEditing(false, false);
     search();
 }
 
 ProductRegisterWindow::~ProductRegisterWindow() = default;
 
-void ProductRegisterWindow::addCommand(QMenu *menu, ProductRegisterCommand command, const QString &caption,
+void ProductRegisterWindow::addCommand(QMenu *menu, Command command, const QString &caption,
                                        const QKeySequence &shortcut)
 {
     QAction *action = menu->addAction(caption);
@@ -87,7 +84,7 @@ void ProductRegisterWindow::addCommand(QMenu *menu, ProductRegisterCommand comma
 
 void ProductRegisterWindow::buildActions()
 {
-    using C = ProductRegisterCommand;
+    using C = Command;
     QMenu *work = menuBar()->addMenu(u"(1.) ปฏิบัติการ"_s);
     addCommand(work, C::Search, u"1.1 สืบค้น"_s, QKeySequence(Qt::Key_F2));
     addCommand(work, C::Add, u"1.2 เพิ่มสินค้าใหม่"_s, QKeySequence(Qt::Key_F5));
@@ -112,22 +109,33 @@ void ProductRegisterWindow::buildActions()
         tools->addAction(m_actions.action(command));
 }
 
-void ProductRegisterWindow::refreshCommands()
+ProductRegisterWindow::State ProductRegisterWindow::currentState() const
 {
-    m_actions.apply(productRegisterCommands(m_state));
+    State state;
+    state.mode = m_mode;
+    state.hasCurrent = !m_currentCode.isEmpty();
+    state.changed = m_changed;
+    state.componentCurrent = m_form->components()->currentIndex().isValid();
+    state.serialCurrent = m_form->serials()->currentIndex().isValid();
+    return state;
 }
 
-void ProductRegisterWindow::run(ProductRegisterCommand command)
+void ProductRegisterWindow::refreshCommands()
 {
-    if (!productRegisterCommands(m_state).isEnabled(command))
+    m_actions.apply(ProductRegisterRules::rules(currentState()));
+}
+
+void ProductRegisterWindow::run(Command command)
+{
+    if (!ProductRegisterRules::rules(currentState()).isEnabled(command))
         return;
-    using C = ProductRegisterCommand;
+    using C = Command;
     switch (command) {
     case C::Search: search(); break;
     case C::Add: startAdding(); break;
-    case C::Edit: setMode(ProductRegisterState::Mode::Editing); break;
+    case C::Edit: setMode(State::Mode::Editing); break;
     case C::Save: save(); break;
-    case C::Cancel: setMode(ProductRegisterState::Mode::Browse); loadCurrent(); break;
+    case C::Cancel: setMode(State::Mode::Browse); loadCurrent(); break;
     case C::Delete: deleteProduct(); break;
     case C::ReceiveStock: receiveStock(); break;
     case C::Import:
@@ -172,7 +180,6 @@ void ProductRegisterWindow::listRowChanged()
 {
     const QModelIndex current = m_form->list()->currentIndex();
     m_currentCode = current.isValid() ? m_list.index(current.row(), 0).data().toString() : QString();
-    m_state.hasCurrent = !m_currentCode.isEmpty();
     loadCurrent();
 }
 
@@ -198,22 +205,20 @@ void ProductRegisterWindow::loadParts()
     if (!QueryRows::load(m_components, m_shop, SetParts::listSql(), {m_currentCode}, &error)
         || !QueryRows::load(m_serials, m_shop, SerialNumbers::listSql(), {m_currentCode}, &error))
         showError(error);
-    m_state.componentCurrent = false;
-    m_state.serialCurrent = false;
 }
 
-void ProductRegisterWindow::setMode(ProductRegisterState::Mode mode)
+void ProductRegisterWindow::setMode(State::Mode mode)
 {
-    m_state.mode = mode;
-    m_state.changed = false;
-    m_form->setEditing(mode != ProductRegisterState::Mode::Browse, mode == ProductRegisterState::Mode::Adding);
+    m_mode = mode;
+    m_changed = false;
+    m_form->setEditing(mode != State::Mode::Browse, mode == State::Mode::Adding);
     refreshCommands();
 }
 
 void ProductRegisterWindow::startAdding()
 {
     m_form->clearFields();
-    setMode(ProductRegisterState::Mode::Adding);
+    setMode(State::Mode::Adding);
 }
 
 std::optional<ProductRecord> ProductRegisterWindow::recordFromForm()
@@ -243,12 +248,12 @@ void ProductRegisterWindow::save()
                                   record->value(field).toString()));
     }
     QString error;
-    const bool adding = m_state.mode == ProductRegisterState::Mode::Adding;
+    const bool adding = m_mode == State::Mode::Adding;
     if (!(adding ? ProductStore::add(m_shop, *record, &error) : ProductStore::update(m_shop, *record, &error))) {
         showError(error);
         return;
     }
-    setMode(ProductRegisterState::Mode::Browse);
+    setMode(State::Mode::Browse);
     search();
     if (!showProduct(record->code())) {
         m_form->searchBox()->clear();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "products/ui/product_register_command.h"
-#include "products/ui/product_register_state.h"
+#include "products/product_register_rules.h"
 #include "widgets/command_actions.h"
 
 #include <QMainWindow>
@@ -22,13 +21,17 @@ class ProductRegisterWindow : public QMainWindow
     Q_OBJECT
 
 public:
+    using Command = ProductRegisterRules::Command;
+    using State = ProductRegisterRules::State;
+
     // employeeId: who is logged in, written with stock receipts.
     ProductRegisterWindow(Database &shop, qint64 employeeId, Prompts &prompts, QWidget *parent = nullptr);
     ~ProductRegisterWindow() override;
 
     ProductRegisterForm &form() const { return *m_form; }
-    QAction *action(ProductRegisterCommand command) const { return m_actions.action(command); }
-    const ProductRegisterState &state() const { return m_state; }
+    QAction *action(Command command) const { return m_actions.action(command); }
+    // What the enabling rules see now.
+    State currentState() const;
     // The code of the current product; empty when none is.
     QString currentCode() const { return m_currentCode; }
 
@@ -36,17 +39,17 @@ public:
     void search();
     // Makes a listed product current; false when the list does not hold it.
     bool showProduct(const QString &code);
-    void run(ProductRegisterCommand command);
+    void run(Command command);
 
 private:
     void buildActions();
-    void addCommand(QMenu *menu, ProductRegisterCommand command, const QString &caption,
+    void addCommand(QMenu *menu, Command command, const QString &caption,
                     const QKeySequence &shortcut = {});
     void refreshCommands();
     void listRowChanged();
     void loadCurrent();
     void loadParts();
-    void setMode(ProductRegisterState::Mode mode);
+    void setMode(State::Mode mode);
     void startAdding();
     void save();
     std::optional<ProductRecord> recordFromForm();
@@ -65,8 +68,9 @@ private:
     Prompts &m_prompts;
     ProductRegisterForm *m_form = nullptr;
     ProductFileCommands *m_files = nullptr;
-    CommandActions<ProductRegisterCommand> m_actions;
-    ProductRegisterState m_state;
+    CommandActions<Command> m_actions;
+    State::Mode m_mode = State::Mode::Browse;
+    bool m_changed = false; // a box was changed since Add or Edit
     QSqlQueryModel m_list;
     QSqlQueryModel m_components;
     QSqlQueryModel m_serials;

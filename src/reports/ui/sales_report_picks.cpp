@@ -1,7 +1,9 @@
 #include "reports/ui/sales_report_picks.h"
 
 #include "data/shop_lookups.h"
+#include "reports/report_customer_list.h"
 #include "session/app_state.h"
+#include "session/staff_list.h"
 #include "widgets/table_search.h"
 
 using namespace Qt::StringLiterals;
@@ -16,10 +18,8 @@ std::optional<SalesReportChoices::Customer> pickCustomer(QWidget *parent, AppSta
         CustomerSearch, Caption + u"(ทะเบียนลูกค้า)"_s,
         {{u"รหัสลูกค้า"_s, 1300, Qt::AlignCenter}, {u"ชื่อลูกค้า"_s, 4900}, {u"อำเภอ/เขต"_s, 2500},
          {u"จังหวัด"_s, 2200}}};
-    const PickedValues picked = TableSearch::pick(
-        parent, state, prompts, *state.shopDb,
-        u"SELECT CustomerId, CustomerName, DistrictName, ProvinceName FROM Customers ORDER BY CustomerId"_s, {},
-        request);
+    const PickedValues picked =
+        TableSearch::pick(parent, state, prompts, *state.shopDb, ReportCustomerList::pickStatement(), {}, request);
     if (picked.customerId.isEmpty())
         return std::nullopt;
     return SalesReportChoices::Customer{picked.customerId, ShopLookups::customerNameOf(*state.shopDb, picked.customerId)};
@@ -29,9 +29,8 @@ std::optional<SalesReportChoices::Employee> pickSalesperson(QWidget *parent, App
 {
     const TableSearchRequest request{EmployeeSearch, Caption + u" - รายชื่อพนักงาน "_s,
                                      {{u"รหัสพนักงาน"_s, 1600, Qt::AlignCenter}, {u"ชื่อพนักงาน"_s, 4000}}};
-    const PickedValues picked = TableSearch::pick(
-        parent, state, prompts, *state.shopDb, u"SELECT EmployeeId, EmployeeName FROM Employees Order by EmployeeId "_s,
-        {}, request);
+    const PickedValues picked =
+        TableSearch::pick(parent, state, prompts, *state.shopDb, StaffList::pickStatement(), {}, request);
     if (picked.id == 0)
         return std::nullopt;
     return SalesReportChoices::Employee{picked.id, ShopLookups::employeeNameOf(*state.shopDb, picked.id)};

@@ -1,5 +1,6 @@
 #include "reports/ui/sales_report_window.h"
 
+#include "core/settings_store.h"
 #include "printing/template_finder.h"
 #include "printing/ui/report_job.h"
 #include "reports/bill_detail_lines.h"
@@ -10,7 +11,6 @@
 #include "reports/ui/sales_report_table_model.h"
 #include "sale/layout_file_choice.h"
 #include "sale/vat_rate.h"
-#include "session/app_state.h"
 #include "widgets/prompts.h"
 
 #include <QBarCategoryAxis>
@@ -44,9 +44,9 @@ const QString TemplateDialogTitle = u"เลือกรูปแบบราย
 
 } // namespace
 
-SalesReportWindow::SalesReportWindow(AppState &state, Prompts &prompts, SalesReportChoices choices, QWidget *parent)
+SalesReportWindow::SalesReportWindow(Setup setup, Prompts &prompts, SalesReportChoices choices, QWidget *parent)
     : QMainWindow(parent)
-    , m_state(state)
+    , m_setup(std::move(setup))
     , m_prompts(prompts)
     , m_choices(std::move(choices))
     , m_form(std::make_unique<SalesReportForm>(*this))
@@ -59,7 +59,6 @@ SalesReportWindow::SalesReportWindow(AppState &state, Prompts &prompts, SalesRep
     m_form->grdDataGrid->setModel(m_bills);
     m_form->grdProduct->setModel(m_products);
     m_form->grdSale->setModel(m_lines);
-    m_commandState.right = state.employee.right;
     addActions();
     connectGrids();
     refreshCommands();
@@ -69,27 +68,26 @@ void SalesReportWindow::connectGrids()
 {
     connect(m_form->grdDataGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, m_form->salePanel,
             &QWidget::hide);
-    connect(m_form->grdDataGrid, &QAbstractItemView::doubleClicked, action(SalesReportCommand::BillLines),
-            &QAction::trigger);
-    QWidget *print = m_form->toolBar->widgetForAction(action(SalesReportCommand::Print));
+    connect(m_form->grdDataGrid, &QAbstractItemView::doubleClicked, this, [this] { run(Command::BillLines); });
+    QWidget *print = m_form->toolBar->widgetForAction(action(Command::Print));
     print->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(print, &QWidget::customContextMenuRequested, action(SalesReportCommand::ChooseTemplate),
-            &QAction::trigger);
-    m_form->cancelBuild->setDefaultAction(action(SalesReportCommand::CancelBuild));
+    connect(print, &QWidget::customContextMenuRequested, this, [this] { run(Command::ChooseTemplate); });
+    m_form->cancelBuild->setDefaultAction(action(Command::CancelBuild));
 }
 
 SalesReportWindow::~SalesReportWindow() = default;
 
-QAction *SalesReportWindow::addCommand(SalesReportCommand command, const QString &text, const QString &tip)
+QAction *SalesReportWindow::addCommand(Command command, const QString &text, const QString &tip)
 {
     auto *action = new QAction(text, this);
     action->setToolTip(tip.isEmpty() ? text : tip);
+    connect(action, &QAction::triggered, this, [this, command] { run(command); });
     return m_actions.add(command, action);
 }
 
 void SalesReportWindow::addActions()
 {
-    using C = SalesReportCommand;
+    using C = Command;
     QMenu *menu = m_form->operations;
     menu->addAction(addCommand(C::BuildDetail, u"1.1 ประมวลรายงานการขาย (รายละเอียด - รายบิล)"_s));
     menu->addAction(addCommand(C::ShowDetail, u"1.2 พิมพ์รายงานการขาย (รายละเอียด - รายบิล)"_s));
@@ -121,36 +119,50 @@ void SalesReportWindow::addActions()
     bar->addAction(addCommand(C::Print, u"พิมพ์"_s, u"พิมพ์รายงานทางเครื่องพิมพ์"_s));
     bar->addSeparator();
     bar->addAction(addCommand(C::Close, u"เลิกงาน"_s, u"เลิกทำงาน กลับรายการเดิม"_s));
+}
 
-    const QList<std::pair<C, SalesReportKind>> kinds{
-        {C::Bills, SalesReportKind::Bills},         {C::Products, SalesReportKind::Products},
-        {C::Customer, SalesReportKind::Customer},   {C::CustomerPrefix, SalesReportKind::CustomerPrefix},
-        {C::CustomerGroup, SalesReportKind::CustomerGroup}, {C::Salesperson, SalesReportKind::Salesperson}};
-    for (const auto &[command, kind] : kinds)
-        connect(action(command), &QAction::triggered, this, [this, kind] { runReport(kind); });
-    connect(action(C::BuildDetail), &QAction::triggered, this, &SalesReportWindow::buildBillDetail);
-    connect(action(C::ShowDetail), &QAction::triggered, this, [this] { runTemplate(true, false); });
-    connect(action(C::Preview), &QAction::triggered, this, [this] { runTemplate(false, false); });
-    connect(action(C::Print), &QAction::triggered, this, [this] { runTemplate(false, true); });
-    connect(action(C::ExportCsv), &QAction::triggered, this, [this] { exportResult(C::ExportCsv); });
-    connect(action(C::ExportXlsx), &QAction::triggered, this, [this] { exportResult(C::ExportXlsx); });
-    connect(action(C::BillLines), &QAction::triggered, this, &SalesReportWindow::showBillLines);
-    connect(action(C::ChooseTemplate), &QAction::triggered, this, &SalesReportWindow::chooseBillListTemplate);
-    connect(action(C::CancelBuild), &QAction::triggered, this, [this] { m_cancelRequested = true; });
-    for (C command : {C::Exit, C::Close})
-        connect(action(command), &QAction::triggered, this, &QWidget::close);
+SalesReportWindow::State SalesReportWindow::currentState() const
+{
+    return {m_setup.employee.right, m_lastBuilt, m_detailBuilt, m_building};
+}
+
+void SalesReportWindow::run(Command command)
+{
+    if (!SalesReportRules::rules(currentState()).isEnabled(command))
+        return;
+    using C = Command;
+    switch (command) {
+    case C::Bills: return runReport(SalesReportKind::Bills);
+    case C::Products: return runReport(SalesReportKind::Products);
+    case C::Customer: return runReport(SalesReportKind::Customer);
+    case C::CustomerPrefix: return runReport(SalesReportKind::CustomerPrefix);
+    case C::CustomerGroup: return runReport(SalesReportKind::CustomerGroup);
+    case C::Salesperson: return runReport(SalesReportKind::Salesperson);
+    case C::BuildDetail: return buildBillDetail();
+    case C::ShowDetail: return runTemplate(true, false);
+    case C::Preview: return runTemplate(false, false);
+    case C::Print: return runTemplate(false, true);
+    case C::ExportCsv:
+    case C::ExportXlsx: return exportResult(command);
+    case C::BillLines: return showBillLines();
+    case C::ChooseTemplate: return chooseBillListTemplate();
+    case C::CancelBuild: m_cancelRequested = true; return;
+    case C::Exit:
+    case C::Close: close(); return;
+    }
 }
 
 void SalesReportWindow::refreshCommands()
 {
-    m_actions.apply(salesReportCommandStates(m_commandState));
+    m_actions.apply(SalesReportRules::rules(currentState()));
 }
 
 bool SalesReportWindow::start()
 {
-    if (m_state.workDb->exec(u"DELETE FROM InvReports"_s))
+    QString error;
+    if (SalesReportBuilder::clearLastReport(m_setup.work, &error))
         return true;
-    m_prompts.message(Prompts::Icon::Critical, Caption, m_state.workDb->lastError());
+    m_prompts.message(Prompts::Icon::Critical, Caption, error);
     return false;
 }
 
@@ -163,9 +175,9 @@ SalesReportRequest SalesReportWindow::requestOf(SalesReportKind kind) const
     request.timeStart = m_form->timeStart->time();
     request.timeEnd = m_form->timeEnd->time();
     request.filter = BillFilter(m_form->optSelect->checkedId());
-    request.viewer = {m_state.employee.id, m_state.employee.name, m_state.employee.right};
-    request.companyNo = m_state.shop.companyNo;
-    request.config = m_state.config;
+    request.viewer = {m_setup.employee.id, m_setup.employee.name, m_setup.employee.right};
+    request.companyNo = m_setup.companyNo;
+    request.config = m_setup.config;
     return request;
 }
 
@@ -201,17 +213,17 @@ void SalesReportWindow::runReport(SalesReportKind kind)
     SalesReportRequest request = requestOf(kind);
     if (!chooseFor(request))
         return;
-    m_commandState.building = true;
+    m_building = true;
     m_cancelRequested = false;
     refreshCommands();
     QElapsedTimer clock;
     clock.start();
-    SalesReportBuilder builder(*m_state.shopDb, *m_state.workDb);
+    SalesReportBuilder builder(m_setup.shop, m_setup.work);
     builder.setKeepGoing([this, &clock] { return keepBuilding(clock); });
     QString error;
     const auto result = builder.build(request, &error);
     m_form->progressPanel->hide();
-    m_commandState.building = false;
+    m_building = false;
     if (!result) {
         refreshCommands();
         if (!builder.wasCancelled())
@@ -232,11 +244,11 @@ bool SalesReportWindow::keepBuilding(const QElapsedTimer &clock)
 void SalesReportWindow::showResult(const SalesReportRequest &request, const SalesReportResult &result)
 {
     m_lastRequest = request;
-    m_commandState.lastBuilt = result.kind;
-    m_commandState.detailBuilt = false;
+    m_lastBuilt = result.kind;
+    m_detailBuilt = false;
     refreshCommands();
     const bool products = result.kind == SalesReportKind::Products;
-    (products ? m_products : m_bills)->setTable(SalesReportTable::of(result), m_state.config.priceDecimals);
+    (products ? m_products : m_bills)->setTable(SalesReportTable::of(result), m_setup.config.priceDecimals);
     m_form->grdProduct->setVisible(products);
     m_form->grdDataGrid->setVisible(!products);
     if (!products && !result.bills.isEmpty())
@@ -249,8 +261,8 @@ void SalesReportWindow::showResult(const SalesReportRequest &request, const Sale
     if (result.supervisorNotice) {
         m_prompts.message(Prompts::Icon::Information, u"รายงานการขายทุกคน"_s,
                           u"สวัสดีครับ... \r%1 [%2]\rเนื่องจากท่านเป็นผู้ดูแลระบบ (Supervisor)\rฉะนั้น... \rรายงานนี้ \r"
-                          "จึงแสดงข้อมูลการขายของพนักงานทุกคน"_s.arg(m_state.employee.name)
-                              .arg(m_state.employee.id));
+                          "จึงแสดงข้อมูลการขายของพนักงานทุกคน"_s.arg(m_setup.employee.name)
+                              .arg(m_setup.employee.id));
     }
 }
 
@@ -283,11 +295,11 @@ void SalesReportWindow::buildBillDetail()
     if (!m_lastRequest)
         return;
     QString error;
-    if (!BillDetailReport(*m_state.shopDb, *m_state.workDb).build(*m_lastRequest, VatRate::ShopDefault, &error)) {
+    if (!BillDetailReport(m_setup.shop, m_setup.work).build(*m_lastRequest, VatRate::ShopDefault, &error)) {
         m_prompts.message(Prompts::Icon::Warning, Caption, error);
         return;
     }
-    m_commandState.detailBuilt = true;
+    m_detailBuilt = true;
     refreshCommands();
 }
 
@@ -295,11 +307,11 @@ QString SalesReportWindow::templatePath(bool billDetail) const
 {
     if (billDetail)
         return TemplateFinder::resolve(SalesReportKinds::billDetailTemplateFile(), m_templateFolder);
-    const SalesReportKind kind = m_commandState.lastBuilt.value_or(SalesReportKind::Bills);
+    const SalesReportKind kind = m_lastBuilt.value_or(SalesReportKind::Bills);
     const QString file = TemplateFinder::resolve(SalesReportKinds::templateFile(kind), m_templateFolder);
     if (kind != SalesReportKind::Bills && kind != SalesReportKind::Salesperson)
         return file;
-    return m_state.settings().text(u"Settings"_s, QString::fromLatin1(SalesReportKinds::BillListTemplateKey), file);
+    return m_setup.settings.text(u"Settings"_s, QString::fromLatin1(SalesReportKinds::BillListTemplateKey), file);
 }
 
 void SalesReportWindow::runTemplate(bool billDetail, bool toPrinter)
@@ -313,15 +325,15 @@ void SalesReportWindow::runTemplate(bool billDetail, bool toPrinter)
     }
     QString error;
     const auto destination = toPrinter ? ReportJob::Destination::Printer : ReportJob::Destination::Preview;
-    if (!ReportJob::run(templatePath(billDetail), *m_state.workDb, destination, printer, this, &error))
+    if (!ReportJob::run(templatePath(billDetail), m_setup.work, destination, printer, this, &error))
         m_prompts.message(Prompts::Icon::Warning, Caption, error);
 }
 
-void SalesReportWindow::exportResult(SalesReportCommand format)
+void SalesReportWindow::exportResult(Command format)
 {
-    const bool csv = format == SalesReportCommand::ExportCsv;
-    const SalesReportTableModel &rows = m_commandState.lastBuilt == SalesReportKind::Products ? *m_products : *m_bills;
-    const QString path = m_prompts.saveFileName(Caption, m_state.workFolder,
+    const bool csv = format == Command::ExportCsv;
+    const SalesReportTableModel &rows = m_lastBuilt == SalesReportKind::Products ? *m_products : *m_bills;
+    const QString path = m_prompts.saveFileName(Caption, m_setup.workFolder,
                                                 csv ? u"CSV (*.csv)"_s : u"Excel (*.xlsx)"_s);
     if (path.isEmpty())
         return;
@@ -341,12 +353,12 @@ void SalesReportWindow::showBillLines()
     constexpr int CustomerNameColumn = 5;
     m_selectedBillNo = onBill ? bills.cell(current.row(), BillNoColumn).toLongLong() : 0;
     QString error;
-    const auto lines = BillDetailLines::of(*m_state.workDb, m_selectedBillNo, &error);
+    const auto lines = BillDetailLines::of(m_setup.work, m_selectedBillNo, &error);
     if (!lines) {
         m_prompts.message(Prompts::Icon::Warning, Caption, error);
         return;
     }
-    m_lines->setTable(*lines, m_state.config.priceDecimals);
+    m_lines->setTable(*lines, m_setup.config.priceDecimals);
     const QString customer = onBill ? bills.cell(current.row(), CustomerNameColumn).toString() : QString();
     m_form->saleCaption->setText(BillDetailLines::caption(m_selectedBillNo, customer));
     m_form->placeSalePanel();
@@ -373,13 +385,13 @@ void SalesReportWindow::chooseBillListTemplate()
         m_prompts.message(Prompts::Icon::Warning, Caption, error);
         return;
     }
-    m_state.settings().setText(u"Settings"_s, QString::fromLatin1(SalesReportKinds::BillListTemplateKey),
+    m_setup.settings.setText(u"Settings"_s, QString::fromLatin1(SalesReportKinds::BillListTemplateKey),
                                file.target());
 }
 
 void SalesReportWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_commandState.building) {
+    if (m_building) {
         // the build is stopped and rolled back first; the window stays until it has returned
         m_cancelRequested = true;
         event->ignore();

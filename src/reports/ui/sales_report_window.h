@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/system_config.h"
 #include "reports/sales_report_request.h"
-#include "reports/ui/sales_report_commands.h"
+#include "reports/sales_report_rules.h"
 #include "reports/ui/sales_report_form.h"
+#include "session/logged_in_employee.h"
 #include "widgets/command_actions.h"
 
 #include <QMainWindow>
@@ -11,10 +13,11 @@
 #include <memory>
 #include <optional>
 
-struct AppState;
+class Database;
 class QElapsedTimer;
 class Prompts;
 class SalesReportTableModel;
+class SettingsStore;
 struct SalesChartSeries;
 
 // How the window asks which customer or salesperson a report is about; nullopt when
@@ -43,7 +46,22 @@ class SalesReportWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    SalesReportWindow(AppState &state, Prompts &prompts, SalesReportChoices choices, QWidget *parent = nullptr);
+    using Command = SalesReportRules::Command;
+    using State = SalesReportRules::State;
+
+    // What the window works with, lent by the shell for the window's life.
+    struct Setup
+    {
+        Database &shop;
+        Database &work;             // the reports' rows, which the templates read
+        LoggedInEmployee employee;  // whose bills a report shows
+        int companyNo = 0;          // the shop's Company row
+        SystemConfig config;
+        SettingsStore &settings;    // the bill-list template chosen
+        QString workFolder;         // where the exports' file dialog starts
+    };
+
+    SalesReportWindow(Setup setup, Prompts &prompts, SalesReportChoices choices, QWidget *parent = nullptr);
     ~SalesReportWindow() override;
 
     // Empties the last run's report rows; false with a message when the work database fails.
@@ -52,7 +70,7 @@ public:
     // Builds a kind with the window's dates, times and filter, asking for its choice first.
     void runReport(SalesReportKind kind);
     void buildBillDetail();
-    void exportResult(SalesReportCommand format);
+    void exportResult(Command format);
     // Shows the pop-up of the current bill's lines; SelectedBillNo 0 past the end of the list.
     void showBillLines();
     // The right button on Print: a template chosen through the file dialog is copied into the
@@ -62,7 +80,11 @@ public:
     void setTemplateFolder(const QString &folder) { m_templateFolder = folder; }
 
     const SalesReportForm &form() const { return *m_form; }
-    QAction *action(SalesReportCommand command) const { return m_actions.action(command); }
+    QAction *action(Command command) const { return m_actions.action(command); }
+    // What the enabling rules see now.
+    State currentState() const;
+    // Runs a command when the rules allow it in the current state.
+    void run(Command command);
     const SalesReportTableModel &billRows() const { return *m_bills; }
     const SalesReportTableModel &productRows() const { return *m_products; }
     const SalesReportTableModel &billLineRows() const { return *m_lines; }
@@ -76,7 +98,7 @@ protected:
 
 private:
     void addActions();
-    QAction *addCommand(SalesReportCommand command, const QString &text, const QString &tip = {});
+    QAction *addCommand(Command command, const QString &text, const QString &tip = {});
     void refreshCommands();
     SalesReportRequest requestOf(SalesReportKind kind) const;
     bool chooseFor(SalesReportRequest &request);
@@ -89,12 +111,14 @@ private:
     bool keepBuilding(const QElapsedTimer &clock);
     void connectGrids();
 
-    AppState &m_state;
+    Setup m_setup;
     Prompts &m_prompts;
     SalesReportChoices m_choices;
     std::unique_ptr<SalesReportForm> m_form;
-    CommandActions<SalesReportCommand> m_actions;
-    SalesReportState m_commandState;
+    CommandActions<Command> m_actions;
+    std::optional<SalesReportKind> m_lastBuilt; // the result on show
+    bool m_detailBuilt = false;                 // menu 1.1 ran for the result on show
+    bool m_building = false;
     SalesReportTableModel *m_bills;
     SalesReportTableModel *m_products;
     SalesReportTableModel *m_lines;

@@ -20,6 +20,7 @@
 #include "shell/ui/supervisor_request.h"
 #include "till/ui/sales_screen.h"
 #include "widgets/qt_prompts.h"
+#include "widgets/table_search.h"
 
 #include <QApplication>
 #include <QDir>
@@ -175,7 +176,12 @@ void attachProductRegister(MainMenuWindow &menu, AppState &state, Prompts &promp
 void attachSalesReport(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 {
     menu.setOpener(MenuCommand::SalesReport, [&menu, &state, &prompts] {
-        auto *window = new SalesReportWindow(state, prompts, SalesReportPicks::choices(state, prompts), &menu);
+        if (!state.shopDb || !state.workDb)
+            return;
+        const SalesReportWindow::Setup setup{*state.shopDb,      *state.workDb,     state.employee,
+                                             state.shop.companyNo, state.config,    state.settings(),
+                                             state.workFolder};
+        auto *window = new SalesReportWindow(setup, prompts, SalesReportPicks::choices(state, prompts), &menu);
         window->setAttribute(Qt::WA_DeleteOnClose);
         if (!window->start()) {
             window->close();
@@ -194,7 +200,13 @@ void attachInvoiceWindow(MainMenuWindow &menu, AppState &state, Prompts &prompts
             return SupervisorRequest::requestSupervisorApproval(parent, state, prompts, documentNo, jobCode, 0,
                                                                 Money());
         };
-        auto *window = new InvoiceWindow(state, prompts, approve, &menu);
+        const InvoiceWindow::Setup setup{state.shopDb.get(),  state.workDb.get(), state.employee,
+                                         state.config,        state.shop.companyNo, state.settings(),
+                                         state.appPath,       [&state] { return state.workingDate(); }};
+        auto *window = new InvoiceWindow(setup, prompts, approve, &menu);
+        window->setListPicker([window, &state, &prompts](const ListQuery &query, const TableSearchRequest &request) {
+            return TableSearch::pick(window, state, prompts, *state.shopDb, query.sql, query.values, request);
+        });
         window->setWindowFlag(Qt::Window);
         window->setCustomerRegisterOpener(CustomerRegisterOpener::modal(state, prompts));
         window->setAttribute(Qt::WA_DeleteOnClose);
@@ -211,7 +223,10 @@ void attachInvoiceWindow(MainMenuWindow &menu, AppState &state, Prompts &prompts
 void attachItemList(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 {
     menu.setOpener(MenuCommand::ItemList, [&menu, &state, &prompts] {
-        auto *window = new ItemListWindow(state, prompts, &menu);
+        const ItemListWindow::Setup setup{state.shopDb.get(), state.workDb.get(), state.appTitle,
+                                          state.appPath,       state.dataFolder,   state.employee.name,
+                                          [&state] { return state.workingDate(); }};
+        auto *window = new ItemListWindow(setup, prompts, &menu);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setWindowFlag(Qt::Window);
         window->setWindowIcon(menu.windowIcon());

@@ -697,7 +697,7 @@ void SalesScreenWindow::addNewCustomer()
         return;
     }
     const std::optional<QString> added =
-        CustomerPick::run(m_state, m_session.header().customerId, m_openCustomerRegister, this);
+        m_openCustomerRegister ? m_openCustomerRegister(this, m_session.header().customerId) : std::nullopt;
     if (added) {
         QString error;
         const std::optional<CustomerRecord> customer = CustomerLists::find(m_context.shopDb, *added, &error);

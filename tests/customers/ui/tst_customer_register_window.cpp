@@ -28,7 +28,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using Command = CustomerRegisterCommand;
+using Command = CustomerRegisterRules::Command;
 using Form = CustomerRegisterForm;
 
 namespace {
@@ -62,11 +62,18 @@ PickedValues placePicker(const QString &, const QVariantList &, const TableSearc
     return picked;
 }
 
-// A register window over the fixture's shop, opened.
+// What the window works with, from the state the shell keeps.
+CustomerRegisterSetup setupOf(AppState &state)
+{
+    return {*state.shopDb, state.workDb.get(), state.employee, state.settings(), state.appPath,
+            state.config.dateStyle, state.workingDate()};
+}
+
+// A register window over the fixture's shop, opened; in pick mode for a bill of billCustomerId.
 struct Register
 {
-    Register(TillFixture &fixture, ScriptedPrompts &prompts)
-        : window(fixture.state, prompts)
+    Register(TillFixture &fixture, ScriptedPrompts &prompts, std::optional<QString> billCustomerId = std::nullopt)
+        : window(setupOf(fixture.state), prompts, std::move(billCustomerId))
     {
         window.setListPicker(placePicker);
         started = window.start();
@@ -150,23 +157,28 @@ void TestCustomerRegisterWindow::memberAddedAtTheTillBuysOnCreditAndIsSettled()
     SalesScreenWindow till(salesScreenNeedsOf(fixture.state), prompts, devices, noApproval, fixture.state);
     till.setReportRunner([](const QString &, PrintRun::Target, const QString &, QString *) { return true; });
     int registerOpened = 0;
-    till.setCustomerRegisterOpener([&](QWidget *) {
+    till.setCustomerRegisterOpener([&](QWidget *, const QString &billCustomerId) {
         ++registerOpened;
-        Register customers(fixture, prompts);
-        QVERIFY(customers.started);
-        prompts.answerInput(NewMember);
-        customers.window.run(Command::AddNew);
-        QVERIFY(customers.window.registerState().editing);
-        customers.type(Form::NameBox, NewMemberName);
-        customers.type(Form::CreditLineBox, u"5000"_s);
-        QTest::keyClick(customers.window.form().box(Form::CreditLineBox), Qt::Key_Return);
-        customers.window.run(Command::ChooseProvince);
-        customers.window.run(Command::ChooseDistrict);
-        QCOMPARE(customers.text(Form::ProvinceNameBox), u"จังหวัดปทุมธานี"_s);
-        QCOMPARE(customers.text(Form::DistrictNameBox), u"อำเภอคลองหลวง"_s);
-        QCOMPARE(customers.text(Form::PostalCodeBox), u"12120"_s);
-        customers.window.run(Command::Save);
-        customers.window.close();
+        std::optional<QString> added;
+        [&] {
+            Register customers(fixture, prompts, billCustomerId);
+            QVERIFY(customers.started);
+            prompts.answerInput(NewMember);
+            customers.window.run(Command::AddNew);
+            QVERIFY(customers.window.currentState().editing);
+            customers.type(Form::NameBox, NewMemberName);
+            customers.type(Form::CreditLineBox, u"5000"_s);
+            QTest::keyClick(customers.window.form().box(Form::CreditLineBox), Qt::Key_Return);
+            customers.window.run(Command::ChooseProvince);
+            customers.window.run(Command::ChooseDistrict);
+            QCOMPARE(customers.text(Form::ProvinceNameBox), u"จังหวัดปทุมธานี"_s);
+            QCOMPARE(customers.text(Form::DistrictNameBox), u"อำเภอคลองหลวง"_s);
+            QCOMPARE(customers.text(Form::PostalCodeBox), u"12120"_s);
+            customers.window.run(Command::Save);
+            customers.window.close();
+            added = customers.window.addedCustomer();
+        }();
+        return added;
     });
     QVERIFY(till.start());
     till.command(SalesScreenRules::Command::NewBill)->trigger();
@@ -222,14 +234,17 @@ void TestCustomerRegisterWindow::addingHandsBackOnlyANewCustomer_data()
     QTest::addColumn<QString>("engine");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("refusal");
-    QTest::addColumn<int>("pending");
-    QTest::addColumn<QString>("handedBack");
+    QTest::addColumn<std::optional<QString>>("handedBack");
+    QTest::addColumn<QString>("current");
+    const std::optional<QString> none;
     for (const QString &engine : TestDatabase::engines()) {
-        QTest::addRow("%s, new id", qPrintable(engine)) << engine << u" N1 "_s << QString() << 0 << u"N1"_s;
-        QTest::addRow("%s, id of one character", qPrintable(engine)) << engine << u"7"_s << QString() << 0 << u"7"_s;
+        QTest::addRow("%s, new id", qPrintable(engine))
+            << engine << u" N1 "_s << QString() << std::optional(u"N1"_s) << u"N1"_s;
+        QTest::addRow("%s, id of one character", qPrintable(engine))
+            << engine << u"7"_s << QString() << std::optional(u"7"_s) << u"7"_s;
         QTest::addRow("%s, id taken", qPrintable(engine))
-            << engine << u"C001"_s << u"รหัสลูกค้าซ้ำ"_s << 1 << u"000"_s;
-        QTest::addRow("%s, nothing typed", qPrintable(engine)) << engine << u"  "_s << QString() << 1 << u"000"_s;
+            << engine << u"C001"_s << u"รหัสลูกค้าซ้ำ"_s << none << u"000"_s;
+        QTest::addRow("%s, nothing typed", qPrintable(engine)) << engine << u"  "_s << QString() << none << u"000"_s;
     }
 }
 
@@ -239,29 +254,26 @@ void TestCustomerRegisterWindow::addingHandsBackOnlyANewCustomer()
     QFETCH(QString, engine);
     QFETCH(QString, typed);
     QFETCH(QString, refusal);
-    QFETCH(int, pending);
-    QFETCH(QString, handedBack);
+    QFETCH(std::optional<QString>, handedBack);
+    QFETCH(QString, current);
     TillFixture fixture(engine);
     QVERIFY2(fixture.isReady(), qPrintable(fixture.error));
-    fixture.state.customerPickPending = 1;
-    fixture.state.currentCustomerId = u"000"_s;
     ScriptedPrompts prompts;
-    Register customers(fixture, prompts);
+    Register customers(fixture, prompts, u"000"_s);
     QVERIFY(customers.started);
     QCOMPARE(customers.window.currentCustomerId(), u"000"_s);
     const int before = customerCount(fixture.shop());
 
     prompts.answerInput(typed);
     customers.window.run(Command::AddNew);
-    QCOMPARE(fixture.state.customerPickPending, pending);
-    QCOMPARE(fixture.state.currentCustomerId, handedBack);
-    QCOMPARE(customers.window.currentCustomerId(), handedBack);
-    QCOMPARE(customerCount(fixture.shop()), before + (pending == 0 ? 1 : 0));
+    QCOMPARE(customers.window.addedCustomer(), handedBack);
+    QCOMPARE(customers.window.currentCustomerId(), current);
+    QCOMPARE(customerCount(fixture.shop()), before + (handedBack ? 1 : 0));
     const QList<ShownPrompt> messages = prompts.shown().mid(1);
     QCOMPARE(messages.isEmpty(), refusal.isEmpty());
     if (!refusal.isEmpty())
         QCOMPARE(messages.constFirst().title, refusal);
-    if (pending == 0)
+    if (handedBack)
         QCOMPARE(customers.text(Form::NameBox), u"ป้อนชื่อลูกค้าใหม่ตรงนี้"_s);
 }
 
@@ -278,8 +290,8 @@ void TestCustomerRegisterWindow::findsMoveToTheCustomer_data()
     QTest::newRow("name of one letter") << int(Command::FindByName) << u"ส"_s << QString() << u"000"_s;
 }
 
-// Each find moves to the customer found, or stays where it was; the current bill's customer
-// (AppState::currentCustomerId) is never touched.
+// Each find moves to the customer found, or stays where it was; the bill's customer is never
+// handed back by a find.
 void TestCustomerRegisterWindow::findsMoveToTheCustomer()
 {
     QFETCH(int, command);
@@ -288,9 +300,8 @@ void TestCustomerRegisterWindow::findsMoveToTheCustomer()
     QFETCH(QString, current);
     TillFixture fixture(u"sqlite"_s);
     QVERIFY2(fixture.isReady(), qPrintable(fixture.error));
-    fixture.state.currentCustomerId = u"C010"_s;
     ScriptedPrompts prompts;
-    Register customers(fixture, prompts);
+    Register customers(fixture, prompts, u"C010"_s);
     QVERIFY(customers.started);
     QList<TableSearchRequest> requests;
     customers.window.setListPicker([&](const QString &, const QVariantList &, const TableSearchRequest &request) {
@@ -305,7 +316,7 @@ void TestCustomerRegisterWindow::findsMoveToTheCustomer()
     QCOMPARE(customers.window.currentCustomerId(), current);
     for (const TableSearchRequest &request : requests)
         QCOMPARE(request.mode, int(CustomerSearch));
-    QCOMPARE(fixture.state.currentCustomerId, u"C010"_s);
+    QCOMPARE(customers.window.addedCustomer(), std::nullopt);
 }
 
 void TestCustomerRegisterWindow::districtFilterNeedsTheRowsDistrict_data()
@@ -490,7 +501,7 @@ void TestCustomerRegisterWindow::savingKeepsACreditSaleMadeMeanwhile()
     QCOMPARE(Money::fromVariant(row->value(1)), line);
     QCOMPARE(Money::fromVariant(row->value(2)), baht(600));
     QCOMPARE(Money::fromVariant(row->value(3)), left);
-    QVERIFY(!customers.window.registerState().editing);
+    QVERIFY(!customers.window.currentState().editing);
     QCOMPARE(customers.text(Form::CreditUsedBox), u"600.00"_s);
 }
 
@@ -610,11 +621,11 @@ void TestCustomerRegisterWindow::creditResetIsForAdministrators()
 void TestCustomerRegisterWindow::purchaseHistoryLivesUntilTheNextMove_data()
 {
     QTest::addColumn<QString>("engine");
-    QTest::addColumn<int>("pickPending");
+    QTest::addColumn<bool>("fromBill");
     QTest::addColumn<QString>("layout");
     for (const QString &engine : TestDatabase::engines()) {
-        QTest::addRow("%s, from the main menu", qPrintable(engine)) << engine << 0 << u"SaleCustReport4.rpt"_s;
-        QTest::addRow("%s, from a bill", qPrintable(engine)) << engine << 1 << u"SaleCust_tm02.rpt"_s;
+        QTest::addRow("%s, from the main menu", qPrintable(engine)) << engine << false << u"SaleCustReport4.rpt"_s;
+        QTest::addRow("%s, from a bill", qPrintable(engine)) << engine << true << u"SaleCust_tm02.rpt"_s;
     }
 }
 
@@ -623,7 +634,7 @@ void TestCustomerRegisterWindow::purchaseHistoryLivesUntilTheNextMove_data()
 void TestCustomerRegisterWindow::purchaseHistoryLivesUntilTheNextMove()
 {
     QFETCH(QString, engine);
-    QFETCH(int, pickPending);
+    QFETCH(bool, fromBill);
     QFETCH(QString, layout);
     TillFixture fixture(engine);
     QVERIFY2(fixture.isReady(), qPrintable(fixture.error));
@@ -632,10 +643,8 @@ void TestCustomerRegisterWindow::purchaseHistoryLivesUntilTheNextMove()
                                 "Saleman, SumTotal, NetAmount, PayAmount, VatRate, VatStatus, Status, Payby) "
                                 "VALUES (690200001, ?, ?, 'C001', 2, 2, 250, 250, 0, 7, 2, 0, 2)"_s,
                                 {today, today}));
-    fixture.state.customerPickPending = pickPending;
-    fixture.state.currentCustomerId = u"C001"_s;
     ScriptedPrompts prompts;
-    Register customers(fixture, prompts);
+    Register customers(fixture, prompts, fromBill ? std::optional(u"C001"_s) : std::nullopt);
     QVERIFY(customers.started);
     QStringList runs;
     customers.window.setReportRunner(
@@ -656,7 +665,7 @@ void TestCustomerRegisterWindow::purchaseHistoryLivesUntilTheNextMove()
     prompts.answerPrinter(u"PDF"_s);
     customers.window.run(Command::PrintReport);
     QCOMPARE(runs, (QStringList{layout + u" 0 "_s, layout + u" 1 PDF"_s}));
-    QCOMPARE(fixture.state.currentCustomerId, u"C001"_s);
+    QCOMPARE(customers.window.addedCustomer(), std::nullopt);
 
     customers.window.run(Command::PurchaseDetails);
     QVERIFY(!form.historyPanel->isVisibleTo(&customers.window));

@@ -48,6 +48,13 @@ namespace {
 
 constexpr qint64 Bill = 690200001;
 
+// What the window works with, from the state the shell keeps.
+InvoiceWindow::Setup setupOf(AppState &state)
+{
+    return {state.shopDb.get(), state.workDb.get(), state.employee, state.config, state.shop.companyNo,
+            state.settings(), state.appPath, [&state] { return state.workingDate(); }};
+}
+
 // A paid bill of two demo products, VAT included, as the till saves it.
 bool ringUpBill(TillFixture &fixture, QDate day)
 {
@@ -82,7 +89,7 @@ struct InvoiceDesk
         if (!fixture.isReady() || !ringUpBill(fixture, fixture.state.workingDate()))
             return false;
         fixture.state.config.showRemarkColumn = 1;
-        window = std::make_unique<InvoiceWindow>(fixture.state, prompts,
+        window = std::make_unique<InvoiceWindow>(setupOf(fixture.state), prompts,
                                                  [approves](QWidget *, qint64, int) { return approves; });
         window->setListPicker([this](const ListQuery &, const TableSearchRequest &) {
             return picks.isEmpty() ? PickedValues() : picks.takeFirst();
@@ -93,9 +100,9 @@ struct InvoiceDesk
     // A new invoice covering today's bill; its number.
     qint64 newInvoiceForBill()
     {
-        window->action(InvoiceCommand::NewInvoice)->trigger();
+        window->action(InvoiceWindowRules::Command::NewInvoice)->trigger();
         picks << PickedValues{{}, {}, qint32(Bill), 0, {}};
-        window->action(InvoiceCommand::ChooseBill)->trigger();
+        window->action(InvoiceWindowRules::Command::ChooseBill)->trigger();
         return window->shownInvoice() ? window->shownInvoice()->number : 0;
     }
 
@@ -126,7 +133,7 @@ void TestInvoiceWindow::clerkIssuesAnInvoice()
     QVERIFY2(MainMenuSetup::copyShopIntoWorkDb(*fixture.state.workDb, *shopDetails, &error), qPrintable(error));
 
     ScriptedPrompts prompts;
-    InvoiceWindow window(fixture.state, prompts, [](QWidget *, qint64, int) { return false; });
+    InvoiceWindow window(setupOf(fixture.state), prompts, [](QWidget *, qint64, int) { return false; });
     QList<PickedValues> picks;
     QList<TableSearchRequest> requests;
     window.setListPicker([&](const ListQuery &, const TableSearchRequest &request) {
@@ -143,15 +150,15 @@ void TestInvoiceWindow::clerkIssuesAnInvoice()
     });
     QVERIFY(window.start());
     window.show();
-    QCOMPARE(window.windowState().mode, InvoiceWindowState::Mode::Empty);
-    QVERIFY(!window.action(InvoiceCommand::ChooseBill)->isEnabled());
+    QCOMPARE(window.currentState().mode, InvoiceWindowRules::State::Mode::Empty);
+    QVERIFY(!window.action(InvoiceWindowRules::Command::ChooseBill)->isEnabled());
 
     // a new invoice
-    window.action(InvoiceCommand::NewInvoice)->trigger();
+    window.action(InvoiceWindowRules::Command::NewInvoice)->trigger();
     QVERIFY(window.shownInvoice());
     const qint64 number = window.shownInvoice()->number;
     QCOMPARE(number, ThaiDates::billYearCode(today).toLongLong() * 100000 + 1);
-    QCOMPARE(window.windowState().mode, InvoiceWindowState::Mode::Editable);
+    QCOMPARE(window.currentState().mode, InvoiceWindowRules::State::Mode::Editable);
     QVERIFY(window.form().invoiceNumber->text().contains(u"[of 1]"_s));
 
     // the covered bill of today
@@ -168,17 +175,17 @@ void TestInvoiceWindow::clerkIssuesAnInvoice()
     window.form().chooseCustomer->click();
     QCOMPARE(window.shownInvoice()->customerId, u"C003"_s);
     QVERIFY(window.form().customerLabel->text().startsWith(u"บริษัท ทองดี ก่อสร้าง จำกัด"_s));
-    QVERIFY(!window.action(InvoiceCommand::NewCustomer)->isEnabled());
+    QVERIFY(!window.action(InvoiceWindowRules::Command::NewCustomer)->isEnabled());
 
     // a line note, cut at 25 characters, then saved
     const QModelIndex note = window.linesModel().index(0, InvoiceLinesModel::Note);
     QVERIFY(window.linesModel().setData(note, u"ส่งของที่สาขาหนึ่ง ถนนรังสิต-นครนายก"_s));
-    QTRY_VERIFY(window.windowState().linesChanged);
+    QTRY_VERIFY(window.currentState().linesChanged);
     QCOMPARE(prompts.messageTexts().last(), u"ช่องหมายเหตุนี้\n ใส่ข้อความได้ไม่เกิน 25 ตัวอักษร"_s);
-    QVERIFY(window.action(InvoiceCommand::SaveLines)->isEnabled());
+    QVERIFY(window.action(InvoiceWindowRules::Command::SaveLines)->isEnabled());
     prompts.answerConfirm(true);
-    window.action(InvoiceCommand::SaveLines)->trigger();
-    QVERIFY(!window.windowState().linesChanged);
+    window.action(InvoiceWindowRules::Command::SaveLines)->trigger();
+    QVERIFY(!window.currentState().linesChanged);
     QCOMPARE(fixture.shop().scalar(u"SELECT Models FROM SaleOrderDetails WHERE RefferenceId = ? AND CatId = 1"_s,
                                    {Bill})->toString(),
              u"ส่งของที่สาขาหนึ่ง ถนนรังสิต-นครนายก"_s.left(25));
@@ -187,10 +194,10 @@ void TestInvoiceWindow::clerkIssuesAnInvoice()
 
     // printed on blank paper, to PDF
     prompts.answerPrinter(u"PDF"_s);
-    window.action(InvoiceCommand::PrintBlankPaper)->trigger();
+    window.action(InvoiceWindowRules::Command::PrintBlankPaper)->trigger();
     QVERIFY2(QFile::exists(pdf), qPrintable(prompts.messageTexts().join(u'\n')));
     QVERIFY(printedTemplate.endsWith(u"taxinv01.rpt"_s));
-    QCOMPARE(window.windowState().mode, InvoiceWindowState::Mode::Printed);
+    QCOMPARE(window.currentState().mode, InvoiceWindowRules::State::Mode::Printed);
     const auto text = PdfTools::text(pdf, &error);
     QVERIFY2(text, qPrintable(error));
     const QString printed = PdfTools::comparable(*text);
@@ -248,19 +255,19 @@ void TestInvoiceWindow::yesterdaysInvoiceIsReadOnlyUntilUnlocked()
     QCOMPARE(CoveredBill::claim(desk.fixture.shop(), invoice, Bill, SystemConfig()).status,
              ClaimOutcome::Status::Claimed);
     desk.prompts.answerInput(QString::number(number));
-    desk.window->action(InvoiceCommand::FindByNumber)->trigger();
+    desk.window->action(InvoiceWindowRules::Command::FindByNumber)->trigger();
     QCOMPARE(desk.window->shownInvoice()->number, number);
-    QCOMPARE(desk.window->windowState().mode, InvoiceWindowState::Mode::ReadOnly);
+    QCOMPARE(desk.window->currentState().mode, InvoiceWindowRules::State::Mode::ReadOnly);
     const QModelIndex quantity = desk.window->linesModel().index(0, InvoiceLinesModel::Quantity);
     const QModelIndex note = desk.window->linesModel().index(0, InvoiceLinesModel::Note);
     QVERIFY(!(desk.window->linesModel().flags(note) & Qt::ItemIsEditable));
-    QVERIFY(!desk.window->action(InvoiceCommand::ChooseBill)->isEnabled());
+    QVERIFY(!desk.window->action(InvoiceWindowRules::Command::ChooseBill)->isEnabled());
 
-    desk.window->action(InvoiceCommand::SupervisorUnlock)->trigger();
-    QCOMPARE(desk.window->windowState().mode, InvoiceWindowState::Mode::Unlocked);
+    desk.window->action(InvoiceWindowRules::Command::SupervisorUnlock)->trigger();
+    QCOMPARE(desk.window->currentState().mode, InvoiceWindowRules::State::Mode::Unlocked);
     QVERIFY(desk.window->linesModel().flags(quantity) & Qt::ItemIsEditable);
     QVERIFY(desk.window->linesModel().setData(quantity, 3.0));
-    QTRY_VERIFY(desk.window->windowState().linesChanged);
+    QTRY_VERIFY(desk.window->currentState().linesChanged);
     QCOMPARE(desk.window->form().sumTotal->text(), u"3,070.00"_s);
 }
 
@@ -272,7 +279,7 @@ void TestInvoiceWindow::closingWithoutSavingLeavesTheBill()
     desk.newInvoiceForBill();
     const QModelIndex note = desk.window->linesModel().index(1, InvoiceLinesModel::Note);
     QVERIFY(desk.window->linesModel().setData(note, u"ไม่บันทึก"_s));
-    QTRY_VERIFY(desk.window->windowState().linesChanged);
+    QTRY_VERIFY(desk.window->currentState().linesChanged);
     desk.window->form().grid->horizontalHeader()->resizeSection(InvoiceLinesModel::Name, 321);
     desk.prompts.answerConfirm(false);
     QVERIFY(desk.window->close());
@@ -288,7 +295,7 @@ void TestInvoiceWindow::closingWithoutSavingLeavesTheBill()
              2);
 
     // the next window keeps the grid's column widths
-    InvoiceWindow next(desk.fixture.state, desk.prompts, [](QWidget *, qint64, int) { return false; });
+    InvoiceWindow next(setupOf(desk.fixture.state), desk.prompts, [](QWidget *, qint64, int) { return false; });
     QVERIFY(next.start());
     QCOMPARE(next.form().grid->horizontalHeader()->sectionSize(InvoiceLinesModel::Name), 321);
 }
@@ -310,22 +317,17 @@ void TestInvoiceWindow::newCustomerFromTheRegisterGoesOnTheInvoice()
     QFETCH(bool, added);
     InvoiceDesk desk(engine);
     QVERIFY(desk.open());
-    AppState &state = desk.fixture.state;
-    QString pendingWhileOpen;
-    desk.window->setCustomerRegisterOpener([&](QWidget *) {
-        pendingWhileOpen = u"%1 %2"_s.arg(state.customerPickPending).arg(state.currentCustomerId);
-        if (added) {
-            state.customerPickPending = 0;
-            state.currentCustomerId = u"C003"_s;
-        }
+    QStringList openedAt;
+    desk.window->setCustomerRegisterOpener([&](QWidget *, const QString &billCustomerId) {
+        openedAt << billCustomerId;
+        return added ? std::optional(u"C003"_s) : std::nullopt;
     });
     const qint64 number = desk.newInvoiceForBill();
     QVERIFY(number != 0);
     desk.window->form().grid->setCurrentIndex(desk.window->linesModel().index(0, 0));
-    QVERIFY(desk.window->action(InvoiceCommand::NewCustomer)->isEnabled());
-    desk.window->action(InvoiceCommand::NewCustomer)->trigger();
-    QCOMPARE(pendingWhileOpen, u"1 000"_s);
-    QCOMPARE(state.customerPickPending, 0);
+    QVERIFY(desk.window->action(InvoiceWindowRules::Command::NewCustomer)->isEnabled());
+    desk.window->action(InvoiceWindowRules::Command::NewCustomer)->trigger();
+    QCOMPARE(openedAt, QStringList{u"000"_s});
     QCOMPARE(desk.window->shownInvoice()->customerId, added ? u"C003"_s : u"000"_s);
     QCOMPARE(desk.fixture.shop().scalar(u"SELECT CustomerId FROM SalePOSINV WHERE RefferenceId = ?"_s, {number})
                  ->toString(),

@@ -19,7 +19,7 @@
 
 using namespace Qt::StringLiterals;
 
-using C = ItemListCommand;
+using C = ItemListRules::Command;
 
 // The item list register driven as a user drives it: lists chosen, entries added, typed,
 // saved, deleted and printed, with the answers to its questions scripted.
@@ -51,7 +51,11 @@ struct OpenRegister
         shop.state->employee.name = AdminName;
         QFile::copy(QDir(QStringLiteral(OMBRA_TEMPLATE_DIR)).filePath(u"TitleList.rpt"_s),
                     QDir(shop.state->appPath).filePath(u"TitleList.rpt"_s));
-        window = std::make_unique<ItemListWindow>(*shop.state, prompts);
+        AppState &state = *shop.state;
+        window = std::make_unique<ItemListWindow>(
+            ItemListWindow::Setup{state.shopDb.get(), state.workDb.get(), state.appTitle, state.appPath,
+                                  state.dataFolder, state.employee.name, [&state] { return state.workingDate(); }},
+            prompts);
         opened = window->open();
     }
 
@@ -61,7 +65,7 @@ struct OpenRegister
         for (int position = 0; position < entries.size(); ++position) {
             if (entries.at(position).category == category && position > 0) {
                 window->chooseEntry(position);
-                return window->state().category == category;
+                return window->currentState().category == category;
             }
         }
         return false;
@@ -118,7 +122,7 @@ void TestItemListWindow::editsAListFromChoiceToPrint()
     QCOMPARE(reg.window->form().titles()->currentIndex(), 1);
 
     reg.window->chooseEntry(0);
-    QCOMPARE(reg.window->state().category, 0);
+    QCOMPARE(reg.window->currentState().category, 0);
     QCOMPARE(reg.window->form().gridCaption()->text(), u"ไม่ระบุรายการ"_s);
     QCOMPARE(reg.shown(), QStringList{u"0 ไม่ระบุ"_s});
     QVERIFY(!reg.isEnabled(C::AddNew) && !reg.isEnabled(C::Edit) && !reg.isEnabled(C::Prints));

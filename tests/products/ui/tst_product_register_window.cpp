@@ -84,24 +84,24 @@ void TestProductRegisterWindow::addSellRefuseDelete()
     QVERIFY(fixture.addCustomer(u"M2"_s, u"สมาชิกราคาสอง"_s, 1));
     ScriptedPrompts prompts;
     ProductRegisterWindow window(fixture.shop(), 7, prompts);
-    QVERIFY(!window.action(ProductRegisterCommand::Edit)->isEnabled());
+    QVERIFY(!window.action(ProductRegisterRules::Command::Edit)->isEnabled());
 
-    window.action(ProductRegisterCommand::Add)->trigger();
-    QVERIFY(!window.action(ProductRegisterCommand::Save)->isEnabled());
+    window.action(ProductRegisterRules::Command::Add)->trigger();
+    QVERIFY(!window.action(ProductRegisterRules::Command::Save)->isEnabled());
     type(window, u"ProductCode"_s, Juice);
     type(window, u"ProductName"_s, u"น้ำส้มคั้น 1 ลิตร"_s);
     type(window, u"Units"_s, u"ขวด"_s);
     type(window, u"UnitPrice"_s, u"25"_s);
     type(window, u"UnitPrice2"_s, u"22.50"_s);
     type(window, u"StockQuantity"_s, u"10"_s);
-    QVERIFY(window.action(ProductRegisterCommand::Save)->isEnabled());
-    window.action(ProductRegisterCommand::Save)->trigger();
+    QVERIFY(window.action(ProductRegisterRules::Command::Save)->isEnabled());
+    window.action(ProductRegisterRules::Command::Save)->trigger();
     QVERIFY2(prompts.messageTexts().isEmpty(), qPrintable(prompts.messageTexts().join(u'\n')));
     QCOMPARE(window.currentCode(), Juice);
     QCOMPARE(fixture.productNumber(Juice, u"UnitPrice2"_s), 22.5);
 
     prompts.answerInput(u"12"_s);
-    window.action(ProductRegisterCommand::ReceiveStock)->trigger();
+    window.action(ProductRegisterRules::Command::ReceiveStock)->trigger();
     QCOMPARE(fixture.productNumber(Juice, u"StockQuantity"_s), 22.0);
     QCOMPARE(window.form().text(ProductField::Stock), u"22.00"_s);
 
@@ -110,17 +110,17 @@ void TestProductRegisterWindow::addSellRefuseDelete()
     QCOMPARE(fixture.productNumber(Juice, u"StockQuantity"_s), 20.0);
 
     prompts.answerConfirm(true);
-    window.action(ProductRegisterCommand::Delete)->trigger();
+    window.action(ProductRegisterRules::Command::Delete)->trigger();
     QCOMPARE(prompts.messageTexts().size(), 1);
     QVERIFY(prompts.messageTexts().first().contains(u"สินค้านี้มีในบิลขายแล้ว"_s));
     QCOMPARE(fixture.shop().rowCount(u"Products"_s), std::optional<qint64>(1));
 
     QVERIFY(fixture.shop().exec(u"DELETE FROM SaleOrderDetails WHERE ProductCode = ?"_s, {Juice}));
     prompts.answerConfirm(true);
-    window.action(ProductRegisterCommand::Delete)->trigger();
+    window.action(ProductRegisterRules::Command::Delete)->trigger();
     QCOMPARE(fixture.shop().rowCount(u"Products"_s), std::optional<qint64>(0));
     QVERIFY(window.currentCode().isEmpty());
-    QVERIFY(!window.action(ProductRegisterCommand::Delete)->isEnabled());
+    QVERIFY(!window.action(ProductRegisterRules::Command::Delete)->isEnabled());
 }
 
 void TestProductRegisterWindow::setComponentsAndSerials()
@@ -133,24 +133,24 @@ void TestProductRegisterWindow::setComponentsAndSerials()
     ScriptedPrompts prompts;
     ProductRegisterWindow window(fixture.shop(), 7, prompts);
     QVERIFY(window.showProduct(u"SET"_s));
-    window.action(ProductRegisterCommand::Edit)->trigger();
+    window.action(ProductRegisterRules::Command::Edit)->trigger();
 
     prompts.answerInput(u"CUP"_s);
     prompts.answerInput(u"2"_s);
-    window.action(ProductRegisterCommand::AddComponent)->trigger();
+    window.action(ProductRegisterRules::Command::AddComponent)->trigger();
     prompts.answerInput(u"SN-0001"_s);
-    window.action(ProductRegisterCommand::AddSerial)->trigger();
+    window.action(ProductRegisterRules::Command::AddSerial)->trigger();
     prompts.answerInput(u"SN-0001"_s);
-    window.action(ProductRegisterCommand::AddSerial)->trigger();
+    window.action(ProductRegisterRules::Command::AddSerial)->trigger();
     QCOMPARE(prompts.messageTexts().size(), 1);
     QCOMPARE(window.form().components()->model()->rowCount(), 1);
     QCOMPARE(window.form().serials()->model()->rowCount(), 1);
     QCOMPARE(fixture.shop().scalar(u"SELECT QuanRate FROM ProductPack WHERE LinkCode = 'SET'"_s)->toDouble(), 2.0);
 
-    window.action(ProductRegisterCommand::Cancel)->trigger();
+    window.action(ProductRegisterRules::Command::Cancel)->trigger();
     QVERIFY(window.showProduct(u"CUP"_s));
     prompts.answerConfirm(true);
-    window.action(ProductRegisterCommand::Delete)->trigger();
+    window.action(ProductRegisterRules::Command::Delete)->trigger();
     QVERIFY(prompts.messageTexts().last().contains(u"ส่วนประกอบของสินค้าชุด"_s));
     QCOMPARE(fixture.shop().rowCount(u"Products"_s), std::optional<qint64>(2));
 }
@@ -166,7 +166,7 @@ void TestProductRegisterWindow::importsAndExportsList()
 
     prompts.answerFile(fixtures.filePath(u"refusals.csv"_s));
     prompts.answerAsk(Prompts::Answer::No);
-    window.action(ProductRegisterCommand::Import)->trigger();
+    window.action(ProductRegisterRules::Command::Import)->trigger();
     QCOMPARE(prompts.messageTexts().size(), 1);
     QVERIFY(prompts.messageTexts().first().contains(u"บรรทัด 5 [A2]"_s));
     QCOMPARE(fixture.shop().rowCount(u"Products"_s), std::optional<qint64>(0));
@@ -174,15 +174,15 @@ void TestProductRegisterWindow::importsAndExportsList()
     prompts.answerFile(fixtures.filePath(u"thai_header_windows874.csv"_s));
     prompts.answerAsk(Prompts::Answer::Yes);
     prompts.answerConfirm(true);
-    window.action(ProductRegisterCommand::Import)->trigger();
+    window.action(ProductRegisterRules::Command::Import)->trigger();
     QCOMPARE(fixture.shop().rowCount(u"Products"_s), std::optional<qint64>(2));
     QCOMPARE(window.form().list()->model()->rowCount(), 2);
 
     const QDir out(fixture.folder());
     prompts.answerFile(out.filePath(u"list.xlsx"_s));
-    window.action(ProductRegisterCommand::Export)->trigger();
+    window.action(ProductRegisterRules::Command::Export)->trigger();
     prompts.answerFile(out.filePath(u"list.csv"_s));
-    window.action(ProductRegisterCommand::Export)->trigger();
+    window.action(ProductRegisterRules::Command::Export)->trigger();
     QFile workbook(out.filePath(u"list.xlsx"_s));
     QVERIFY(workbook.open(QIODevice::ReadOnly));
     QCOMPARE(workbook.read(2), "PK"_ba);

@@ -27,8 +27,6 @@ class TestSalesReportWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void enablesCommands_data();
-    void enablesCommands();
     void buildsEachKind_data();
     void buildsEachKind();
     void cancelledBuildKeepsResult_data() { TestDatabase::addEngineRows(); }
@@ -41,19 +39,7 @@ private Q_SLOTS:
 
 namespace {
 
-using C = SalesReportCommand;
-using Commands = QList<SalesReportCommand>;
-
-const Commands AllCommands{C::BuildDetail, C::ShowDetail, C::Exit, C::Bills, C::Products, C::Customer,
-                           C::CustomerPrefix, C::CustomerGroup, C::Salesperson, C::Preview, C::Print, C::Close,
-                           C::ExportCsv, C::ExportXlsx, C::CancelBuild, C::ChooseTemplate, C::BillLines};
-const Commands Kinds{C::Bills, C::Products, C::Customer, C::CustomerPrefix, C::CustomerGroup, C::ChooseTemplate};
-const Commands Outputs{C::Preview, C::Print, C::ExportCsv, C::ExportXlsx};
-
-SalesReportState stateOf(int right, std::optional<SalesReportKind> built, bool detail = false, bool building = false)
-{
-    return {right, built, detail, building};
-}
+using C = SalesReportRules::Command;
 
 SalesReportChoices fixedChoices()
 {
@@ -94,6 +80,13 @@ std::unique_ptr<AppState> appStateFor(ReportFixture &fixture, QString *error)
     return state->shopDb && state->workDb ? std::move(state) : nullptr;
 }
 
+// What the window works with, from the state the shell keeps.
+SalesReportWindow::Setup setupOf(AppState &state)
+{
+    return {*state.shopDb, *state.workDb, state.employee, state.shop.companyNo, state.config, state.settings(),
+            state.workFolder, 7};
+}
+
 // The window over the small shop, opened and set to 1 to 3 March 2024; no window and the
 // reason in error when it cannot be.
 struct WindowOnSmallShop
@@ -108,7 +101,7 @@ struct WindowOnSmallShop
         state = appStateFor(fixture, &error);
         if (!state)
             return;
-        window = std::make_unique<SalesReportWindow>(*state, prompts, fixedChoices());
+        window = std::make_unique<SalesReportWindow>(setupOf(*state), prompts, fixedChoices());
         if (!window->start()) {
             error = prompts.messageTexts().join(u'\n');
             window.reset();
@@ -126,43 +119,12 @@ struct WindowOnSmallShop
 
 } // namespace
 
-void TestSalesReportWindow::enablesCommands_data()
-{
-    QTest::addColumn<SalesReportState>("state");
-    QTest::addColumn<Commands>("enabled");
-    QTest::newRow("opened, right 1") << stateOf(1, std::nullopt) << Kinds + Commands{C::Salesperson, C::Exit, C::Close};
-    QTest::newRow("opened, right 2") << stateOf(2, std::nullopt) << Kinds + Commands{C::Exit, C::Close};
-    QTest::newRow("opened, right 3") << stateOf(3, std::nullopt) << Kinds + Commands{C::Salesperson, C::Exit, C::Close};
-    QTest::newRow("bills built") << stateOf(2, SalesReportKind::Bills)
-                                 << Kinds + Outputs + Commands{C::BuildDetail, C::BillLines, C::Exit, C::Close};
-    QTest::newRow("detail built") << stateOf(2, SalesReportKind::Bills, true)
-                                  << Kinds + Outputs
-                                         + Commands{C::BuildDetail, C::ShowDetail, C::BillLines, C::Exit, C::Close};
-    QTest::newRow("products built") << stateOf(2, SalesReportKind::Products) << Kinds + Outputs
-                                                                                   + Commands{C::Exit, C::Close};
-    QTest::newRow("group built") << stateOf(2, SalesReportKind::CustomerGroup)
-                                 << Kinds + Outputs + Commands{C::BillLines, C::Exit, C::Close};
-    QTest::newRow("salesperson built") << stateOf(1, SalesReportKind::Salesperson)
-                                       << Kinds + Outputs
-                                              + Commands{C::Salesperson, C::BuildDetail, C::BillLines, C::Exit, C::Close};
-    QTest::newRow("building") << stateOf(1, SalesReportKind::Bills, true, true) << Commands{C::CancelBuild};
-}
-
-void TestSalesReportWindow::enablesCommands()
-{
-    QFETCH(SalesReportState, state);
-    QFETCH(Commands, enabled);
-    const auto states = salesReportCommandStates(state);
-    for (SalesReportCommand command : AllCommands)
-        QVERIFY2(states.isEnabled(command) == enabled.contains(command), qPrintable(QString::number(int(command))));
-}
-
 void TestSalesReportWindow::buildsEachKind_data()
 {
     const QDate March1(2024, 3, 1);
     const QDate March3(2024, 3, 3);
     QTest::addColumn<QString>("engine");
-    QTest::addColumn<SalesReportCommand>("command");
+    QTest::addColumn<C>("command");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("firstTotal");
     QTest::addColumn<QDate>("lastDay");
@@ -192,7 +154,7 @@ void TestSalesReportWindow::buildsEachKind_data()
 void TestSalesReportWindow::buildsEachKind()
 {
     QFETCH(QString, engine);
-    QFETCH(SalesReportCommand, command);
+    QFETCH(C, command);
     QFETCH(int, rows);
     QFETCH(QString, firstTotal);
     QFETCH(QDate, lastDay);
@@ -208,7 +170,7 @@ void TestSalesReportWindow::buildsEachKind()
     prompts.answerInput(u"5"_s);
     SalesReportChoices choices{[](QWidget *) { return std::optional(SalesReportChoices::Customer{u"C1"_s, u"ร้านหนึ่ง"_s}); },
                                [](QWidget *) { return std::optional(SalesReportChoices::Employee{8, u"สมหญิง"_s}); }};
-    SalesReportWindow window(*state, prompts, choices);
+    SalesReportWindow window(setupOf(*state), prompts, choices);
     QVERIFY(window.start());
     QCOMPARE(window.windowTitle(), u"รายงานสรุปการขาย"_s);
     QVERIFY(!window.action(C::Preview)->isEnabled());
@@ -251,7 +213,7 @@ void TestSalesReportWindow::cancelledBuildKeepsResult()
     QCOMPARE(window.billRows().rowCount(), 2);
     QCOMPARE(window.productRows().rowCount(), 0);
     QCOMPARE(fixture.workColumn(u"SELECT RefferenceId FROM InvReports ORDER BY SerialNo"_s), rows);
-    QCOMPARE(fixture.work().rowCount(u"SaleOrderDetails"_s).value_or(-1), 0);
+    QCOMPARE(fixture.work().rowCount(u"SalesReportDetails"_s).value_or(-1), 0);
     QVERIFY(prompts.shown().isEmpty());
     QVERIFY(window.form().progressPanel->isHidden());
     QVERIFY(window.action(C::Products)->isEnabled());
@@ -329,7 +291,7 @@ void TestSalesReportWindow::choosesBillListTemplate()
     if (!chosen.isEmpty())
         prompts.answerFile(chosen == u"folder"_s ? target : source);
     prompts.answerConfirm(overwrite);
-    SalesReportWindow window(*state, prompts, fixedChoices());
+    SalesReportWindow window(setupOf(*state), prompts, fixedChoices());
     window.setTemplateFolder(root.filePath(u"program"_s));
     QWidget *print = window.form().toolBar->widgetForAction(window.action(C::Print));
     QVERIFY(print);

@@ -4,8 +4,11 @@
 
 #include <QList>
 
-// The commands of the customer and member register window, menus and toolbar alike.
-enum class CustomerRegisterCommand {
+// The enabling rules of the customer and member register window.
+namespace CustomerRegisterRules {
+
+// The window's commands, menus and toolbar alike.
+enum class Command {
     AddNew,
     Edit,
     Save,
@@ -36,8 +39,8 @@ enum class CustomerRegisterCommand {
     PrintReport,
 };
 
-// What the customer register window shows and allows at a moment, without widgets.
-struct CustomerRegisterState
+// What the window shows and allows at a moment, without widgets.
+struct State
 {
     enum class RowSet { All, Group, District };
     enum class Order { ById, ByName };
@@ -51,11 +54,9 @@ struct CustomerRegisterState
     Order order = Order::ById;
 };
 
-namespace CustomerRegisterRules {
-
-// The enabled and shown commands of the register in this state.
-CommandStates<CustomerRegisterCommand> commandStates(const CustomerRegisterState &state);
+// The enabled and shown commands in this state.
+CommandStates<Command> rules(const State &state);
 // The menu items carrying a check mark: the row set in force and the order in force.
-QList<CustomerRegisterCommand> checkedCommands(const CustomerRegisterState &state);
+QList<Command> checkedCommands(const State &state);
 
 } // namespace CustomerRegisterRules

@@ -1,8 +1,10 @@
-#include "itemlists/item_list_state.h"
+#include "itemlists/item_list_rules.h"
 
-CommandStates<ItemListCommand> itemListCommands(const ItemListState &state)
+namespace ItemListRules {
+
+CommandStates<Command> rules(const State &state)
 {
-    using C = ItemListCommand;
+    using C = Command;
     CommandStates<C> states;
     const bool realList = state.category != 0;
     states.enable(C::ChooseCategory, !state.cellChanged);
@@ -13,3 +15,5 @@ CommandStates<ItemListCommand> itemListCommands(const ItemListState &state)
     states.enable(C::Close, !state.editing);
     return states;
 }
+
+} // namespace ItemListRules

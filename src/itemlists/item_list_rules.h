@@ -1,10 +1,23 @@
 #pragma once
 
 #include "core/command_states.h"
-#include "itemlists/item_list_command.h"
 
-// What the item list register shows, without its widgets.
-struct ItemListState
+// The enabling rules of the item list register.
+namespace ItemListRules {
+
+// The category drop-down and the toolbar keys.
+enum class Command {
+    ChooseCategory,
+    AddNew,
+    Edit,
+    Save,
+    Delete,
+    Prints,
+    Close,
+};
+
+// What the register shows, without its widgets.
+struct State
 {
     int category = 0;          // the chosen list; 0 is the scratch list, read only
     bool editing = false;      // after AddNew or Edit, until Save
@@ -14,4 +27,7 @@ struct ItemListState
 
 // The category 0 list offers neither adding, editing nor printing; an open edit keeps the
 // window from closing until it is saved, and a changed cell keeps the category chosen.
-CommandStates<ItemListCommand> itemListCommands(const ItemListState &state);
+// All are always shown.
+CommandStates<Command> rules(const State &state);
+
+} // namespace ItemListRules

@@ -1,9 +1,11 @@
-#include "products/ui/product_register_state.h"
+#include "products/product_register_rules.h"
 
-CommandStates<ProductRegisterCommand> productRegisterCommands(const ProductRegisterState &state)
+namespace ProductRegisterRules {
+
+CommandStates<Command> rules(const State &state)
 {
-    using C = ProductRegisterCommand;
-    using Mode = ProductRegisterState::Mode;
+    using C = Command;
+    using Mode = State::Mode;
     CommandStates<C> states;
     states.enable(C::Close);
     if (state.mode == Mode::Browse) {
@@ -19,3 +21,5 @@ CommandStates<ProductRegisterCommand> productRegisterCommands(const ProductRegis
     states.enable(C::RemoveSerial, registered && state.serialCurrent);
     return states;
 }
+
+} // namespace ProductRegisterRules

@@ -1,13 +1,14 @@
-#include "invoice/invoice_window_state.h"
+#include "invoice/invoice_window_rules.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-using C = InvoiceCommand;
-using Mode = InvoiceWindowState::Mode;
+using C = InvoiceWindowRules::Command;
+using State = InvoiceWindowRules::State;
+using Mode = State::Mode;
 
-class TestInvoiceWindowState : public QObject
+class TestInvoiceWindowRules : public QObject
 {
     Q_OBJECT
 
@@ -32,44 +33,54 @@ QList<C> sorted(QList<C> commands)
     return commands;
 }
 
-InvoiceWindowState stateOf(Mode mode, bool changed, bool lineCurrent)
+State stateOf(Mode mode, bool changed, bool lineCurrent, bool customerRegister = false)
 {
-    InvoiceWindowState state;
+    State state;
     state.mode = mode;
     state.linesChanged = changed;
     state.lineCurrent = lineCurrent;
+    state.customerRegister = customerRegister;
     return state;
 }
 
 } // namespace
 
-void TestInvoiceWindowState::enabledCommands_data()
+void TestInvoiceWindowRules::enabledCommands_data()
 {
-    QTest::addColumn<InvoiceWindowState>("state");
+    QTest::addColumn<State>("state");
     QTest::addColumn<QList<C>>("enabled");
 
     QTest::newRow("empty") << stateOf(Mode::Empty, false, false) << Always;
+    QTest::newRow("empty, register at hand") << stateOf(Mode::Empty, false, false, true) << Always;
     QTest::newRow("read-only") << stateOf(Mode::ReadOnly, false, true) << Always + Shown;
+    QTest::newRow("read-only, register at hand") << stateOf(Mode::ReadOnly, false, true, true) << Always + Shown;
     QTest::newRow("editable, no line") << stateOf(Mode::Editable, false, false) << Always + Shown + Open;
+    QTest::newRow("editable, no line, register at hand")
+        << stateOf(Mode::Editable, false, false, true) << Always + Shown + Open;
     QTest::newRow("editable, note changed on a line")
         << stateOf(Mode::Editable, true, true) << Always + Shown + Open + QList<C>{C::SaveLines, C::DeleteLine};
+    QTest::newRow("editable on a line, register at hand")
+        << stateOf(Mode::Editable, false, true, true)
+        << Always + Shown + Open + QList<C>{C::DeleteLine, C::NewCustomer};
     QTest::newRow("unlocked") << stateOf(Mode::Unlocked, false, true)
                               << Always + Shown + Open
                                      + QList<C>{C::DeleteLine, C::EditQuantities, C::EditDiscount, C::EditBillNumber};
     QTest::newRow("printed, changes kept to save")
         << stateOf(Mode::Printed, true, true) << Always + Shown + QList<C>{C::SaveLines};
+    QTest::newRow("printed, register at hand")
+        << stateOf(Mode::Printed, false, true, true) << Always + Shown;
 }
 
-void TestInvoiceWindowState::enabledCommands()
+void TestInvoiceWindowRules::enabledCommands()
 {
-    QFETCH(InvoiceWindowState, state);
+    QFETCH(State, state);
     QFETCH(QList<C>, enabled);
-    const auto states = invoiceCommandStates(state);
+    const auto states = InvoiceWindowRules::rules(state);
     QCOMPARE(states.enabled(), sorted(enabled));
-    QVERIFY(!states.isEnabled(C::NewCustomer));
+    QCOMPARE(states.hidden(), QList<C>());
 }
 
-void TestInvoiceWindowState::editableBy_data()
+void TestInvoiceWindowRules::editableBy_data()
 {
     QTest::addColumn<QString>("saleDate");
     QTest::addColumn<qint64>("issuer");
@@ -83,13 +94,13 @@ void TestInvoiceWindowState::editableBy_data()
     QTest::newRow("yesterday, supervisor") << u"2568/02/29"_s << qint64(7) << 1 << false;
 }
 
-void TestInvoiceWindowState::editableBy()
+void TestInvoiceWindowRules::editableBy()
 {
     QFETCH(QString, saleDate);
     QFETCH(qint64, issuer);
     QFETCH(int, right);
-    QTEST(InvoiceWindowState::editableBy(saleDate, u"2568/03/01"_s, issuer, 7, right), "editable");
+    QTEST(InvoiceWindowRules::editableBy(saleDate, u"2568/03/01"_s, issuer, 7, right), "editable");
 }
 
-QTEST_GUILESS_MAIN(TestInvoiceWindowState)
-#include "tst_invoice_window_state.moc"
+QTEST_GUILESS_MAIN(TestInvoiceWindowRules)
+#include "tst_invoice_window_rules.moc"

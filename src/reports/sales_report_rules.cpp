@@ -1,8 +1,10 @@
-#include "reports/ui/sales_report_commands.h"
+#include "reports/sales_report_rules.h"
 
-CommandStates<SalesReportCommand> salesReportCommandStates(const SalesReportState &state)
+namespace SalesReportRules {
+
+CommandStates<Command> rules(const State &state)
 {
-    using C = SalesReportCommand;
+    using C = Command;
     CommandStates<C> states;
     const bool idle = !state.building;
     const bool shown = idle && state.lastBuilt.has_value();
@@ -16,3 +18,5 @@ CommandStates<SalesReportCommand> salesReportCommandStates(const SalesReportStat
     states.enable(C::CancelBuild, state.building);
     return states;
 }
+
+} // namespace SalesReportRules

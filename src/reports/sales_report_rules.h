@@ -5,9 +5,11 @@
 
 #include <optional>
 
-// The commands of the sales summary window: menu 1.1, 1.2 and X., the toolbar's report
-// kinds, preview, print and close, and the exports.
-enum class SalesReportCommand {
+// The enabling rules of the sales summary window.
+namespace SalesReportRules {
+
+// Menu 1.1, 1.2 and X., the toolbar's report kinds, preview, print and close, and the exports.
+enum class Command {
     BuildDetail,     // 1.1
     ShowDetail,      // 1.2
     Exit,            // X.
@@ -28,7 +30,7 @@ enum class SalesReportCommand {
 };
 
 // What the enabling of the window's commands depends on.
-struct SalesReportState
+struct State
 {
     int right = 0;                              // the logged-in employee's access level
     std::optional<SalesReportKind> lastBuilt;   // the result on show, none before the first
@@ -39,5 +41,7 @@ struct SalesReportState
 // Report kinds and the template choice while nothing builds (the salesperson kind for rights
 // 1 and 3 only); preview, print and exports once a result is shown, the bill lines once a bill
 // list is; 1.1 after a bill list of its own bills (kinds bills, customer, salesperson); 1.2
-// after 1.1 ran for the result on show; cancel only while a report builds.
-CommandStates<SalesReportCommand> salesReportCommandStates(const SalesReportState &state);
+// after 1.1 ran for the result on show; cancel only while a report builds. All are always shown.
+CommandStates<Command> rules(const State &state);
+
+} // namespace SalesReportRules

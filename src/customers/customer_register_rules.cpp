@@ -1,12 +1,10 @@
-#include "customers/customer_register_state.h"
+#include "customers/customer_register_rules.h"
 
 #include "customers/customer_register.h"
 
-using Command = CustomerRegisterCommand;
-
 namespace CustomerRegisterRules {
 
-CommandStates<Command> commandStates(const CustomerRegisterState &state)
+CommandStates<Command> rules(const State &state)
 {
     const bool hasRow = state.rowsInView > 0;
     CommandStates<Command> states;
@@ -27,21 +25,21 @@ CommandStates<Command> commandStates(const CustomerRegisterState &state)
     return states;
 }
 
-QList<Command> checkedCommands(const CustomerRegisterState &state)
+QList<Command> checkedCommands(const State &state)
 {
     QList<Command> checked;
     switch (state.rows) {
-    case CustomerRegisterState::RowSet::All:
+    case State::RowSet::All:
         checked << Command::ShowAll;
         break;
-    case CustomerRegisterState::RowSet::Group:
+    case State::RowSet::Group:
         checked << Command::FilterByGroup;
         break;
-    case CustomerRegisterState::RowSet::District:
+    case State::RowSet::District:
         checked << Command::FilterByDistrict;
         break;
     }
-    checked << (state.order == CustomerRegisterState::Order::ById ? Command::SortById : Command::SortByName);
+    checked << (state.order == State::Order::ById ? Command::SortById : Command::SortByName);
     return checked;
 }
 

@@ -1,15 +1,16 @@
-#include "invoice/invoice_window_state.h"
+#include "invoice/invoice_window_rules.h"
 
-bool InvoiceWindowState::editableBy(const QString &saleDateKey, const QString &todayKey, qint64 issuerId,
-                                    qint64 employeeId, int right)
+namespace InvoiceWindowRules {
+
+bool editableBy(const QString &saleDateKey, const QString &todayKey, qint64 issuerId, qint64 employeeId, int right)
 {
     return saleDateKey == todayKey && (issuerId == employeeId || right == 1);
 }
 
-CommandStates<InvoiceCommand> invoiceCommandStates(const InvoiceWindowState &state)
+CommandStates<Command> rules(const State &state)
 {
-    using C = InvoiceCommand;
-    using Mode = InvoiceWindowState::Mode;
+    using C = Command;
+    using Mode = State::Mode;
     CommandStates<C> states;
     states.enable({C::NewInvoice, C::FindByNumber, C::FindOfCustomer, C::SearchAll, C::Close,
                    C::PickCustomerFromList});
@@ -28,3 +29,5 @@ CommandStates<InvoiceCommand> invoiceCommandStates(const InvoiceWindowState &sta
         states.enable({C::EditQuantities, C::EditDiscount, C::EditBillNumber});
     return states;
 }
+
+} // namespace InvoiceWindowRules

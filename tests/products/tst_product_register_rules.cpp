@@ -1,13 +1,14 @@
-#include "products/ui/product_register_state.h"
+#include "products/product_register_rules.h"
 
 #include <QTest>
 
-using C = ProductRegisterCommand;
-using Mode = ProductRegisterState::Mode;
+using C = ProductRegisterRules::Command;
+using State = ProductRegisterRules::State;
+using Mode = State::Mode;
 
-Q_DECLARE_METATYPE(ProductRegisterState)
+Q_DECLARE_METATYPE(State)
 
-class TestProductRegisterState : public QObject
+class TestProductRegisterRules : public QObject
 {
     Q_OBJECT
 
@@ -18,17 +19,16 @@ private Q_SLOTS:
 
 namespace {
 
-ProductRegisterState stateOf(Mode mode, bool current, bool changed = false, bool component = false,
-                             bool serial = false)
+State stateOf(Mode mode, bool current, bool changed = false, bool component = false, bool serial = false)
 {
     return {mode, current, changed, component, serial};
 }
 
 } // namespace
 
-void TestProductRegisterState::enabledCommands_data()
+void TestProductRegisterRules::enabledCommands_data()
 {
-    QTest::addColumn<ProductRegisterState>("state");
+    QTest::addColumn<State>("state");
     QTest::addColumn<QList<C>>("enabled");
     QTest::newRow("browse, empty list") << stateOf(Mode::Browse, false)
                                         << QList<C>{C::Search, C::Add, C::Import, C::Export, C::Close};
@@ -46,14 +46,14 @@ void TestProductRegisterState::enabledCommands_data()
         << QList<C>{C::Save, C::Cancel, C::AddComponent, C::RemoveComponent, C::AddSerial, C::RemoveSerial, C::Close};
 }
 
-void TestProductRegisterState::enabledCommands()
+void TestProductRegisterRules::enabledCommands()
 {
-    QFETCH(ProductRegisterState, state);
+    QFETCH(State, state);
     QFETCH(QList<C>, enabled);
-    const CommandStates<C> states = productRegisterCommands(state);
+    const CommandStates<C> states = ProductRegisterRules::rules(state);
     QCOMPARE(states.enabled(), enabled);
-    QVERIFY(states.hidden().isEmpty());
+    QCOMPARE(states.hidden(), QList<C>());
 }
 
-QTEST_GUILESS_MAIN(TestProductRegisterState)
-#include "tst_product_register_state.moc"
+QTEST_GUILESS_MAIN(TestProductRegisterRules)
+#include "tst_product_register_rules.moc"
