@@ -1,15 +1,15 @@
-#include "querytool/ui/query_tool_rules.h"
+#include "querytool/query_tool_rules.h"
 
 namespace QueryToolRules {
 
-CommandStates<QueryToolCommand> commandStates(const QueryToolState &state)
+CommandStates<Command> rules(const State &state)
 {
-    CommandStates<QueryToolCommand> states;
-    states.enable({QueryToolCommand::DeleteMonthly, QueryToolCommand::DeleteAnnual, QueryToolCommand::Exit});
-    states.enable(QueryToolCommand::Execute, state.hasStatement);
-    states.enable({QueryToolCommand::FieldNames, QueryToolCommand::DropTemplate}, state.tableChosen);
-    states.enable(QueryToolCommand::TableNames, state.hasTables);
-    states.enable({QueryToolCommand::CopyResult, QueryToolCommand::SaveResult}, state.hasResult);
+    CommandStates<Command> states;
+    states.enable({Command::DeleteMonthly, Command::DeleteAnnual, Command::Exit});
+    states.enable(Command::Execute, state.hasStatement);
+    states.enable({Command::FieldNames, Command::DropTemplate}, state.tableChosen);
+    states.enable(Command::TableNames, state.hasTables);
+    states.enable({Command::CopyResult, Command::SaveResult}, state.hasResult);
     return states;
 }
 

@@ -5,6 +5,8 @@
 #include "data/database.h"
 #include "session/display_font.h"
 #include "session/logged_in_employee.h"
+#include "session/opened_shop.h"
+#include "session/search_setup.h"
 #include "session/shop_details.h"
 
 #include <QDate>
@@ -42,10 +44,8 @@ struct AppState
     DisplayFont displayFont;
 
     double vatRate = 7;
-    bool useDefaultFont = true;
     bool autoNewBill = true;
     QString drawerControl = QStringLiteral("0");
-    int searchMode = 0;
     // The customer register opened as a picker by a bill's window: 1 while it is open, 0 once
     // a customer was added there, who is then currentCustomerId.
     int customerPickPending = 0;
@@ -61,8 +61,10 @@ struct AppState
 
     // The shop connection with the in-memory server password, for opening it again.
     QString shopConnection() const;
-    // Where employee photographs lie: the program folder's "Picture" folder.
-    QString photographPath(const QString &photo) const;
+    // Makes the shop the login opened the run's shop.
+    void takeShop(OpenedShop opened);
+    // What the search and pick windows take from this run.
+    SearchSetup searchSetup();
 
 private:
     std::unique_ptr<SettingsStore> m_settings;

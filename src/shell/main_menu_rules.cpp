@@ -1,46 +1,110 @@
-#include "session/menu_rights.h"
+#include "shell/main_menu_rules.h"
 
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
 
-namespace MenuRights {
+namespace MainMenuRules {
 
-MenuItemAccess access(MenuCommand command, const LoggedInEmployee &employee)
+namespace {
+
+constexpr Command FirstButton = Command::SalesButton;
+
+// How a menu item appears for the logged-in employee.
+struct Access
 {
-    const bool admin = employee.isAdministrator();
-    const bool maintenance = employee.usedMaintenanceCode;
+    bool visible = true;
+    bool enabled = true;
+};
+
+Access accessOf(Command command, const State &state)
+{
+    const bool admin = state.right == SupervisorLevel || state.right == ExclusiveLevel;
+    const bool maintenance = state.usedMaintenanceCode;
     switch (command) {
-    case MenuCommand::Background:
-    case MenuCommand::OpenDrawer:
+    case Command::Background:
+    case Command::OpenDrawer:
         return {admin, admin};
-    case MenuCommand::Employees:
-    case MenuCommand::Compact:
-    case MenuCommand::BackUp:
-    case MenuCommand::SystemDefaults:
-    case MenuCommand::Products:
+    case Command::Employees:
+    case Command::Compact:
+    case Command::BackUp:
+    case Command::SystemDefaults:
+    case Command::Products:
         return {true, admin};
-    case MenuCommand::MyStore:
-    case MenuCommand::ItemList:
+    case Command::MyStore:
+    case Command::ItemList:
         return {true, admin || maintenance};
-    case MenuCommand::PosOriginal:
+    case Command::PosOriginal:
         return {!maintenance, true};
-    case MenuCommand::SpecialMission:
+    case Command::SpecialMission:
         return {true, maintenance};
     default:
         return {};
     }
 }
 
-bool mayRun(MenuCommand command, const LoggedInEmployee &employee)
+// Commands the main menu carries out itself; the others wait for their windows.
+bool isOwnCommand(Command command)
 {
     switch (command) {
-    case MenuCommand::Sales:
-    case MenuCommand::PosOriginal:
+    case Command::PosOriginal:
+    case Command::Exit:
+    case Command::Compact:
+    case Command::BackUp:
+    case Command::DefaultFont:
+    case Command::AutoBill:
+    case Command::Background:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CommandStates<Command> rules(const State &state)
+{
+    CommandStates<Command> states;
+    for (int value = 0; value < int(FirstButton); ++value) {
+        const auto command = static_cast<Command>(value);
+        const Access access = accessOf(command, state);
+        states.show(command, access.visible);
+        states.enable(command, access.visible && access.enabled
+                                   && (isOwnCommand(command) || state.withWindow.contains(command)));
+    }
+    states.check(Command::DefaultFont, state.useDefaultFont);
+    states.check(Command::AutoBill, state.autoNewBill);
+    for (Command button : {Command::SalesButton, Command::TaxInvoiceButton, Command::SalesReportButton})
+        states.enable(button, states.isEnabled(itemOf(button)) && state.shopOpen && !state.buttonRunning);
+    states.enable(Command::ExitButton, states.isEnabled(Command::Exit));
+    return states;
+}
+
+Command itemOf(Command button)
+{
+    switch (button) {
+    case Command::SalesButton:
+        return Command::Sales;
+    case Command::TaxInvoiceButton:
+        return Command::TaxInvoice;
+    case Command::SalesReportButton:
+        return Command::SalesReport;
+    case Command::ExitButton:
+        return Command::Exit;
+    default:
+        return button;
+    }
+}
+
+bool mayRun(Command command, const LoggedInEmployee &employee)
+{
+    switch (command) {
+    case Command::Sales:
+    case Command::PosOriginal:
         return employee.rights.posRight1;
-    case MenuCommand::TaxInvoice:
+    case Command::TaxInvoice:
         return employee.rights.posRight3;
-    case MenuCommand::SalesReport:
+    case Command::SalesReport:
         return employee.rights.posRight2 || employee.right == ExclusiveLevel;
     default:
         return true;
@@ -59,4 +123,4 @@ QString notPermittedText(const QString &employeeName)
     return lines.join(u'\n');
 }
 
-} // namespace MenuRights
+} // namespace MainMenuRules

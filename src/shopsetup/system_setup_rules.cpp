@@ -1,9 +1,13 @@
-#include "shopsetup/ui/system_setup_commands.h"
+#include "shopsetup/system_setup_rules.h"
 
-CommandStates<SystemSetupCommand> systemSetupCommandStates(const SystemSetupState &state)
+namespace SystemSetupRules {
+
+CommandStates<Command> rules(const State &state)
 {
-    CommandStates<SystemSetupCommand> states;
-    states.enable({SystemSetupCommand::Cancel, SystemSetupCommand::ChooseFont});
-    states.enable(SystemSetupCommand::Ok, state.numberingLoaded);
+    CommandStates<Command> states;
+    states.enable({Command::Cancel, Command::ChooseFont});
+    states.enable(Command::Ok, state.numberingLoaded);
     return states;
 }
+
+} // namespace SystemSetupRules

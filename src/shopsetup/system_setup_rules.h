@@ -2,13 +2,17 @@
 
 #include "core/command_states.h"
 
-// The commands of the system defaults window.
-enum class SystemSetupCommand { Ok, Cancel, ChooseFont };
+// Which commands of the system defaults window are enabled.
+namespace SystemSetupRules {
 
-// What the system defaults' enabling rules look at.
-struct SystemSetupState
+enum class Command { Ok, Cancel, ChooseFont };
+
+// What the rules look at.
+struct State
 {
     bool numberingLoaded = false; // the DocNumber rows could be read
 };
 
-CommandStates<SystemSetupCommand> systemSetupCommandStates(const SystemSetupState &state);
+CommandStates<Command> rules(const State &state);
+
+} // namespace SystemSetupRules

@@ -61,7 +61,7 @@ CustomerRegisterWindow::CustomerRegisterWindow(AppState &state, Prompts &prompts
     setWindowTitle(Caption);
     setCentralWidget(m_form);
     setListPicker([this](const QString &sql, const QVariantList &values, const TableSearchRequest &request) {
-        return TableSearch::pick(this, m_state, m_prompts, m_shop, sql, values, request);
+        return TableSearch::pick(this, m_state.searchSetup(), m_prompts, m_shop, sql, values, request);
     });
     buildCommands();
     buildToolBar();

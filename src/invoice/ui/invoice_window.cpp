@@ -98,7 +98,7 @@ InvoiceWindow::InvoiceWindow(AppState &state, Prompts &prompts, Approver approve
     m_linesModel = new InvoiceLinesModel(this);
     m_form->grid->setModel(m_linesModel);
     m_pick = [this](const ListQuery &query, const TableSearchRequest &request) {
-        return TableSearch::pick(this, m_state, m_prompts, *m_state.shopDb, query.sql, query.values, request);
+        return TableSearch::pick(this, m_state.searchSetup(), m_prompts, *m_state.shopDb, query.sql, query.values, request);
     };
     m_runReport = [this](const QString &path, Database &workDb, ReportJob::Destination destination,
                          const QString &printer, QString *error) {

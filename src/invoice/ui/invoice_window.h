@@ -8,9 +8,9 @@
 #include "invoice/invoice_templates.h"
 #include "invoice/invoice_window_state.h"
 #include "printing/ui/report_job.h"
+#include "search/picked_values.h"
 #include "session/customer_pick.h"
 #include "widgets/command_actions.h"
-#include "widgets/picked_values.h"
 #include "widgets/table_search_request.h"
 
 #include <QMainWindow>

@@ -17,7 +17,7 @@ std::optional<SalesReportChoices::Customer> pickCustomer(QWidget *parent, AppSta
         {{u"รหัสลูกค้า"_s, 1300, Qt::AlignCenter}, {u"ชื่อลูกค้า"_s, 4900}, {u"อำเภอ/เขต"_s, 2500},
          {u"จังหวัด"_s, 2200}}};
     const PickedValues picked = TableSearch::pick(
-        parent, state, prompts, *state.shopDb,
+        parent, state.searchSetup(), prompts, *state.shopDb,
         u"SELECT CustomerId, CustomerName, DistrictName, ProvinceName FROM Customers ORDER BY CustomerId"_s, {},
         request);
     if (picked.customerId.isEmpty())
@@ -30,7 +30,7 @@ std::optional<SalesReportChoices::Employee> pickSalesperson(QWidget *parent, App
     const TableSearchRequest request{EmployeeSearch, Caption + u" - รายชื่อพนักงาน "_s,
                                      {{u"รหัสพนักงาน"_s, 1600, Qt::AlignCenter}, {u"ชื่อพนักงาน"_s, 4000}}};
     const PickedValues picked = TableSearch::pick(
-        parent, state, prompts, *state.shopDb, u"SELECT EmployeeId, EmployeeName FROM Employees Order by EmployeeId "_s,
+        parent, state.searchSetup(), prompts, *state.shopDb, u"SELECT EmployeeId, EmployeeName FROM Employees Order by EmployeeId "_s,
         {}, request);
     if (picked.id == 0)
         return std::nullopt;

@@ -10,7 +10,7 @@
 #include "reports/ui/sales_report_picks.h"
 #include "session/app_state.h"
 #include "session/data_paths.h"
-#include "session/menu_rights.h"
+#include "session/main_menu_setup.h"
 #include "session/single_instance.h"
 #include "shell/ui/admin_openers.h"
 #include "shell/ui/customer_register_opener.h"
@@ -69,6 +69,35 @@ std::unique_ptr<AppState> prepareState()
     return state;
 }
 
+LoginContext loginContext(AppState &state)
+{
+    return {state.appTitle, state.appPath, state.workFolder, state.settings(), state.workingDate()};
+}
+
+MainMenuContext mainMenuContext(AppState &state)
+{
+    return {state.appTitle, state.appPath, state.dataFilePath, state.dataFolder, state.serverPassword,
+            state.settings(), state.shopDb, state.employee, state.shop};
+}
+
+void takeLogin(AppState &state, LoginWindow &login)
+{
+    state.takeShop(login.takeShop());
+    state.employee = login.employee();
+    state.setWorkingDate(login.workingDate());
+}
+
+std::unique_ptr<MainMenuWindow> setUpMainMenu(AppState &state, Prompts &prompts)
+{
+    QString error;
+    if (!MainMenuSetup::run(state, &error))
+        prompts.message(Prompts::Icon::Critical, MainMenuSetup::reopenFailedTitle(),
+                        MainMenuSetup::reopenFailedText(state.dataFilePath, error));
+    auto menu = std::make_unique<MainMenuWindow>(mainMenuContext(state), prompts);
+    menu->setUp();
+    return menu;
+}
+
 std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
 {
     if (state.dataFolder.isEmpty())
@@ -76,7 +105,7 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     state.pictureFolder = DataPaths::pictureFolderOf(state.dataFolder);
     if (!QDir().mkpath(state.pictureFolder))
         FailureLog::record(u"Creating the picture folder"_s, state.pictureFolder);
-    auto menu = std::make_unique<MainMenuWindow>(state, prompts);
+    std::unique_ptr<MainMenuWindow> menu = setUpMainMenu(state, prompts);
     DeviceCommands &devices = attachDevices(*menu, state, prompts, PrinterDrawer::DefaultCommand);
     attachSalesScreen(*menu, state, prompts, devices);
     attachQueryTool(*menu, state, prompts);
@@ -85,7 +114,6 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     attachSalesReport(*menu, state, prompts);
     attachInvoiceWindow(*menu, state, prompts);
     attachItemList(*menu, state, prompts);
-    menu->setUp();
     menu->showMaximized();
     return menu;
 }
@@ -93,13 +121,13 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
 DeviceCommands &attachDevices(MainMenuWindow &menu, AppState &state, Prompts &prompts, const QString &printCommand)
 {
     auto *devices = new DeviceCommands(state, prompts, printCommand, &menu);
-    menu.setOpener(MenuCommand::OpenDrawer, [devices] { devices->openDrawerViaPrinter(); });
+    menu.setOpener(MainMenuRules::Command::OpenDrawer, [devices] { devices->openDrawerViaPrinter(); });
     return *devices;
 }
 
 void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, DeviceCommands &devices)
 {
-    menu.setOpener(MenuCommand::Sales, [&menu, &state, &prompts, &devices] {
+    menu.setOpener(MainMenuRules::Command::Sales, [&menu, &state, &prompts, &devices] {
         const auto approve = [&state, &prompts](QWidget *parent, qint64 documentNo, int jobCode, Money amount) {
             return SupervisorRequest::requestSupervisorApproval(parent, state, prompts, documentNo, jobCode, 0,
                                                                 amount);
@@ -119,8 +147,8 @@ void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, 
 
 void attachQueryTool(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 {
-    menu.setOpener(MenuCommand::SpecialMission, [&menu, &state, &prompts] {
-        if (!state.shopDb || !MenuRights::access(MenuCommand::SpecialMission, state.employee).enabled)
+    menu.setOpener(MainMenuRules::Command::SpecialMission, [&menu, &state, &prompts] {
+        if (!state.shopDb)
             return;
         auto *tool = new QueryToolWindow(*state.shopDb, state.settings(), prompts, state.appTitle, &menu);
         tool->setAttribute(Qt::WA_DeleteOnClose);
@@ -134,7 +162,7 @@ void attachQueryTool(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 
 void attachProductRegister(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 {
-    menu.setOpener(MenuCommand::Products, [&menu, &state, &prompts] {
+    menu.setOpener(MainMenuRules::Command::Products, [&menu, &state, &prompts] {
         if (!state.shopDb)
             return;
         auto *window = new ProductRegisterWindow(*state.shopDb, state.employee.id, prompts, &menu);
@@ -147,7 +175,7 @@ void attachProductRegister(MainMenuWindow &menu, AppState &state, Prompts &promp
 
 void attachSalesReport(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 {
-    menu.setOpener(MenuCommand::SalesReport, [&menu, &state, &prompts] {
+    menu.setOpener(MainMenuRules::Command::SalesReport, [&menu, &state, &prompts] {
         auto *window = new SalesReportWindow(state, prompts, SalesReportPicks::choices(state, prompts), &menu);
         window->setAttribute(Qt::WA_DeleteOnClose);
         if (!window->start()) {
@@ -162,7 +190,7 @@ void attachSalesReport(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 
 void attachInvoiceWindow(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 {
-    menu.setOpener(MenuCommand::TaxInvoice, [&menu, &state, &prompts] {
+    menu.setOpener(MainMenuRules::Command::TaxInvoice, [&menu, &state, &prompts] {
         const auto approve = [&state, &prompts](QWidget *parent, qint64 documentNo, int jobCode) {
             return SupervisorRequest::requestSupervisorApproval(parent, state, prompts, documentNo, jobCode, 0,
                                                                 Money());
@@ -183,7 +211,7 @@ void attachInvoiceWindow(MainMenuWindow &menu, AppState &state, Prompts &prompts
 
 void attachItemList(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 {
-    menu.setOpener(MenuCommand::ItemList, [&menu, &state, &prompts] {
+    menu.setOpener(MainMenuRules::Command::ItemList, [&menu, &state, &prompts] {
         auto *window = new ItemListWindow(state, prompts, &menu);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setWindowFlag(Qt::Window);
@@ -210,7 +238,7 @@ int run(const StartupOptions &options)
     // the login closes before the main menu opens: that is not the end of the program
     QApplication::setQuitOnLastWindowClosed(false);
     {
-        LoginWindow login(*state, prompts);
+        LoginWindow login(loginContext(*state), prompts);
         prompts.setParent(&login);
         login.load(options.connection);
         if (options.quitWhenLoginShown) {
@@ -219,6 +247,7 @@ int run(const StartupOptions &options)
         }
         if (login.exec() != QDialog::Accepted)
             return 0;
+        takeLogin(*state, login);
     }
     std::unique_ptr<MainMenuWindow> menu = showMainMenu(*state, prompts);
     prompts.setParent(menu.get());

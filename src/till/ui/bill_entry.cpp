@@ -5,6 +5,7 @@
 #include "devices/display_messages.h"
 #include "devices/ui/device_commands.h"
 #include "sale/line_arithmetic.h"
+#include "session/app_state.h"
 #include "till/bill_session.h"
 #include "till/customer_credit.h"
 #include "till/sales_context.h"
@@ -94,11 +95,11 @@ void BillEntry::pickFromList(const EntryOutcome &outcome)
     const QString caption = u"รายชื่อสินค้า List of Products"_s;
     QString code;
     if (outcome.listSource == EntrySource::AllProductsList) {
-        code = ProductSearch::pick(m_window, m_state, m_prompts, m_context.shopDb, caption);
+        code = ProductSearch::pick(m_window, m_state.searchSetup(), m_prompts, m_context.shopDb, caption);
     } else {
-        ProductSearchWindow columns(m_state, m_prompts, m_context.shopDb, caption);
+        ProductSearchWindow columns(m_state.searchSetup(), m_prompts, m_context.shopDb, caption);
         const TableSearchRequest request{8, caption, columns.fullListColumns()};
-        code = TableSearch::pick(m_window, m_state, m_prompts, m_context.shopDb, outcome.list.sql,
+        code = TableSearch::pick(m_window, m_state.searchSetup(), m_prompts, m_context.shopDb, outcome.list.sql,
                                  outcome.list.values, request)
                    .text;
     }

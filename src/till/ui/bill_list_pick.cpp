@@ -1,5 +1,6 @@
 #include "till/ui/bill_list_pick.h"
 
+#include "session/app_state.h"
 #include "widgets/table_search.h"
 
 using namespace Qt::StringLiterals;
@@ -30,7 +31,7 @@ BillListPicker inTableSearch(QWidget *parent, AppState &state, Prompts &prompts,
 {
     return [parent, &state, &prompts, &shopDb](const BillListQuery &query, const QString &caption) {
         const TableSearchRequest request{BillNumberSearch, caption, billColumns()};
-        return qint64(TableSearch::pick(parent, state, prompts, shopDb, query.sql, query.values, request).number);
+        return qint64(TableSearch::pick(parent, state.searchSetup(), prompts, shopDb, query.sql, query.values, request).number);
     };
 }
 

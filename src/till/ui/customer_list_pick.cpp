@@ -1,5 +1,6 @@
 #include "till/ui/customer_list_pick.h"
 
+#include "session/app_state.h"
 #include "widgets/table_search.h"
 
 using namespace Qt::StringLiterals;
@@ -39,7 +40,7 @@ CustomerPicker inTableSearch(QWidget *parent, AppState &state, Prompts &prompts,
         request.mode = CustomerSearch;
         request.caption = windowCaption + u"(รายชื่อลูกค้า, สมาชิก)"_s;
         request.columns = customerColumns();
-        return TableSearch::pick(parent, state, prompts, shopDb, query.sql, query.values, request).customerId;
+        return TableSearch::pick(parent, state.searchSetup(), prompts, shopDb, query.sql, query.values, request).customerId;
     };
 }
 

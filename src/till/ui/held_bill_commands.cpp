@@ -1,5 +1,6 @@
 #include "till/ui/held_bill_commands.h"
 
+#include "session/app_state.h"
 #include "till/bill_session.h"
 #include "till/held_bills.h"
 #include "till/sales_context.h"
@@ -62,7 +63,7 @@ HeldBillPicker pickerInTableSearch(QWidget *parent, AppState &state, Prompts &pr
         };
         const QString sql = u"SELECT ItemCode2, ShortName, ItemName, Rate1, EmpId FROM ItemFile "
                             "WHERE ItemCode1 = ? AND EmpId = ? ORDER BY ItemCode2"_s;
-        return qint64(TableSearch::pick(parent, state, prompts, context.shopDb, sql,
+        return qint64(TableSearch::pick(parent, state.searchSetup(), prompts, context.shopDb, sql,
                                         {HeldBills::ItemList, context.employeeId}, request)
                           .number);
     };

@@ -451,7 +451,7 @@ void SalesScreenWindow::chooseSalesman()
     const TableSearchRequest request{9, windowTitle() + u"(รายชื่อพนักงานขาย)"_s,
                                      {SearchColumn{u"รหัส"_s, 1550, Qt::AlignCenter}, SearchColumn{u"ชื่อ / เลขทะเบียน"_s, 2250}}};
     const PickedValues picked =
-        TableSearch::pick(this, m_state, m_prompts, m_context.shopDb,
+        TableSearch::pick(this, m_state.searchSetup(), m_prompts, m_context.shopDb,
                           u"SELECT EmployeeId, EmployeeName FROM Employees ORDER BY EmployeeId"_s, {}, request);
     if (picked.id == 0)
         return;

@@ -1,6 +1,7 @@
 #include "till/ui/shop_bank_directory.h"
 
 #include "data/database.h"
+#include "session/app_state.h"
 #include "widgets/prompts.h"
 #include "widgets/table_search.h"
 
@@ -38,7 +39,7 @@ std::optional<Bank> ShopBankDirectory::choose(PaymentWay way)
                                    "ORDER BY ItemCode2"_s
                                  : u"SELECT ItemCode2, ItemName FROM ItemFile WHERE ItemCode1 = ? ORDER BY ItemCode2"_s;
     const PickedValues picked =
-        TableSearch::pick(m_parent, m_state, m_prompts, m_db, sql, {Banks::ItemList}, request);
+        TableSearch::pick(m_parent, m_state.searchSetup(), m_prompts, m_db, sql, {Banks::ItemList}, request);
     if (picked.text.isEmpty())
         return std::nullopt;
     return find(picked.text);
