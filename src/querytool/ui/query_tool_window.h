@@ -15,7 +15,7 @@ class QueryToolForm;
 class SettingsStore;
 
 // frmQueryTool: the technician's window into the shop database: tables with their row
-// counts, a table's fields, a statement in the Jet dialect run on either engine (a SELECT
+// counts, a table's fields, a statement in the Jet dialect run on either engine (a query
 // listed read-only, any other statement kept or undone), and the deletion of product
 // summaries by year.
 class QueryToolWindow : public QMainWindow

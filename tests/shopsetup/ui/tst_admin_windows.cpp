@@ -46,6 +46,8 @@ private Q_SLOTS:
     void clearedPathHandsBackTheRunningShop();
     void cancelAfterTickingKeepsRunButWritesNothing_data() { TestDatabase::addEngineRows(); }
     void cancelAfterTickingKeepsRunButWritesNothing();
+    void chosenFontIsKeptInTheSettings_data() { TestDatabase::addEngineRows(); }
+    void chosenFontIsKeptInTheSettings();
 };
 
 void TestAdminWindows::supervisorCannotLowerHimself()
@@ -190,6 +192,24 @@ void TestAdminWindows::cancelAfterTickingKeepsRunButWritesNothing()
     QCOMPARE(window.result(), int(QDialog::Rejected));
     QCOMPARE(window.config().lockUnitPrice, 1);
     QCOMPARE(loadSystemConfig(shop.shop())->lockUnitPrice, 0);
+}
+
+void TestAdminWindows::chosenFontIsKeptInTheSettings()
+{
+    QFETCH(QString, engine);
+    AdminShop shop(engine);
+    QVERIFY2(shop.isReady(), qPrintable(shop.error));
+    ScriptedPrompts prompts;
+    SystemSetupWindow window(&shop.shop(), shop.state->config, shop.state->settings(), prompts);
+    window.load();
+    QFont chosen(u"Loma"_s, 24);
+    chosen.setBold(true);
+    prompts.answerFont(chosen);
+    window.action(SystemSetupRules::Command::ChooseFont)->trigger();
+    const DisplayFont kept = DisplayFont::read(shop.state->settings());
+    QCOMPARE(kept.name, u"Loma"_s);
+    QCOMPARE(kept.size, 24);
+    QVERIFY(kept.bold);
 }
 
 QTEST_MAIN(TestAdminWindows)
