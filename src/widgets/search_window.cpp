@@ -56,32 +56,10 @@ void SearchWindow::buildWindow(const SearchWindowTexts &texts)
     auto *menuBar = new QMenuBar(this);
     layout->setMenuBar(menuBar);
     m_menu = menuBar->addMenu(texts.menu);
-    const auto pickRow = [this] { pick(); };
-    const auto find = [this] { findByName(); };
-    const auto next = [this] { findNext(); };
-    const auto quit = [this] { cancel(); };
-    addCommand(Command::Ok, m_menu->addAction(texts.ok), pickRow);
-    m_actions.action(Command::Ok)->setShortcut(Qt::Key_F1);
-    addCommand(Command::Find, m_menu->addAction(texts.find), find);
-    m_actions.action(Command::Find)->setShortcut(Qt::Key_F2);
-    addCommand(Command::FindNext, m_menu->addAction(texts.findNext), next);
-    m_actions.action(Command::FindNext)->setShortcut(Qt::Key_F3);
-    addCommand(Command::Cancel, m_menu->addAction(texts.cancel), quit);
-    m_actions.action(Command::Cancel)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
-
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(u"tbToolBar"_s);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const auto addKey = [this, toolBar](Command command, const QString &caption, const QString &key,
-                                        const std::function<void()> &run) {
-        QAction *action = toolBar->addAction(caption);
-        action->setObjectName(key);
-        addCommand(command, action, run);
-    };
-    addKey(Command::OkKey, u"ตกลง"_s, u"ok"_s, pickRow);
-    addKey(Command::Find, u"สืบค้น"_s, u"Search"_s, find);
-    addKey(Command::FindNext, texts.continueCaption, u"Continue"_s, next);
-    addKey(Command::Cancel, u"ยกเลิก"_s, u"Cancel"_s, quit);
+    buildCommands(texts, *toolBar);
     layout->addWidget(toolBar);
 
     m_heading = new QHBoxLayout;
@@ -121,6 +99,35 @@ void SearchWindow::buildWindow(const SearchWindowTexts &texts)
                     goToRow(current.row());
             });
     refreshCommands();
+}
+
+// The menu items and the toolbar keys; the keys' captions are the same in both windows.
+void SearchWindow::buildCommands(const SearchWindowTexts &texts, QToolBar &toolBar)
+{
+    const auto item = [this](Command command, const QString &caption, const QKeySequence &shortcut,
+                             const std::function<void()> &run) {
+        QAction *action = m_menu->addAction(caption);
+        action->setShortcut(shortcut);
+        addCommand(command, action, run);
+    };
+    const auto key = [this, &toolBar](Command command, const QString &caption, const QString &name,
+                                      const std::function<void()> &run) {
+        QAction *action = toolBar.addAction(caption);
+        action->setObjectName(name);
+        addCommand(command, action, run);
+    };
+    const auto pickRow = [this] { pick(); };
+    const auto find = [this] { findByName(); };
+    const auto next = [this] { findNext(); };
+    const auto quit = [this] { cancel(); };
+    item(Command::Ok, texts.ok, Qt::Key_F1, pickRow);
+    item(Command::Find, texts.find, Qt::Key_F2, find);
+    item(Command::FindNext, texts.findNext, Qt::Key_F3, next);
+    item(Command::Cancel, texts.cancel, QKeySequence(Qt::CTRL | Qt::Key_F4), quit);
+    key(Command::OkKey, u"ตกลง"_s, u"ok"_s, pickRow);
+    key(Command::Find, u"สืบค้น"_s, u"Search"_s, find);
+    key(Command::FindNext, texts.continueCaption, u"Continue"_s, next);
+    key(Command::Cancel, u"ยกเลิก"_s, u"Cancel"_s, quit);
 }
 
 void SearchWindow::addCommand(Command command, QAction *action, const std::function<void()> &run)

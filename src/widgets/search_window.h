@@ -88,6 +88,7 @@ protected:
 
 private:
     void buildWindow(const SearchWindowTexts &texts);
+    void buildCommands(const SearchWindowTexts &texts, QToolBar &toolBar);
     void applyFonts();
     void codeEdited(const QString &text);
     void gridClicked(const QModelIndex &index);
