@@ -150,24 +150,23 @@ void LoginWindow::buildWindow()
 QWidget *LoginWindow::buildStaffPanel()
 {
     m_staffPanel = new QWidget(this);
-    QWidget *panel = m_staffPanel;
-    panel->setObjectName(u"StaffPanel"_s);
-    auto *layout = new QVBoxLayout(panel);
-    m_staff = new QComboBox(panel);
+    m_staffPanel->setObjectName(u"StaffPanel"_s);
+    auto *layout = new QVBoxLayout(m_staffPanel);
+    m_staff = new QComboBox(m_staffPanel);
     m_staff->setObjectName(u"ComboStaff"_s);
     m_staff->setPlaceholderText(u"ชื่อ-นามสกุลเจ้าหน้าที่"_s);
     m_staff->installEventFilter(this);
     connect(m_staff, &QComboBox::currentIndexChanged, this, &LoginWindow::staffChosen);
-    m_staffPassword = new QLineEdit(panel);
+    m_staffPassword = new QLineEdit(m_staffPanel);
     m_staffPassword->setObjectName(u"txtPwd"_s);
     m_staffPassword->setEchoMode(QLineEdit::Password);
     m_staffPassword->setMaxLength(StaffPasswordLength);
     m_staffPassword->installEventFilter(this);
     connect(m_staffPassword, &QLineEdit::textChanged, this, &LoginWindow::refreshCommands);
     layout->addWidget(m_staff);
-    layout->addWidget(new QLabel(u"Password รหัสผ่าน"_s, panel));
+    layout->addWidget(new QLabel(u"Password รหัสผ่าน"_s, m_staffPanel));
     layout->addWidget(m_staffPassword);
-    return panel;
+    return m_staffPanel;
 }
 
 QWidget *LoginWindow::buildNumberPanel()
