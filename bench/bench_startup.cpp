@@ -59,7 +59,7 @@ void loginOkToMainMenuShown(benchmark::State &state)
         state.PauseTiming();
         auto appState = Startup::prepareState();
         ScriptedPrompts prompts;
-        auto login = std::make_unique<LoginWindow>(*appState, prompts);
+        auto login = std::make_unique<LoginWindow>(Startup::loginContext(*appState), prompts);
         login->load(demoShop());
         auto *user = login->findChild<QLineEdit *>(u"txtUser"_s);
         QTest::keyClicks(user, u"1"_s);
@@ -68,6 +68,7 @@ void loginOkToMainMenuShown(benchmark::State &state)
         state.ResumeTiming();
 
         QTest::mouseClick(login->findChild<QPushButton *>(u"cmdOK"_s), Qt::LeftButton);
+        Startup::takeLogin(*appState, *login);
         login.reset();
         std::unique_ptr<MainMenuWindow> menu = Startup::showMainMenu(*appState, prompts);
         if (!QTest::qWaitForWindowExposed(menu.get()) || !prompts.shown().isEmpty())

@@ -2,10 +2,6 @@
 
 #include "session/shop_connection.h"
 
-#include <QDir>
-
-using namespace Qt::StringLiterals;
-
 AppState::AppState(std::unique_ptr<SettingsStore> settingsStore)
     : m_settings(std::move(settingsStore))
 {
@@ -27,7 +23,19 @@ QString AppState::shopConnection() const
     return ShopConnection::withPassword(dataFilePath, serverPassword);
 }
 
-QString AppState::photographPath(const QString &photo) const
+void AppState::takeShop(OpenedShop opened)
 {
-    return QDir(appPath).filePath(u"Picture/"_s + photo);
+    shopDb = std::move(opened.db);
+    serverPassword = opened.serverPassword;
+    dataFilePath = opened.dataFilePath;
+    dataFolder = opened.dataFolder;
+    if (!opened.details)
+        return;
+    shop = *opened.details;
+    shopReadFrom = dataFilePath;
+}
+
+SearchSetup AppState::searchSetup()
+{
+    return {settings(), employee.mayDeleteInSearch, config.showStockInSearch != 0};
 }

@@ -5,6 +5,8 @@
 #include "data/database.h"
 #include "session/display_font.h"
 #include "session/logged_in_employee.h"
+#include "session/opened_shop.h"
+#include "session/search_setup.h"
 #include "session/shop_details.h"
 
 #include <QDate>
@@ -41,10 +43,6 @@ struct AppState
     SystemConfig config;
     DisplayFont displayFont;
 
-    bool useDefaultFont = true;
-    bool autoNewBill = true;
-    int searchMode = 0;
-
     SettingsStore &settings() { return *m_settings; }
     const SettingsStore &settings() const { return *m_settings; }
 
@@ -55,8 +53,10 @@ struct AppState
 
     // The shop connection with the in-memory server password, for opening it again.
     QString shopConnection() const;
-    // Where employee photographs lie: the program folder's "Picture" folder.
-    QString photographPath(const QString &photo) const;
+    // Makes the shop the login opened the run's shop.
+    void takeShop(OpenedShop opened);
+    // What the search and pick windows take from this run.
+    SearchSetup searchSetup();
 
 private:
     std::unique_ptr<SettingsStore> m_settings;

@@ -1,5 +1,7 @@
 #include "session/data_paths.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -31,6 +33,11 @@ QString dataFolderOf(const QString &filePath)
 QString pictureFolderOf(const QString &dataFolder)
 {
     return dataFolder + u"/Picture"_s;
+}
+
+QString photographPath(const QString &appPath, const QString &photo)
+{
+    return QDir(appPath).filePath(u"Picture/"_s + photo);
 }
 
 } // namespace DataPaths

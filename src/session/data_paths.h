@@ -10,5 +10,7 @@ namespace DataPaths {
 QString dataFolderOf(const QString &filePath);
 // The data folder followed by "/Picture".
 QString pictureFolderOf(const QString &dataFolder);
+// Where an employee's photograph lies: the program folder's "Picture" folder.
+QString photographPath(const QString &appPath, const QString &photo);
 
 } // namespace DataPaths

@@ -174,15 +174,12 @@ bool run(AppState &state, QString *error)
     return true;
 }
 
-void cleanUpAtExit(AppState &state)
+void cleanUpAtExit(Database &shop, qint64 employeeId)
 {
-    if (!state.shopDb)
-        return;
-    Database &db = *state.shopDb;
-    db.execOrLog(u"DELETE FROM SaleOrder WHERE RefferenceId = 0"_s, {}, u"Removing unnumbered bills"_s);
-    db.execOrLog(u"DELETE FROM SaleOrderDetails WHERE RefferenceId = 0"_s, {}, u"Removing unnumbered bill lines"_s);
-    db.execOrLog(u"DELETE FROM ItemFile WHERE ItemCode1 = 888 AND EmpId = ?"_s, {state.employee.id},
-                 u"Removing the employee's temporary item rows"_s);
+    shop.execOrLog(u"DELETE FROM SaleOrder WHERE RefferenceId = 0"_s, {}, u"Removing unnumbered bills"_s);
+    shop.execOrLog(u"DELETE FROM SaleOrderDetails WHERE RefferenceId = 0"_s, {}, u"Removing unnumbered bill lines"_s);
+    shop.execOrLog(u"DELETE FROM ItemFile WHERE ItemCode1 = 888 AND EmpId = ?"_s, {employeeId},
+                   u"Removing the employee's temporary item rows"_s);
 }
 
 } // namespace MainMenuSetup

@@ -38,6 +38,6 @@ QString reopenFailedText(const QString &dataFilePath, const QString &error);
 bool run(AppState &state, QString *error);
 
 // Removes bill rows that were never numbered and this employee's temporary item rows.
-void cleanUpAtExit(AppState &state);
+void cleanUpAtExit(Database &shop, qint64 employeeId);
 
 } // namespace MainMenuSetup

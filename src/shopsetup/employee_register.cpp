@@ -55,6 +55,11 @@ bool EmployeeRegister::fail()
     return false;
 }
 
+QString EmployeeRegister::searchListStatement()
+{
+    return u"SELECT EmployeeId, EmployeeName, Position FROM Employees ORDER BY EmployeeId"_s;
+}
+
 std::optional<QList<EmployeeRecord>> EmployeeRegister::all()
 {
     auto rows = m_db.query(u"SELECT * FROM Employees ORDER BY EmployeeId"_s);

@@ -22,6 +22,9 @@ public:
 
     explicit EmployeeRegister(Database &db);
 
+    // The rows of the register's search window: EmployeeId, EmployeeName and Position by number.
+    static QString searchListStatement();
+
     // Every employee in EmployeeId order; nullopt when Employees cannot be read.
     std::optional<QList<EmployeeRecord>> all();
     // Whether anybody holds the exclusive level 3.

@@ -1,7 +1,6 @@
 #include "shopsetup/store_details.h"
 
 #include "data/database.h"
-#include "session/app_state.h"
 #include "session/main_menu_setup.h"
 #include "shopsetup/store_fields.h"
 
@@ -101,36 +100,29 @@ ShopDetails printedHeading(const ShopDetails &details)
     return heading;
 }
 
-bool refresh(AppState &state, const ShopDetails &details, QString *error)
+bool writeHeading(Database &work, const QString &appPath, const ShopDetails &heading, QString *error)
 {
-    const ShopDetails heading = printedHeading(details);
-    state.shop = heading;
-    if (!state.workDb) {
-        *error = u"the work database is not open"_s;
-        return false;
-    }
-    if (!MainMenuSetup::copyShopIntoWorkDb(*state.workDb, heading, error))
+    if (!MainMenuSetup::copyShopIntoWorkDb(work, heading, error))
         return false;
     if (heading.logoFile.isEmpty())
         return true;
-    return MainMenuSetup::copyLogoIntoWorkDb(*state.workDb, QDir(state.appPath).filePath(heading.logoFile), error);
+    return MainMenuSetup::copyLogoIntoWorkDb(work, QDir(appPath).filePath(heading.logoFile), error);
 }
 
-PictureFile::Imported importLogo(AppState &state, int companyNo, const QString &source)
+PictureFile::Imported importLogo(Database &shop, Database *work, const QString &appPath, int companyNo,
+                                 const QString &source)
 {
     constexpr int LogoNameLength = 125;
-    PictureFile::Imported outcome = PictureFile::import(source, state.appPath, LogoNameLength);
+    PictureFile::Imported outcome = PictureFile::import(source, appPath, LogoNameLength);
     if (outcome.check != PictureFile::Acceptance::Accepted)
         return outcome;
-    QString error;
-    if (!saveLogoFile(*state.shopDb, companyNo, outcome.name)) {
+    if (!saveLogoFile(shop, companyNo, outcome.name)) {
         outcome.check = PictureFile::Acceptance::CopyFailed;
-        outcome.error = state.shopDb->lastError();
+        outcome.error = shop.lastError();
         return outcome;
     }
-    state.shop.logoFile = outcome.name;
-    if (!state.workDb
-        || !MainMenuSetup::copyLogoIntoWorkDb(*state.workDb, QDir(state.appPath).filePath(outcome.name), &error)) {
+    QString error;
+    if (!work || !MainMenuSetup::copyLogoIntoWorkDb(*work, QDir(appPath).filePath(outcome.name), &error)) {
         outcome.check = PictureFile::Acceptance::CopyFailed;
         outcome.error = error;
     }

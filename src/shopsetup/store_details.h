@@ -8,7 +8,6 @@
 #include <optional>
 
 class Database;
-struct AppState;
 
 // The shop's row of Company as the store-details window edits it, and the refresh of the
 // running program after a save.
@@ -28,13 +27,15 @@ bool saveLogoFile(Database &shop, int companyNo, const QString &fileName);
 
 // The shop heading documents print: Owner falls back on the shop name.
 ShopDetails printedHeading(const ShopDetails &details);
-// Puts the saved details into the state and rewrites the work database's shop heading, so
-// that the next printed document shows them. False with *error when the heading was not written.
-bool refresh(AppState &state, const ShopDetails &details, QString *error);
+// Rewrites the work database's shop heading (and logo, found in appPath) from a heading made by
+// printedHeading(), so that the next printed document shows it. False with *error when it was
+// not written.
+bool writeHeading(Database &work, const QString &appPath, const ShopDetails &heading, QString *error);
 
-// Brings a logo picture into the program folder, notes it in the shop row and in the state,
-// and stores it in the work database for printed documents. Only Accepted changes anything;
+// Brings a logo picture into the program folder appPath, notes it in the shop row and stores it
+// in the work database (when one is open) for printed documents. Only Accepted changes anything;
 // a failed write after the copy comes back as CopyFailed with the reason.
-PictureFile::Imported importLogo(AppState &state, int companyNo, const QString &source);
+PictureFile::Imported importLogo(Database &shop, Database *work, const QString &appPath, int companyNo,
+                                 const QString &source);
 
 } // namespace StoreDetails

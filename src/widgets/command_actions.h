@@ -8,7 +8,8 @@
 #include <QList>
 
 // A window's commands by enum: a menu item, its toolbar button and a push button outside the
-// menus may share one command. The window registers each once and applies its rules' result to all.
+// menus may share one command. The window registers each once and applies its rules' result to
+// all: shown, enabled and, for the commands the rules give one, the check mark.
 template <typename Command>
 class CommandActions
 {
@@ -47,6 +48,8 @@ private:
             for (Widget *widget : it.value()) {
                 widget->setVisible(states.isShown(it.key()));
                 widget->setEnabled(states.isEnabled(it.key()));
+                if (states.hasCheckMark(it.key()))
+                    widget->setChecked(states.isChecked(it.key()));
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/product_search_queries.h"
 #include "widgets/search_window.h"
 
 #include <QSqlQueryModel>
@@ -13,7 +14,7 @@ class ProductSearchWindow : public SearchWindow
     Q_OBJECT
 
 public:
-    ProductSearchWindow(AppState &state, Prompts &prompts, Database &shop, const QString &caption,
+    ProductSearchWindow(const SearchSetup &setup, Prompts &prompts, Database &shop, const QString &caption,
                         QWidget *parent = nullptr);
 
     // The picked ProductCode; empty unless the window was closed by a pick.
@@ -38,8 +39,7 @@ private:
     void fillCategories();
     void categoryChosen(int index);
     void searchNameWords(const QString &words);
-    void showRows(const QString &sql, const QVariantList &values, const QList<SearchColumn> &columns);
-    bool showStock() const;
+    void showRows(const ProductSearchQueries::Query &query, const QList<SearchColumn> &columns);
 
     Database &m_shop;
     QSqlQueryModel m_rows;
@@ -51,6 +51,6 @@ private:
 namespace ProductSearch {
 
 // Shows the window modally; the picked ProductCode, or empty on cancel.
-QString pick(QWidget *parent, AppState &state, Prompts &prompts, Database &shop, const QString &caption);
+QString pick(QWidget *parent, const SearchSetup &setup, Prompts &prompts, Database &shop, const QString &caption);
 
 } // namespace ProductSearch

@@ -1,6 +1,6 @@
 #include "widgets/search_window.h"
 
-#include "session/app_state.h"
+#include "core/settings_store.h"
 #include "widgets/captioned_rows_model.h"
 #include "widgets/fonts.h"
 #include "widgets/prompts.h"
@@ -20,6 +20,8 @@
 
 using namespace Qt::StringLiterals;
 
+using Command = SearchWindowRules::Command;
+
 namespace {
 
 constexpr int CodeBoxLength = 20;
@@ -29,9 +31,10 @@ constexpr int MinimumRowTwips = 340;
 
 } // namespace
 
-SearchWindow::SearchWindow(AppState &state, Prompts &prompts, const SearchWindowTexts &texts, QWidget *parent)
+SearchWindow::SearchWindow(const SearchSetup &setup, Prompts &prompts, const SearchWindowTexts &texts,
+                           QWidget *parent)
     : QDialog(parent)
-    , m_state(state)
+    , m_setup(setup)
     , m_prompts(prompts)
 {
     setWindowTitle(u"สืบค้นทะเบียน"_s);
@@ -53,26 +56,10 @@ void SearchWindow::buildWindow(const SearchWindowTexts &texts)
     auto *menuBar = new QMenuBar(this);
     layout->setMenuBar(menuBar);
     m_menu = menuBar->addMenu(texts.menu);
-    m_ok = m_menu->addAction(texts.ok, this, [this] { pick(); });
-    m_ok->setShortcut(Qt::Key_F1);
-    m_find = m_menu->addAction(texts.find, this, [this] { findByName(); });
-    m_find->setShortcut(Qt::Key_F2);
-    m_findNext = m_menu->addAction(texts.findNext, this, [this] { findNext(); });
-    m_findNext->setShortcut(Qt::Key_F3);
-    m_findNext->setEnabled(false);
-    QAction *cancelAction = m_menu->addAction(texts.cancel, this, [this] { cancel(); });
-    cancelAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
-
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(u"tbToolBar"_s);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    toolBar->addAction(u"ตกลง"_s, this, [this] { pick(); })->setObjectName(u"ok"_s);
-    m_search = toolBar->addAction(u"สืบค้น"_s, this, [this] { findByName(); });
-    m_search->setObjectName(u"Search"_s);
-    m_continue = toolBar->addAction(texts.continueCaption, this, [this] { findNext(); });
-    m_continue->setObjectName(u"Continue"_s);
-    m_continue->setEnabled(false);
-    toolBar->addAction(u"ยกเลิก"_s, this, [this] { cancel(); })->setObjectName(u"Cancel"_s);
+    buildCommands(texts, *toolBar);
     layout->addWidget(toolBar);
 
     m_heading = new QHBoxLayout;
@@ -82,7 +69,7 @@ void SearchWindow::buildWindow(const SearchWindowTexts &texts)
     m_code->setAlignment(Qt::AlignCenter);
     m_code->installEventFilter(this);
     connect(m_code, &QLineEdit::textEdited, this, &SearchWindow::codeEdited);
-    connect(m_code, &QLineEdit::textChanged, this, &SearchWindow::updateOkEnabled);
+    connect(m_code, &QLineEdit::textChanged, this, &SearchWindow::refreshCommands);
     m_name = new QLineEdit(this);
     m_name->setObjectName(u"Text2"_s);
     m_name->setReadOnly(true);
@@ -111,12 +98,60 @@ void SearchWindow::buildWindow(const SearchWindowTexts &texts)
                 if (current.isValid() && current.row() != m_row)
                     goToRow(current.row());
             });
-    updateOkEnabled();
+    refreshCommands();
+}
+
+// The menu items and the toolbar keys; the keys' captions are the same in both windows.
+void SearchWindow::buildCommands(const SearchWindowTexts &texts, QToolBar &toolBar)
+{
+    const auto item = [this](Command command, const QString &caption, const QKeySequence &shortcut,
+                             const std::function<void()> &run) {
+        QAction *action = m_menu->addAction(caption);
+        action->setShortcut(shortcut);
+        addCommand(command, action, run);
+    };
+    const auto key = [this, &toolBar](Command command, const QString &caption, const QString &name,
+                                      const std::function<void()> &run) {
+        QAction *action = toolBar.addAction(caption);
+        action->setObjectName(name);
+        addCommand(command, action, run);
+    };
+    const auto pickRow = [this] { pick(); };
+    const auto find = [this] { findByName(); };
+    const auto next = [this] { findNext(); };
+    const auto quit = [this] { cancel(); };
+    item(Command::Ok, texts.ok, Qt::Key_F1, pickRow);
+    item(Command::Find, texts.find, Qt::Key_F2, find);
+    item(Command::FindNext, texts.findNext, Qt::Key_F3, next);
+    item(Command::Cancel, texts.cancel, QKeySequence(Qt::CTRL | Qt::Key_F4), quit);
+    key(Command::OkKey, u"ตกลง"_s, u"ok"_s, pickRow);
+    key(Command::Find, u"สืบค้น"_s, u"Search"_s, find);
+    key(Command::FindNext, texts.continueCaption, u"Continue"_s, next);
+    key(Command::Cancel, u"ยกเลิก"_s, u"Cancel"_s, quit);
+}
+
+void SearchWindow::addCommand(Command command, QAction *action, const std::function<void()> &run)
+{
+    connect(action, &QAction::triggered, this, [this, command, run] {
+        if (SearchWindowRules::rules(currentState()).isEnabled(command))
+            run();
+    });
+    m_actions.add(command, action);
+}
+
+SearchWindowRules::State SearchWindow::currentState() const
+{
+    return {!m_code->text().isEmpty(), m_findContinues, m_setup.mayDeleteRows};
+}
+
+void SearchWindow::refreshCommands()
+{
+    m_actions.apply(SearchWindowRules::rules(currentState()));
 }
 
 void SearchWindow::applyFonts()
 {
-    const QFont display = Fonts::displayFont(m_state.displayFont);
+    const QFont display = Fonts::displayFont(DisplayFont::read(m_setup.settings));
     m_code->setFont(display);
     m_name->setFont(display);
     QFont gridFont = display;
@@ -185,11 +220,6 @@ void SearchWindow::gridClicked(const QModelIndex &index)
     m_code->setText(clickedKey(index.row()));
 }
 
-void SearchWindow::updateOkEnabled()
-{
-    m_ok->setEnabled(!m_code->text().isEmpty());
-}
-
 void SearchWindow::findFirst(int column, const QString &text)
 {
     const std::optional<int> row = m_list ? m_list->findFirst(column, text) : std::nullopt;
@@ -197,17 +227,8 @@ void SearchWindow::findFirst(int column, const QString &text)
         return;
     goToRow(*row);
     m_code->setText(m_list->value(*row, 0).toString());
-    setFindNextEnabled(true);
-}
-
-void SearchWindow::setFindNextEnabled(bool enabled)
-{
-    m_findNext->setEnabled(enabled);
-    m_continue->setEnabled(enabled);
-    if (!enabled) {
-        m_find->setEnabled(true);
-        m_search->setEnabled(true);
-    }
+    m_findContinues = true;
+    refreshCommands();
 }
 
 void SearchWindow::findNext()
@@ -218,7 +239,8 @@ void SearchWindow::findNext()
         m_code->setText(m_list->value(*row, 0).toString());
         return;
     }
-    setFindNextEnabled(false);
+    m_findContinues = false;
+    refreshCommands();
     m_prompts.message(Prompts::Icon::Information, windowTitle(), endOfSearchText());
 }
 
@@ -230,7 +252,7 @@ QString SearchWindow::widthKey(int) const
 int SearchWindow::openingWidth(int column, int setupWidth) const
 {
     const QString key = widthKey(column);
-    return key.isEmpty() ? setupWidth : m_state.settings().number(u"Settings"_s, key, setupWidth);
+    return key.isEmpty() ? setupWidth : m_setup.settings.number(SettingsStore::SettingsSection, key, setupWidth);
 }
 
 void SearchWindow::columnResized(int column, int, int newWidth)
@@ -238,7 +260,7 @@ void SearchWindow::columnResized(int column, int, int newWidth)
     if (m_applyingColumns)
         return;
     if (const QString key = widthKey(column); !key.isEmpty())
-        m_state.settings().setNumber(u"Settings"_s, key, Twips::fromPixels(newWidth));
+        m_setup.settings.setNumber(SettingsStore::SettingsSection, key, Twips::fromPixels(newWidth));
 }
 
 bool SearchWindow::eventFilter(QObject *watched, QEvent *event)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "search/search_list.h"
+#include "search/search_window_rules.h"
+#include "session/search_setup.h"
+#include "widgets/command_actions.h"
 #include "widgets/search_column.h"
-#include "widgets/search_list.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,7 +22,6 @@ class QMenu;
 class QSqlQueryModel;
 class QTableView;
 class QToolBar;
-struct AppState;
 
 // Menu and toolbar captions of a pick window.
 struct SearchWindowTexts
@@ -41,12 +44,13 @@ public:
     int currentRow() const { return m_row; }
     // The text shown when find next finds nothing more.
     static QString endOfSearchText();
+    SearchWindowRules::State currentState() const;
 
 Q_SIGNALS:
     void currentRowChanged(int row);
 
 protected:
-    SearchWindow(AppState &state, Prompts &prompts, const SearchWindowTexts &texts, QWidget *parent);
+    SearchWindow(const SearchSetup &setup, Prompts &prompts, const SearchWindowTexts &texts, QWidget *parent);
     ~SearchWindow() override;
 
     // Shows `rows` (borrowed) with the given column set-up and goes to the last row.
@@ -58,12 +62,12 @@ protected:
     QMenu &operationsMenu() { return *m_menu; }
     QLineEdit &codeBox() { return *m_code; }
     Prompts &prompts() { return m_prompts; }
-    AppState &state() { return m_state; }
-    const AppState &state() const { return m_state; }
+    const SearchSetup &setup() const { return m_setup; }
     // Starts a find by `text` in `column` and shows its first match.
     void findFirst(int column, const QString &text);
-    // After a find: enables find next and "Continue" while matches may follow, find otherwise.
-    void setFindNextEnabled(bool enabled);
+    // Registers a command of a window's own; its handler runs only while the rules allow it.
+    void addCommand(SearchWindowRules::Command command, QAction *action, const std::function<void()> &run);
+    void refreshCommands();
 
     virtual QString prefixField() const = 0;
     virtual QString nameText(int row, bool typing) const = 0;
@@ -84,15 +88,16 @@ protected:
 
 private:
     void buildWindow(const SearchWindowTexts &texts);
+    void buildCommands(const SearchWindowTexts &texts, QToolBar &toolBar);
     void applyFonts();
     void codeEdited(const QString &text);
     void gridClicked(const QModelIndex &index);
     void findNext();
     void columnResized(int column, int oldWidth, int newWidth);
-    void updateOkEnabled();
 
-    AppState &m_state;
+    const SearchSetup m_setup;
     Prompts &m_prompts;
+    CommandActions<SearchWindowRules::Command> m_actions;
     std::unique_ptr<SearchList> m_list;
     CaptionedRowsModel *m_captioned = nullptr;
     QLineEdit *m_code = nullptr;
@@ -101,11 +106,7 @@ private:
     QLabel *m_navigator = nullptr;
     QHBoxLayout *m_heading = nullptr;
     QMenu *m_menu = nullptr;
-    QAction *m_ok = nullptr;
-    QAction *m_find = nullptr;
-    QAction *m_findNext = nullptr;
-    QAction *m_continue = nullptr;
-    QAction *m_search = nullptr;
     int m_row = -1;
+    bool m_findContinues = false;
     bool m_applyingColumns = false;
 };

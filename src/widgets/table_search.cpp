@@ -1,10 +1,9 @@
 #include "widgets/table_search.h"
 
 #include "core/failure_log.h"
-#include "session/app_state.h"
+#include "search/search_modes.h"
 #include "widgets/prompts.h"
 #include "widgets/query_rows.h"
-#include "widgets/search_modes.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -40,21 +39,20 @@ std::optional<NameQuestion> nameQuestion(int mode)
 
 } // namespace
 
-TableSearchWindow::TableSearchWindow(AppState &state, Prompts &prompts, QSqlQueryModel &rows,
+TableSearchWindow::TableSearchWindow(const SearchSetup &setup, Prompts &prompts, QSqlQueryModel &rows,
                                      const TableSearchRequest &request, QWidget *parent)
-    : SearchWindow(state, prompts, tableSearchTexts(), parent)
+    : SearchWindow(setup, prompts, tableSearchTexts(), parent)
     , m_rows(rows)
     , m_mode(request.mode)
 {
     if (!request.caption.isEmpty())
         setWindowTitle(request.caption);
-    QAction *remove = operationsMenu().addAction(u"1.4 ลบข้อมูลระเบียนปัจจุบัน"_s, this,
-                                                 &TableSearchWindow::deleteCurrentRow);
+    QAction *remove = operationsMenu().addAction(u"1.4 ลบข้อมูลระเบียนปัจจุบัน"_s);
     remove->setObjectName(u"mnuDelete"_s);
     remove->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    remove->setVisible(state.employee.mayDeleteInSearch);
-    remove->setEnabled(state.employee.mayDeleteInSearch);
     addAction(remove);
+    addCommand(SearchWindowRules::Command::Delete, remove, [this] { deleteCurrentRow(); });
+    refreshCommands();
     setRows(rows, request.columns);
 }
 
@@ -121,20 +119,17 @@ void TableSearchWindow::deleteCurrentRow()
 
 namespace TableSearch {
 
-PickedValues pick(QWidget *parent, AppState &state, Prompts &prompts, QSqlQueryModel &rows,
+PickedValues pick(QWidget *parent, const SearchSetup &setup, Prompts &prompts, QSqlQueryModel &rows,
                   const TableSearchRequest &request)
 {
-    state.searchMode = request.mode;
-    TableSearchWindow window(state, prompts, rows, request, parent);
+    TableSearchWindow window(setup, prompts, rows, request, parent);
     window.setWindowState(window.windowState() | Qt::WindowMaximized);
-    if (window.exec() != QDialog::Accepted) {
-        state.searchMode = 0;
+    if (window.exec() != QDialog::Accepted)
         return {};
-    }
     return window.picked();
 }
 
-PickedValues pick(QWidget *parent, AppState &state, Prompts &prompts, Database &db, const QString &sql,
+PickedValues pick(QWidget *parent, const SearchSetup &setup, Prompts &prompts, Database &db, const QString &sql,
                   const QVariantList &values, const TableSearchRequest &request)
 {
     QSqlQueryModel rows;
@@ -143,7 +138,7 @@ PickedValues pick(QWidget *parent, AppState &state, Prompts &prompts, Database &
         prompts.message(Prompts::Icon::Critical, request.caption, error);
         return {};
     }
-    return pick(parent, state, prompts, rows, request);
+    return pick(parent, setup, prompts, rows, request);
 }
 
 } // namespace TableSearch

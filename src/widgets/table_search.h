@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/picked_values.h"
+#include "search/picked_values.h"
 #include "widgets/search_window.h"
 #include "widgets/table_search_request.h"
 
@@ -15,8 +15,8 @@ class TableSearchWindow : public SearchWindow
 
 public:
     // `rows` is borrowed: the caller's own rows (mode 19) or a snapshot made for this pick.
-    TableSearchWindow(AppState &state, Prompts &prompts, QSqlQueryModel &rows, const TableSearchRequest &request,
-                      QWidget *parent = nullptr);
+    TableSearchWindow(const SearchSetup &setup, Prompts &prompts, QSqlQueryModel &rows,
+                      const TableSearchRequest &request, QWidget *parent = nullptr);
 
     // Empty unless the window was closed by a pick.
     PickedValues picked() const { return m_picked; }
@@ -42,11 +42,11 @@ private:
 namespace TableSearch {
 
 // Shows the window modally over `rows` and returns what was picked (empty on cancel).
-PickedValues pick(QWidget *parent, AppState &state, Prompts &prompts, QSqlQueryModel &rows,
+PickedValues pick(QWidget *parent, const SearchSetup &setup, Prompts &prompts, QSqlQueryModel &rows,
                   const TableSearchRequest &request);
 // The same over a read-only snapshot of `sql` with its bound values; a failing query
 // is shown as a message and nothing is picked.
-PickedValues pick(QWidget *parent, AppState &state, Prompts &prompts, Database &db, const QString &sql,
+PickedValues pick(QWidget *parent, const SearchSetup &setup, Prompts &prompts, Database &db, const QString &sql,
                   const QVariantList &values, const TableSearchRequest &request);
 
 } // namespace TableSearch

@@ -182,10 +182,7 @@ void TestMainMenuSetup::cleansUpUnnumberedBillsAtExit()
     QVERIFY(db.exec(u"INSERT INTO SaleOrderDetails (RefferenceId, ProductCode) VALUES (0, 'A')"_s));
     QVERIFY(db.exec(u"INSERT INTO ItemFile (ItemCode1, ItemCode2, EmpId) VALUES (888, 1, 2)"_s));
     QVERIFY(db.exec(u"INSERT INTO ItemFile (ItemCode1, ItemCode2, EmpId) VALUES (888, 2, 3)"_s));
-    auto state = stateOn(test);
-    state->employee.id = 2;
-
-    MainMenuSetup::cleanUpAtExit(*state);
+    MainMenuSetup::cleanUpAtExit(db, 2);
     QCOMPARE(db.rowCount(u"SaleOrder"_s), qint64(1));
     QCOMPARE(db.rowCount(u"SaleOrderDetails"_s), qint64(0));
     QCOMPARE(db.scalar(u"SELECT EmpId FROM ItemFile WHERE ItemCode1 = 888"_s)->toInt(), 3);

@@ -27,3 +27,14 @@ QString AdminShop::rowName(const QString &engine, const char *caseName)
 {
     return engine + u": "_s + QString::fromUtf8(caseName);
 }
+
+EmployeesContext AdminShop::employeesContext()
+{
+    return {*state->shopDb, state->employee, state->shop.name, state->appPath, state->appTitle, state->searchSetup()};
+}
+
+StoreDetailsContext AdminShop::storeDetailsContext()
+{
+    return {state->shopDb.get(), state->workDb.get(), state->employee, state->dataFilePath, state->appPath,
+            state->appTitle, state->shop};
+}

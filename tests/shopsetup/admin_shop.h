@@ -1,6 +1,8 @@
 #pragma once
 
 #include "session/app_state.h"
+#include "shopsetup/ui/employees_context.h"
+#include "shopsetup/ui/store_details_context.h"
 #include "tests/testutil/test_database.h"
 
 #include <QString>
@@ -20,6 +22,9 @@ public:
     QString connection() const { return m_test.connection(); }
     // The name of a table row that runs one case on one engine.
     static QString rowName(const QString &engine, const char *caseName);
+    // What the administration windows take from the administrator's run.
+    EmployeesContext employeesContext();
+    StoreDetailsContext storeDetailsContext();
 
     QString error;
     std::unique_ptr<AppState> state;

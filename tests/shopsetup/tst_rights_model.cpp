@@ -1,5 +1,5 @@
 #include "session/logged_in_employee.h"
-#include "session/menu_rights.h"
+#include "shell/main_menu_rules.h"
 #include "shopsetup/employee_level_rules.h"
 
 #include <QTest>
@@ -20,22 +20,30 @@ namespace {
 
 enum Flag { None = 0, Pos1 = 1, Pos2 = 2, Pos3 = 4 };
 
-const QList<MenuCommand> &checkedCommands()
+using Command = MainMenuRules::Command;
+
+const QList<Command> &checkedCommands()
 {
-    static const QList<MenuCommand> commands = {
-        MenuCommand::Sales,    MenuCommand::TaxInvoice,     MenuCommand::SalesReport, MenuCommand::ItemList,
-        MenuCommand::Employees, MenuCommand::Compact,       MenuCommand::BackUp,      MenuCommand::SystemDefaults,
-        MenuCommand::Background, MenuCommand::OpenDrawer,   MenuCommand::MyStore,     MenuCommand::SpecialMission};
+    static const QList<Command> commands = {
+        Command::Sales,    Command::TaxInvoice,     Command::SalesReport, Command::ItemList,
+        Command::Employees, Command::Compact,       Command::BackUp,      Command::SystemDefaults,
+        Command::Background, Command::OpenDrawer,   Command::MyStore,     Command::SpecialMission};
     return commands;
 }
 
-// The commands an employee can open: enabled at menu load and passing the check when chosen.
-QList<MenuCommand> opened(const LoggedInEmployee &employee)
+// The commands an employee can open: enabled by the main menu's rules, every window given,
+// and passing the check when chosen.
+QList<Command> opened(const LoggedInEmployee &employee)
 {
-    QList<MenuCommand> commands;
-    for (MenuCommand command : checkedCommands()) {
-        const MenuItemAccess access = MenuRights::access(command, employee);
-        if (access.visible && access.enabled && MenuRights::mayRun(command, employee))
+    MainMenuRules::State state;
+    state.right = employee.right;
+    state.usedMaintenanceCode = employee.usedMaintenanceCode;
+    for (Command command : checkedCommands())
+        state.withWindow.insert(command);
+    const CommandStates<Command> states = MainMenuRules::rules(state);
+    QList<Command> commands;
+    for (Command command : checkedCommands()) {
+        if (states.isEnabled(command) && MainMenuRules::mayRun(command, employee))
             commands << command;
     }
     return commands;
@@ -45,11 +53,11 @@ QList<MenuCommand> opened(const LoggedInEmployee &employee)
 
 void TestRightsModel::menuAndRegisterByLevelAndFlag_data()
 {
-    using M = MenuCommand;
+    using M = Command;
     QTest::addColumn<int>("right");
     QTest::addColumn<int>("flags");
     QTest::addColumn<bool>("maintenance");
-    QTest::addColumn<QList<MenuCommand>>("commands");
+    QTest::addColumn<QList<Command>>("commands");
     QTest::addColumn<bool>("rightsPanel");
     const QList<M> administration = {M::ItemList, M::Employees, M::Compact, M::BackUp, M::SystemDefaults,
                                      M::Background, M::OpenDrawer, M::MyStore};
@@ -73,7 +81,7 @@ void TestRightsModel::menuAndRegisterByLevelAndFlag()
     QFETCH(int, right);
     QFETCH(int, flags);
     QFETCH(bool, maintenance);
-    QFETCH(QList<MenuCommand>, commands);
+    QFETCH(QList<Command>, commands);
     QFETCH(bool, rightsPanel);
     LoggedInEmployee employee;
     employee.right = right;
@@ -81,9 +89,9 @@ void TestRightsModel::menuAndRegisterByLevelAndFlag()
     employee.rights.posRight2 = flags & Pos2;
     employee.rights.posRight3 = flags & Pos3;
     employee.usedMaintenanceCode = maintenance;
-    QList<MenuCommand> expected = commands;
+    QList<Command> expected = commands;
     std::sort(expected.begin(), expected.end());
-    QList<MenuCommand> actual = opened(employee);
+    QList<Command> actual = opened(employee);
     std::sort(actual.begin(), actual.end());
     QCOMPARE(actual, expected);
     QCOMPARE(EmployeeLevelRules::showsRightsPanel(right), rightsPanel);

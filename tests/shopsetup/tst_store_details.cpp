@@ -136,14 +136,15 @@ void TestStoreDetails::saveRefreshesStateAndPrintedHeading()
     details->branchText = u"สาขาที่ 2"_s;
     details->owner = owner;
     QVERIFY2(StoreDetails::save(shop.shop(), loadedNo, *details), qPrintable(shop.shop().lastError()));
+    const ShopDetails heading = StoreDetails::printedHeading(*details);
     QString error;
-    QVERIFY2(StoreDetails::refresh(*shop.state, *details, &error), qPrintable(error));
+    QVERIFY2(StoreDetails::writeHeading(*shop.state->workDb, shop.folder(), heading, &error), qPrintable(error));
 
     const std::optional<ShopDetails> stored = StoreDetails::load(shop.shop());
     QCOMPARE(stored->taxId, u"0107544000108"_s);
     QCOMPARE(stored->branch, 2);
-    QCOMPARE(shop.state->shop.name, u"ร้านสุขใจ"_s);
-    QCOMPARE(shop.state->shop.tradeId, u"E051234567890"_s);
+    QCOMPARE(heading.name, u"ร้านสุขใจ"_s);
+    QCOMPARE(heading.tradeId, u"E051234567890"_s);
     auto row = shop.state->workDb->query(u"SELECT CompanyName, Address1, Address2, Address3, TaxId, TradeId, Branch, "
                                          "Owner, BranchName FROM Company"_s);
     QVERIFY(row && row->next());
@@ -179,16 +180,17 @@ void TestStoreDetails::logoBySize()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(bytes, 'L'));
     file.close();
-    shop.state->appPath = shop.folder() + u"/program"_s;
+    const QString program = shop.folder() + u"/program"_s;
 
-    const PictureFile::Imported outcome = StoreDetails::importLogo(*shop.state, 1, source);
+    const PictureFile::Imported outcome =
+        StoreDetails::importLogo(shop.shop(), shop.state->workDb.get(), program, 1, source);
     QCOMPARE(outcome.check, taken ? PictureFile::Acceptance::Accepted : PictureFile::Acceptance::TooLarge);
     const QString logoFile =
         shop.shop().scalar(u"SELECT LogoFile FROM Company WHERE CompanyNo = 1"_s).value_or(QVariant()).toString();
     QCOMPARE(logoFile, taken ? u"logo.bmp"_s : QString());
     const QByteArray logo = shop.state->workDb->scalar(u"SELECT Logo FROM Company"_s).value_or(QVariant()).toByteArray();
     QCOMPARE(logo.size(), taken ? bytes : 0);
-    QCOMPARE(QFileInfo::exists(shop.state->appPath + u"/logo.bmp"_s), taken);
+    QCOMPARE(QFileInfo::exists(program + u"/logo.bmp"_s), taken);
 }
 
 void TestStoreDetails::companyLosesOldColumnsAndGainsNewOnes()

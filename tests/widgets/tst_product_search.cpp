@@ -1,4 +1,4 @@
-#include "session/app_state.h"
+#include "core/settings_store.h"
 #include "tests/testutil/test_database.h"
 #include "tests/testutil/test_shop.h"
 #include "widgets/product_search.h"
@@ -25,7 +25,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TestDatabase> m_shop;
-    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<SettingsStore> m_settings;
 };
 
 namespace {
@@ -52,7 +52,7 @@ void TestProductSearch::init()
         QVERIFY(m_shop->db().exec(u"INSERT INTO Products (ProductCode, ProductName, CategoryId) VALUES (?, ?, ?)"_s,
                                   {code, name, category}));
     }
-    m_state = std::make_unique<AppState>(SettingsStore::atFile(m_shop->folder() + u"/settings.ini"_s));
+    m_settings = SettingsStore::atFile(m_shop->folder() + u"/settings.ini"_s);
 }
 
 void TestProductSearch::typedCodeJumpsAndEnterPicks_data()
@@ -68,7 +68,7 @@ void TestProductSearch::typedCodeJumpsAndEnterPicks()
     QFETCH(QString, typed);
     QFETCH(QString, picked);
     ScriptedPrompts prompts;
-    ProductSearchWindow window(*m_state, prompts, m_shop->db(), u"รายชื่อสินค้า List of Products"_s);
+    ProductSearchWindow window(SearchSetup{*m_settings}, prompts, m_shop->db(), u"รายชื่อสินค้า List of Products"_s);
     QCOMPARE(window.currentRow(), 3);
     auto *code = window.findChild<QLineEdit *>(u"Text1"_s);
     QTest::keyClicks(code, typed);
@@ -92,7 +92,7 @@ void TestProductSearch::slashListsProductsWithAllWords()
     QFETCH(QString, typed);
     QFETCH(int, rows);
     ScriptedPrompts prompts;
-    ProductSearchWindow window(*m_state, prompts, m_shop->db(), QString());
+    ProductSearchWindow window(SearchSetup{*m_settings}, prompts, m_shop->db(), QString());
     auto *code = window.findChild<QLineEdit *>(u"Text1"_s);
     code->setText(typed);
     QTest::keyClick(code, Qt::Key_Return);
@@ -104,7 +104,7 @@ void TestProductSearch::slashListsProductsWithAllWords()
 void TestProductSearch::categoryNarrowsTheList()
 {
     ScriptedPrompts prompts;
-    ProductSearchWindow window(*m_state, prompts, m_shop->db(), QString());
+    ProductSearchWindow window(SearchSetup{*m_settings}, prompts, m_shop->db(), QString());
     auto *category = window.findChild<QComboBox *>(u"CboCategory"_s);
     QCOMPARE(category->count(), 3);
     QCOMPARE(category->itemText(2), u"ขนม 2"_s);

@@ -1,4 +1,4 @@
-#include "session/app_state.h"
+#include "core/settings_store.h"
 #include "tests/testutil/test_database.h"
 #include "tests/testutil/test_shop.h"
 #include "widgets/query_rows.h"
@@ -29,7 +29,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TestDatabase> m_shop;
-    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<SettingsStore> m_settings;
     QSqlQueryModel m_customers;
 };
 
@@ -67,7 +67,7 @@ void TestTableSearch::init()
     for (const auto &[id, name] : customers)
         QVERIFY(m_shop->db().exec(u"INSERT INTO Customers (CustomerId, CustomerName) VALUES (?, ?)"_s, {id, name}));
     QVERIFY(m_shop->db().exec(u"INSERT INTO SaleOrder (RefferenceId, CustomerId, NetAmount) VALUES (662300017, 'C001', 1234.5)"_s));
-    m_state = std::make_unique<AppState>(SettingsStore::atFile(m_shop->folder() + u"/settings.ini"_s));
+    m_settings = SettingsStore::atFile(m_shop->folder() + u"/settings.ini"_s);
     QVERIFY2(QueryRows::load(m_customers, m_shop->db(),
                              u"SELECT CustomerId, CustomerName FROM Customers ORDER BY CustomerId"_s, {}, &error),
              qPrintable(error));
@@ -90,7 +90,7 @@ void TestTableSearch::jumpsToTypedPrefix()
     QFETCH(int, row);
     QFETCH(QString, name);
     ScriptedPrompts prompts;
-    TableSearchWindow window(*m_state, prompts, m_customers, CustomerRequest);
+    TableSearchWindow window(SearchSetup{*m_settings}, prompts, m_customers, CustomerRequest);
     QCOMPARE(window.currentRow(), 4);
     QCOMPARE(window.findChild<QLabel *>(u"datPrimaryRS"_s)->text(), u"5/5"_s);
 
@@ -108,7 +108,7 @@ void TestTableSearch::findsNextUntilTheEnd()
 {
     ScriptedPrompts prompts;
     prompts.answerInput(u"ลูกค้าประจำ"_s);
-    TableSearchWindow window(*m_state, prompts, m_customers, CustomerRequest);
+    TableSearchWindow window(SearchSetup{*m_settings}, prompts, m_customers, CustomerRequest);
     trigger(window, u"Search"_s);
     QCOMPARE(prompts.shown().first().title, u"สืบค้นลูกค้าโดยระบุชื่อ"_s);
     QCOMPARE(window.currentRow(), 2);
@@ -128,7 +128,7 @@ void TestTableSearch::findsNextUntilTheEnd()
 void TestTableSearch::cancelAfterClickHandsBackNothing()
 {
     ScriptedPrompts prompts;
-    TableSearchWindow window(*m_state, prompts, m_customers, CustomerRequest);
+    TableSearchWindow window(SearchSetup{*m_settings}, prompts, m_customers, CustomerRequest);
     window.resize(800, 600);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -153,7 +153,7 @@ void TestTableSearch::picksBillNumberAsNumber()
     ScriptedPrompts prompts;
     const TableSearchRequest request{
         BillNumberSearch, u"บิล"_s, {{u"Bill No."_s}, {u"Customer"_s}, {u"Amount"_s, 1300, Qt::AlignRight, false, true, u"##,##0.00"_s}}};
-    TableSearchWindow window(*m_state, prompts, bills, request);
+    TableSearchWindow window(SearchSetup{*m_settings}, prompts, bills, request);
     QCOMPARE(nameBox(window), u"ร้านป้าแดง"_s);
     const QAbstractItemModel *shown = window.findChild<QTableView *>()->model();
     QCOMPARE(shown->index(0, 2).data().toString(), u"1,234.50"_s);
@@ -172,10 +172,8 @@ void TestTableSearch::offersDeleteOnlyWithAccessCode_data()
 void TestTableSearch::offersDeleteOnlyWithAccessCode()
 {
     QFETCH(bool, mayDelete);
-    m_state->employee.right = 3;
-    m_state->employee.mayDeleteInSearch = mayDelete;
     ScriptedPrompts prompts;
-    TableSearchWindow window(*m_state, prompts, m_customers, CustomerRequest);
+    TableSearchWindow window(SearchSetup{*m_settings, mayDelete}, prompts, m_customers, CustomerRequest);
     QCOMPARE(window.findChild<QAction *>(u"mnuDelete"_s)->isVisible(), mayDelete);
 }
 

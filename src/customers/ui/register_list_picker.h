@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/picked_values.h"
+#include "search/picked_values.h"
 #include "widgets/table_search_request.h"
 
 #include <QString>

@@ -8,10 +8,10 @@
 #include "invoice/invoice_templates.h"
 #include "invoice/invoice_window_rules.h"
 #include "printing/ui/report_job.h"
+#include "search/picked_values.h"
 #include "session/customer_pick.h"
 #include "session/logged_in_employee.h"
 #include "widgets/command_actions.h"
-#include "widgets/picked_values.h"
 #include "widgets/table_search_request.h"
 
 #include <QDate>

@@ -13,7 +13,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
+
+using Command = ReportPreviewRules::Command;
 
 ReportPreview::ReportPreview(ReportDocument document, const QString &printerName, QWidget *parent)
     : QDialog(parent), m_document(std::move(document))
@@ -26,12 +30,14 @@ ReportPreview::ReportPreview(ReportDocument document, const QString &printerName
 
     m_view = std::make_unique<QPrintPreviewWidget>(m_printer.get(), this);
     connect(m_view.get(), &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintOn);
+    connect(m_view.get(), &QPrintPreviewWidget::previewChanged, this, &ReportPreview::refreshCommands);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     buildToolBar();
     layout->addWidget(m_view.get());
     setWindowState(windowState() | Qt::WindowMaximized);
     m_view->fitToWidth();
+    refreshCommands();
 }
 
 ReportPreview::~ReportPreview() = default;
@@ -40,22 +46,38 @@ void ReportPreview::buildToolBar()
 {
     auto *bar = new QToolBar(this);
     layout()->addWidget(bar);
-    QAction *print = bar->addAction(u"พิมพ์ / Print..."_s, this, &ReportPreview::printWithDialog);
-    print->setShortcut(QKeySequence::Print);
-    QAction *save = bar->addAction(u"บันทึกเป็น PDF / Save as PDF..."_s, this, &ReportPreview::askAndSaveAsPdf);
-    save->setShortcut(QKeySequence::Save);
-    bar->addSeparator();
+    const auto add = [this, bar](Command command, const QString &caption, const std::function<void()> &run,
+                                 const QKeySequence &shortcut = {}) {
+        QAction *action = m_actions.add(command, bar->addAction(caption));
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, [this, command, run] {
+            if (ReportPreviewRules::rules(currentState()).isEnabled(command))
+                run();
+        });
+    };
     QPrintPreviewWidget *view = m_view.get();
-    bar->addAction(u"ก่อนหน้า / Previous page"_s, view, [view] { view->setCurrentPage(view->currentPage() - 1); });
-    bar->addAction(u"ถัดไป / Next page"_s, view, [view] { view->setCurrentPage(view->currentPage() + 1); });
+    add(Command::Print, u"พิมพ์ / Print..."_s, [this] { printWithDialog(); }, QKeySequence::Print);
+    add(Command::SaveAsPdf, u"บันทึกเป็น PDF / Save as PDF..."_s, [this] { askAndSaveAsPdf(); }, QKeySequence::Save);
     bar->addSeparator();
-    bar->addAction(u"ขยาย / Zoom in"_s, view, [view] { view->zoomIn(); });
-    bar->addAction(u"ย่อ / Zoom out"_s, view, [view] { view->zoomOut(); });
-    bar->addAction(u"เต็มความกว้าง / Fit width"_s, view, &QPrintPreviewWidget::fitToWidth);
-    bar->addAction(u"ทั้งหน้า / Whole page"_s, view, &QPrintPreviewWidget::fitInView);
+    add(Command::PreviousPage, u"ก่อนหน้า / Previous page"_s, [view] { view->setCurrentPage(view->currentPage() - 1); });
+    add(Command::NextPage, u"ถัดไป / Next page"_s, [view] { view->setCurrentPage(view->currentPage() + 1); });
     bar->addSeparator();
-    QAction *close = bar->addAction(u"ปิด / Close"_s, this, &QDialog::accept);
-    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    add(Command::ZoomIn, u"ขยาย / Zoom in"_s, [view] { view->zoomIn(); });
+    add(Command::ZoomOut, u"ย่อ / Zoom out"_s, [view] { view->zoomOut(); });
+    add(Command::FitWidth, u"เต็มความกว้าง / Fit width"_s, [view] { view->fitToWidth(); });
+    add(Command::WholePage, u"ทั้งหน้า / Whole page"_s, [view] { view->fitInView(); });
+    bar->addSeparator();
+    add(Command::Close, u"ปิด / Close"_s, [this] { accept(); }, QKeySequence(Qt::Key_Escape));
+}
+
+ReportPreviewRules::State ReportPreview::currentState() const
+{
+    return {m_view->currentPage(), m_view->pageCount()};
+}
+
+void ReportPreview::refreshCommands()
+{
+    m_actions.apply(ReportPreviewRules::rules(currentState()));
 }
 
 int ReportPreview::pageCount() const

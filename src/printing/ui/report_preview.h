@@ -1,6 +1,8 @@
 #pragma once
 
 #include "printing/report_document.h"
+#include "printing/report_preview_rules.h"
+#include "widgets/command_actions.h"
 
 #include <QDialog>
 #include <QString>
@@ -24,6 +26,8 @@ public:
     int pageCount() const;
     // Writes the pages to a PDF file; false with the reason in *error.
     bool saveAsPdf(const QString &path, QString *error) const;
+    ReportPreviewRules::State currentState() const;
+    QAction *action(ReportPreviewRules::Command command) const { return m_actions.action(command); }
 
 private Q_SLOTS:
     void printWithDialog();
@@ -31,9 +35,11 @@ private Q_SLOTS:
 
 private:
     void buildToolBar();
+    void refreshCommands();
     void paintOn(QPrinter *printer);
 
     ReportDocument m_document;
+    CommandActions<ReportPreviewRules::Command> m_actions;
     std::unique_ptr<QPrinter> m_printer;
     // declared after the printer it draws on, so that it goes first
     std::unique_ptr<QPrintPreviewWidget> m_view;

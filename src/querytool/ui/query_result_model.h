@@ -4,7 +4,7 @@
 
 #include <QAbstractTableModel>
 
-// The rows of a SELECT for a read-only list: no cell can be edited.
+// The rows a query read, for a read-only list: no cell can be edited.
 class QueryResultModel : public QAbstractTableModel
 {
     Q_OBJECT

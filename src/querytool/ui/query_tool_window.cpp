@@ -6,7 +6,6 @@
 #include "querytool/table_listing.h"
 #include "querytool/ui/query_result_model.h"
 #include "querytool/ui/query_tool_form.h"
-#include "querytool/ui/query_tool_rules.h"
 #include "widgets/prompts.h"
 #include "widgets/twips.h"
 
@@ -22,6 +21,8 @@
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
+
+using Command = QueryToolRules::Command;
 
 namespace {
 
@@ -57,34 +58,40 @@ QueryToolWindow::~QueryToolWindow() = default;
 void QueryToolWindow::buildActions()
 {
     QMenu *menu = menuBar()->addMenu(u"(1.) ปฏิบัติการ"_s);
-    const auto add = [this, menu](QueryToolCommand command, const QString &caption, auto slot) {
+    const auto add = [this, menu](Command command, const QString &caption, auto run) {
         QAction *action = m_actions.add(command, menu->addAction(caption));
-        connect(action, &QAction::triggered, this, slot);
+        connect(action, &QAction::triggered, this, [this, command, run] {
+            if (allows(command))
+                run();
+        });
         return action;
     };
-    add(QueryToolCommand::DeleteMonthly, u"1.1 ลบข้อมูล สรุปรายเดือน Delete Monthly Report"_s,
+    add(Command::DeleteMonthly, u"1.1 ลบข้อมูล สรุปรายเดือน Delete Monthly Report"_s,
         [this] { deleteSummaries(SummaryDeletion::Period::Monthly); });
-    add(QueryToolCommand::DeleteAnnual, u"1.2 ลบข้อมูล สรุปรายปี   Delete Annual Report"_s,
+    add(Command::DeleteAnnual, u"1.2 ลบข้อมูล สรุปรายปี   Delete Annual Report"_s,
         [this] { deleteSummaries(SummaryDeletion::Period::Annual); });
-    add(QueryToolCommand::FieldNames, u"1.3 รับข้อมูลรายชื่อ Field (Get  Field's Name)"_s,
+    add(Command::FieldNames, u"1.3 รับข้อมูลรายชื่อ Field (Get  Field's Name)"_s,
         [this] { m_form->statement()->setPlainText(TableListing::fieldNamesText(fieldNames())); });
-    add(QueryToolCommand::DropTemplate, u"1.4 ลบ Field ในตารางข้อมูล"_s, [this] {
+    add(Command::DropTemplate, u"1.4 ลบ Field ในตารางข้อมูล"_s, [this] {
         const QString table = TableListing::tableNameOfItem(m_form->tables()->currentItem()->text());
         m_form->statement()->setPlainText(TableListing::dropTemplate(table));
     });
-    add(QueryToolCommand::TableNames, u"1.5 รับรายชื่อ ตาราง (Get  Table's Name)"_s,
+    add(Command::TableNames, u"1.5 รับรายชื่อ ตาราง (Get  Table's Name)"_s,
         [this] { m_form->statement()->setPlainText(TableListing::tableListText(tableItems())); });
     menu->addSeparator();
-    add(QueryToolCommand::Exit, u"X. เลิกงาน Exit"_s, &QWidget::close)->setShortcut(QKeySequence(u"Ctrl+F4"_s));
+    add(Command::Exit, u"X. เลิกงาน Exit"_s, [this] { close(); })->setShortcut(QKeySequence(u"Ctrl+F4"_s));
 
-    const auto button = [this](QueryToolCommand command, const QString &caption, QToolButton *button, auto slot) {
+    const auto button = [this](Command command, const QString &caption, QToolButton *button, auto run) {
         QAction *action = m_actions.add(command, new QAction(caption, this));
-        connect(action, &QAction::triggered, this, slot);
+        connect(action, &QAction::triggered, this, [this, command, run] {
+            if (allows(command))
+                (this->*run)();
+        });
         button->setDefaultAction(action);
     };
-    button(QueryToolCommand::Execute, u"&Execute"_s, m_form->executeButton(), &QueryToolWindow::execute);
-    button(QueryToolCommand::CopyResult, u"Copy as CSV"_s, m_form->copyButton(), &QueryToolWindow::copyResult);
-    button(QueryToolCommand::SaveResult, u"Save as CSV..."_s, m_form->saveButton(), &QueryToolWindow::saveResult);
+    button(Command::Execute, u"&Execute"_s, m_form->executeButton(), &QueryToolWindow::execute);
+    button(Command::CopyResult, u"Copy as CSV"_s, m_form->copyButton(), &QueryToolWindow::copyResult);
+    button(Command::SaveResult, u"Save as CSV..."_s, m_form->saveButton(), &QueryToolWindow::saveResult);
 }
 
 void QueryToolWindow::wire()
@@ -96,9 +103,9 @@ void QueryToolWindow::wire()
     connect(m_form->fields(), &QListWidget::itemChanged, this, &QueryToolWindow::fieldChanged);
 }
 
-QueryToolState QueryToolWindow::state() const
+QueryToolRules::State QueryToolWindow::currentState() const
 {
-    QueryToolState state;
+    QueryToolRules::State state;
     state.hasStatement = !m_form->statement()->toPlainText().trimmed().isEmpty();
     state.tableChosen = m_form->tables()->currentItem() != nullptr;
     state.hasTables = m_form->tables()->count() > 0;
@@ -106,9 +113,14 @@ QueryToolState QueryToolWindow::state() const
     return state;
 }
 
+bool QueryToolWindow::allows(Command command) const
+{
+    return QueryToolRules::rules(currentState()).isEnabled(command);
+}
+
 void QueryToolWindow::refreshCommands()
 {
-    m_actions.apply(QueryToolRules::commandStates(state()));
+    m_actions.apply(QueryToolRules::rules(currentState()));
 }
 
 bool QueryToolWindow::refreshTables()
@@ -174,9 +186,9 @@ void QueryToolWindow::fieldChanged(QListWidgetItem *item)
 
 void QueryToolWindow::execute()
 {
-    const QString statement = m_form->statement()->toPlainText();
-    if (statement.trimmed().isEmpty())
+    if (!allows(Command::Execute))
         return;
+    const QString statement = m_form->statement()->toPlainText();
     showTranslation(m_runner.translate(statement));
     if (StatementRunner::isSelect(statement))
         runSelect(statement);

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "querytool/query_tool_rules.h"
 #include "querytool/statement_runner.h"
 #include "querytool/summary_deletion.h"
-#include "querytool/ui/query_tool_command.h"
-#include "querytool/ui/query_tool_state.h"
 #include "widgets/command_actions.h"
 
 #include <QMainWindow>
@@ -16,7 +15,7 @@ class QueryToolForm;
 class SettingsStore;
 
 // frmQueryTool: the technician's window into the shop database: tables with their row
-// counts, a table's fields, a statement in the Jet dialect run on either engine (a SELECT
+// counts, a table's fields, a statement in the Jet dialect run on either engine (a query
 // listed read-only, any other statement kept or undone), and the deletion of product
 // summaries by year.
 class QueryToolWindow : public QMainWindow
@@ -35,9 +34,9 @@ public:
     void deleteSummaries(SummaryDeletion::Period kind);
 
     QueryToolForm &form() const { return *m_form; }
-    const CommandActions<QueryToolCommand> &actions() const { return m_actions; }
+    const CommandActions<QueryToolRules::Command> &actions() const { return m_actions; }
     const QueryResultModel &resultModel() const { return *m_model; }
-    QueryToolState state() const;
+    QueryToolRules::State currentState() const;
 
 Q_SIGNALS:
     void closed();
@@ -47,6 +46,7 @@ protected:
 
 private:
     void buildActions();
+    bool allows(QueryToolRules::Command command) const;
     void wire();
     void refreshCommands();
     void chooseTable(QListWidgetItem *item);
@@ -69,5 +69,5 @@ private:
     StatementRunner m_runner;
     QueryToolForm *m_form;
     QueryResultModel *m_model;
-    CommandActions<QueryToolCommand> m_actions;
+    CommandActions<QueryToolRules::Command> m_actions;
 };

@@ -19,7 +19,7 @@ std::optional<SalesReportChoices::Customer> pickCustomer(QWidget *parent, AppSta
         {{u"รหัสลูกค้า"_s, 1300, Qt::AlignCenter}, {u"ชื่อลูกค้า"_s, 4900}, {u"อำเภอ/เขต"_s, 2500},
          {u"จังหวัด"_s, 2200}}};
     const PickedValues picked =
-        TableSearch::pick(parent, state, prompts, *state.shopDb, ReportCustomerList::pickStatement(), {}, request);
+        TableSearch::pick(parent, state.searchSetup(), prompts, *state.shopDb, ReportCustomerList::pickStatement(), {}, request);
     if (picked.customerId.isEmpty())
         return std::nullopt;
     return SalesReportChoices::Customer{picked.customerId, ShopLookups::customerNameOf(*state.shopDb, picked.customerId)};
@@ -30,7 +30,7 @@ std::optional<SalesReportChoices::Employee> pickSalesperson(QWidget *parent, App
     const TableSearchRequest request{EmployeeSearch, Caption + u" - รายชื่อพนักงาน "_s,
                                      {{u"รหัสพนักงาน"_s, 1600, Qt::AlignCenter}, {u"ชื่อพนักงาน"_s, 4000}}};
     const PickedValues picked =
-        TableSearch::pick(parent, state, prompts, *state.shopDb, StaffList::pickStatement(), {}, request);
+        TableSearch::pick(parent, state.searchSetup(), prompts, *state.shopDb, StaffList::pickStatement(), {}, request);
     if (picked.id == 0)
         return std::nullopt;
     return SalesReportChoices::Employee{picked.id, ShopLookups::employeeNameOf(*state.shopDb, picked.id)};

@@ -13,8 +13,12 @@ namespace AdminOpeners {
 
 void attach(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 {
-    menu.setOpener(MenuCommand::Employees, [&menu, &state, &prompts] {
-        auto *window = new EmployeesWindow(state, prompts, &menu);
+    menu.setOpener(MainMenuRules::Command::Employees, [&menu, &state, &prompts] {
+        if (!state.shopDb)
+            return;
+        const EmployeesContext context{*state.shopDb, state.employee, state.shop.name,
+                                       state.appPath, state.appTitle, state.searchSetup()};
+        auto *window = new EmployeesWindow(context, prompts, &menu);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setWindowFlag(Qt::Window);
         window->setWindowIcon(menu.windowIcon());
@@ -23,20 +27,27 @@ void attach(MainMenuWindow &menu, AppState &state, Prompts &prompts)
         else
             window->close();
     });
-    menu.setOpener(MenuCommand::SystemDefaults, [&menu, &state, &prompts] {
-        SystemSetupWindow window(state, prompts, &menu);
+    menu.setOpener(MainMenuRules::Command::SystemDefaults, [&menu, &state, &prompts] {
+        SystemSetupWindow window(state.shopDb.get(), state.config, state.settings(), prompts, &menu);
         const QScreen *screen = menu.screen() ? menu.screen() : QGuiApplication::primaryScreen();
         if (screen)
             window.resize(window.sizeHint().width(), screen->availableGeometry().height() * 9 / 10);
         window.load();
         window.exec();
+        // options clicked stay in force for the run even when the window was cancelled
+        state.config = window.config();
     });
-    menu.setOpener(MenuCommand::MyStore, [&menu, &state, &prompts] {
-        auto *window = new StoreDetailsWindow(state, prompts, &menu);
+    menu.setOpener(MainMenuRules::Command::MyStore, [&menu, &state, &prompts] {
+        const StoreDetailsContext context{state.shopDb.get(), state.workDb.get(), state.employee,
+                                          state.dataFilePath, state.appPath, state.appTitle, state.shop};
+        auto *window = new StoreDetailsWindow(context, prompts, &menu);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setWindowFlag(Qt::Window);
         window->setWindowIcon(menu.windowIcon());
-        window->setNameShown([&menu](const QString &) { menu.showShopName(); });
+        QObject::connect(window, &StoreDetailsWindow::shopChanged, &menu, [&menu, &state](const ShopDetails &shop) {
+            state.shop = shop;
+            menu.showShopName(shop.name);
+        });
         QObject::connect(window, &StoreDetailsWindow::closed, &menu, &QWidget::show);
         menu.hide();
         window->load();

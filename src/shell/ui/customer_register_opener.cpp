@@ -19,7 +19,7 @@ CustomerPick::Opener modal(AppState &state, Prompts &prompts)
         CustomerRegisterWindow window(setup, prompts, billCustomerId, parent);
         window.setListPicker([&window, &state, &prompts](const QString &sql, const QVariantList &values,
                                                          const TableSearchRequest &request) {
-            return TableSearch::pick(&window, state, prompts, *state.shopDb, sql, values, request);
+            return TableSearch::pick(&window, state.searchSetup(), prompts, *state.shopDb, sql, values, request);
         });
         window.setWindowFlag(Qt::Window);
         window.setWindowModality(Qt::ApplicationModal);

@@ -1,11 +1,12 @@
 #include "shell/ui/login_window.h"
 
+#include "core/failure_log.h"
 #include "session/access_codes.h"
-#include "session/app_state.h"
 #include "session/data_paths.h"
 #include "session/login.h"
 #include "session/main_menu_setup.h"
 #include "session/shop_connection.h"
+#include "session/staff_list.h"
 #include "shell/ui/shop_choice_dialog.h"
 #include "widgets/fonts.h"
 #include "widgets/prompts.h"
@@ -23,15 +24,17 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
+
+using Command = LoginWindowRules::Command;
 
 namespace {
 
 constexpr int ClockMilliseconds = 1200;
 constexpr int StaffPasswordLength = 11;
 constexpr int NumberBoxLength = 14;
-constexpr int StaffListThreshold = 3;  // a staff-list password needs more than 3 characters
-constexpr int NumberModeThreshold = 2; // a password after an employee number needs more than 2
 constexpr int PhotographSize = 120;
 constexpr int TitleFontSize = 18;
 
@@ -45,14 +48,15 @@ bool isEnter(QEvent *event)
 
 } // namespace
 
-LoginWindow::LoginWindow(AppState &state, Prompts &prompts, QWidget *parent)
+LoginWindow::LoginWindow(const LoginContext &context, Prompts &prompts, QWidget *parent)
     : QDialog(parent)
-    , m_state(state)
+    , m_context(context)
     , m_prompts(prompts)
 {
     setObjectName(u"frmLogin2017"_s);
-    setWindowTitle(state.appTitle);
+    setWindowTitle(context.appTitle);
     buildWindow();
+    refreshCommands();
     showTime();
     m_clock = new QTimer(this);
     m_clock->setObjectName(u"Timer1"_s);
@@ -65,7 +69,7 @@ LoginWindow::~LoginWindow() = default;
 void LoginWindow::buildWindow()
 {
     auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(m_state.appTitle, this);
+    m_title = new QLabel(m_context.appTitle, this);
     m_title->setObjectName(u"lblLabels0"_s);
     m_title->setFont(Fonts::thaiFont(u"KodchiangUPC"_s, TitleFontSize, true));
     m_title->installEventFilter(this);
@@ -78,10 +82,9 @@ void LoginWindow::buildWindow()
     auto *dateRow = new QHBoxLayout;
     auto *dateLabel = new QLabel(u"โปรดตรวจสอบวันที่ปัจจุบัน => "_s, this);
     dateLabel->setObjectName(u"lblDate"_s);
-    m_date = new ThaiDateEdit(m_state.workingDate(), this);
+    m_date = new ThaiDateEdit(m_context.workingDate, this);
     m_date->setObjectName(u"Date01"_s);
     m_date->setCalendarPopup(true);
-    connect(m_date, &QDateEdit::dateChanged, this, [this](QDate date) { m_state.setWorkingDate(date); });
     m_time = new QLabel(this);
     m_time->setObjectName(u"lblTime"_s);
     dateRow->addWidget(dateLabel);
@@ -119,46 +122,51 @@ void LoginWindow::buildWindow()
     layout->addLayout(databaseRow);
 
     auto *buttons = new QHBoxLayout;
-    m_server = new QPushButton(u"ฐานข้อมูล..."_s, this);
-    m_server->setObjectName(u"CmdServer"_s);
-    m_server->setToolTip(u"ค้นหาเครื่องคอมพิวเตอร์ ที่ให้บริการฐานข้อมูล และ เลือกแฟ้มฐานข้อมูล"_s);
+    auto *server = new QPushButton(u"ฐานข้อมูล..."_s, this);
+    server->setObjectName(u"CmdServer"_s);
+    server->setToolTip(u"ค้นหาเครื่องคอมพิวเตอร์ ที่ให้บริการฐานข้อมูล และ เลือกแฟ้มฐานข้อมูล"_s);
     m_ok = new QPushButton(u"OK"_s, this);
     m_ok->setObjectName(u"cmdOK"_s);
-    m_ok->setEnabled(false);
-    m_cancel = new QPushButton(u"Cancel"_s, this);
-    m_cancel->setObjectName(u"cmdCancel"_s);
-    for (QPushButton *button : {m_server, m_ok, m_cancel}) {
+    auto *cancel = new QPushButton(u"Cancel"_s, this);
+    cancel->setObjectName(u"cmdCancel"_s);
+    const QList<std::tuple<Command, QPushButton *, void (LoginWindow::*)()>> commands = {
+        {Command::ChooseShop, server, &LoginWindow::chooseShop},
+        {Command::Ok, m_ok, &LoginWindow::logIn},
+        {Command::Cancel, cancel, &LoginWindow::reject},
+    };
+    for (const auto &[command, button, run] : commands) {
         // Enter in the boxes moves the focus as the login's own rules say; only a focused OK takes it
         button->setAutoDefault(button == m_ok);
         buttons->addWidget(button);
+        m_actions.add(command, button);
+        connect(button, &QPushButton::clicked, this, [this, command, run] {
+            if (allows(command))
+                (this->*run)();
+        });
     }
-    connect(m_server, &QPushButton::clicked, this, &LoginWindow::chooseShop);
-    connect(m_ok, &QPushButton::clicked, this, &LoginWindow::logIn);
-    connect(m_cancel, &QPushButton::clicked, this, &LoginWindow::reject);
     layout->addLayout(buttons);
 }
 
 QWidget *LoginWindow::buildStaffPanel()
 {
-    auto *panel = new QWidget(this);
-    panel->setObjectName(u"StaffPanel"_s);
-    auto *layout = new QVBoxLayout(panel);
-    m_staff = new QComboBox(panel);
+    m_staffPanel = new QWidget(this);
+    m_staffPanel->setObjectName(u"StaffPanel"_s);
+    auto *layout = new QVBoxLayout(m_staffPanel);
+    m_staff = new QComboBox(m_staffPanel);
     m_staff->setObjectName(u"ComboStaff"_s);
     m_staff->setPlaceholderText(u"ชื่อ-นามสกุลเจ้าหน้าที่"_s);
     m_staff->installEventFilter(this);
     connect(m_staff, &QComboBox::currentIndexChanged, this, &LoginWindow::staffChosen);
-    m_staffPassword = new QLineEdit(panel);
+    m_staffPassword = new QLineEdit(m_staffPanel);
     m_staffPassword->setObjectName(u"txtPwd"_s);
     m_staffPassword->setEchoMode(QLineEdit::Password);
     m_staffPassword->setMaxLength(StaffPasswordLength);
     m_staffPassword->installEventFilter(this);
-    connect(m_staffPassword, &QLineEdit::textChanged, this,
-            [this](const QString &text) { passwordTyped(text, StaffListThreshold); });
+    connect(m_staffPassword, &QLineEdit::textChanged, this, &LoginWindow::refreshCommands);
     layout->addWidget(m_staff);
-    layout->addWidget(new QLabel(u"Password รหัสผ่าน"_s, panel));
+    layout->addWidget(new QLabel(u"Password รหัสผ่าน"_s, m_staffPanel));
     layout->addWidget(m_staffPassword);
-    return panel;
+    return m_staffPanel;
 }
 
 QWidget *LoginWindow::buildNumberPanel()
@@ -175,8 +183,7 @@ QWidget *LoginWindow::buildNumberPanel()
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setMaxLength(NumberBoxLength);
     m_password->installEventFilter(this);
-    connect(m_password, &QLineEdit::textChanged, this,
-            [this](const QString &text) { passwordTyped(text, NumberModeThreshold); });
+    connect(m_password, &QLineEdit::textChanged, this, &LoginWindow::refreshCommands);
     m_userName = new QLabel(u"< ป้อนรหัสผู้ใช้ User's ID."_s, m_numberPanel);
     m_userName->setObjectName(u"lblUser"_s);
     layout->addWidget(new QLabel(u"รหัสผู้ใช้ :"_s, m_numberPanel), 0, 0);
@@ -185,6 +192,35 @@ QWidget *LoginWindow::buildNumberPanel()
     layout->addWidget(new QLabel(u"รหัสผ่าน :"_s, m_numberPanel), 2, 0);
     layout->addWidget(m_password, 2, 1);
     return m_numberPanel;
+}
+
+LoginWindowRules::State LoginWindow::currentState() const
+{
+    return {m_staffListMode, int(passwordBox()->text().trimmed().size())};
+}
+
+bool LoginWindow::allows(Command command) const
+{
+    return LoginWindowRules::rules(currentState()).isEnabled(command);
+}
+
+void LoginWindow::refreshCommands()
+{
+    const CommandStates<Command> states = LoginWindowRules::rules(currentState());
+    m_actions.apply(states);
+    m_staffPanel->setVisible(states.isShown(Command::StaffList));
+    m_numberPanel->setVisible(states.isShown(Command::NumberEntry));
+}
+
+// The password box of the entry in use.
+QLineEdit *LoginWindow::passwordBox() const
+{
+    return m_staffListMode ? m_staffPassword : m_password;
+}
+
+QDate LoginWindow::workingDate() const
+{
+    return m_date->date();
 }
 
 void LoginWindow::showTime()
@@ -201,11 +237,10 @@ void LoginWindow::load(const QString &connection)
 {
     m_employeeId = 0;
     m_employeeName.clear();
-    m_typedPassword.clear();
     setStaffListMode(false);
     m_staff->clear();
     setNotReady();
-    const QString shop = connection.isEmpty() ? ShopConnection::stored(m_state.settings(), m_state.appPath)
+    const QString shop = connection.isEmpty() ? ShopConnection::stored(m_context.settings, m_context.appPath)
                                               : connection;
     if (!ShopConnection::unopenableReason(shop).isEmpty())
         return;
@@ -221,7 +256,7 @@ QString LoginWindow::openFailedText(const QString &error, const QString &connect
 
 bool LoginWindow::openShop(const QString &connection)
 {
-    const AccessCodes codes = AccessCodes::fromSettings(m_state.settings());
+    const AccessCodes codes = AccessCodes::fromSettings(m_context.settings);
     const auto askPassword = [this]() {
         return m_prompts.inputText(u"รหัสผ่านฐานข้อมูล"_s, u"รหัสผ่านของฐานข้อมูลบนเครื่องบริการ (server password)"_s,
                                    QString(), true);
@@ -232,12 +267,12 @@ bool LoginWindow::openShop(const QString &connection)
         m_prompts.message(Prompts::Icon::Critical, u"คนอื่นกำลังใช้งาน Database"_s, openFailedText(error, connection));
         return false;
     }
-    m_state.shopDb = std::move(opened.db);
-    m_state.serverPassword = opened.password;
-    m_state.dataFilePath = ShopConnection::withoutPassword(connection);
-    m_state.dataFolder = Database::isServerConnection(connection) ? m_state.workFolder
-                                                                 : DataPaths::dataFolderOf(m_state.dataFilePath);
-    m_databasePath->setText(m_state.dataFilePath);
+    m_shop.db = std::move(opened.db);
+    m_shop.serverPassword = opened.password;
+    m_shop.dataFilePath = ShopConnection::withoutPassword(connection);
+    m_shop.dataFolder = Database::isServerConnection(connection) ? m_context.workFolder
+                                                                : DataPaths::dataFolderOf(m_shop.dataFilePath);
+    m_databasePath->setText(m_shop.dataFilePath);
     showShopCaption();
     fillStaffList();
     return true;
@@ -245,21 +280,24 @@ bool LoginWindow::openShop(const QString &connection)
 
 void LoginWindow::showShopCaption()
 {
-    MainMenuSetup::loadShop(m_state);
-    const QString branch = QString::number(m_state.shop.branch);
-    setWindowTitle(m_state.appTitle + u"  ["_s + m_state.shop.name + u"  Brach : "_s + branch + u']');
-    m_title->setText(m_state.appTitle.trimmed() + u" ( "_s + branch + u" )"_s);
-    m_branchTitle->setText(m_state.shop.name);
+    m_shop.details = MainMenuSetup::loadShopDetails(*m_shop.db);
+    if (!m_shop.details)
+        FailureLog::record(u"Reading the shop's details"_s, m_shop.db->lastError());
+    const ShopDetails shop = m_shop.details.value_or(ShopDetails());
+    const QString branch = QString::number(shop.branch);
+    setWindowTitle(m_context.appTitle + u"  ["_s + shop.name + u"  Brach : "_s + branch + u']');
+    m_title->setText(m_context.appTitle.trimmed() + u" ( "_s + branch + u" )"_s);
+    m_branchTitle->setText(shop.name);
 }
 
 void LoginWindow::fillStaffList()
 {
     m_staff->clear();
-    auto staff = m_state.shopDb->query(u"SELECT EmployeeId, EmployeeName FROM Employees ORDER BY EmployeeId"_s);
-    while (staff && staff->next()) {
-        const qint64 id = staff->value(0).toLongLong();
-        m_staff->addItem(QString::number(id) + u" : "_s + staff->value(1).toString(), id);
-    }
+    const std::optional<QList<StaffList::Entry>> staff = StaffList::all(*m_shop.db);
+    if (!staff)
+        FailureLog::record(u"Reading the staff list"_s, m_shop.db->lastError());
+    for (const StaffList::Entry &entry : staff.value_or(QList<StaffList::Entry>()))
+        m_staff->addItem(QString::number(entry.id) + u" : "_s + entry.name, entry.id);
     if (m_staff->count() > 0)
         staffChosen(0);
     m_numberPanel->raise();
@@ -281,56 +319,35 @@ void LoginWindow::staffChosen(int index)
 void LoginWindow::showPhotograph(qint64 employeeId)
 {
     m_photograph->hide();
-    if (!m_state.shopDb)
+    if (!m_shop.db)
         return;
-    auto row = m_state.shopDb->query(u"SELECT EmployeeName, Branch, Photo FROM Employees WHERE EmployeeId = ?"_s,
-                                     {employeeId});
-    if (!row || !row->next())
+    const std::optional<StaffList::Badge> badge = StaffList::badge(*m_shop.db, employeeId);
+    if (!badge)
         return;
-    m_photograph->setToolTip(row->value(0).toString());
-    m_branch->setText(u"Branch : "_s + row->value(1).toString());
-    const QString photo = row->value(2).toString().trimmed();
-    const QString path = m_state.photographPath(photo);
-    if (photo.isEmpty() || !QFileInfo(path).isFile())
+    m_photograph->setToolTip(badge->name);
+    m_branch->setText(u"Branch : "_s + badge->branch);
+    const QString path = DataPaths::photographPath(m_context.appPath, badge->photo);
+    if (badge->photo.isEmpty() || !QFileInfo(path).isFile())
         return;
     m_photograph->setPixmap(QPixmap(path));
     m_photograph->show();
 }
 
-bool LoginWindow::isStaffListMode() const
-{
-    return m_numberPanel->isHidden();
-}
-
 void LoginWindow::setStaffListMode(bool staffList)
 {
-    m_numberPanel->setHidden(staffList);
-    m_staff->setVisible(staffList);
-    m_staffPassword->setVisible(staffList);
-    m_staffPassword->parentWidget()->setVisible(staffList);
-    m_passwordThreshold = staffList ? StaffListThreshold : NumberModeThreshold;
-    passwordTyped(staffList ? m_staffPassword->text() : m_password->text(), m_passwordThreshold);
+    m_staffListMode = staffList;
+    refreshCommands();
     (staffList ? static_cast<QWidget *>(m_staffPassword) : m_user)->setFocus();
-}
-
-void LoginWindow::passwordTyped(const QString &text, int longerThan)
-{
-    if (longerThan != m_passwordThreshold)
-        return;
-    m_typedPassword = text.trimmed();
-    m_ok->setEnabled(m_typedPassword.size() > longerThan);
 }
 
 void LoginWindow::lookUpEmployeeNumber()
 {
     const QString typed = m_user->text().trimmed();
-    const qint64 id = typed.toLongLong();
-    auto row = m_state.shopDb ? m_state.shopDb->query(
-                                    u"SELECT EmployeeId, EmployeeName FROM Employees WHERE EmployeeId = ?"_s, {id})
-                              : std::nullopt;
-    if (row && row->next()) {
-        m_employeeId = id;
-        m_employeeName = row->value(1).toString();
+    const std::optional<StaffList::Entry> found =
+        m_shop.db ? StaffList::find(*m_shop.db, typed.toLongLong()) : std::nullopt;
+    if (found) {
+        m_employeeId = found->id;
+        m_employeeName = found->name;
         m_userName->setText(m_employeeName);
         m_password->setFocus();
         return;
@@ -356,7 +373,7 @@ bool LoginWindow::eventFilter(QObject *watched, QEvent *event)
         lookUpEmployeeNumber();
     } else if (watched == m_staff) {
         m_staffPassword->setFocus();
-    } else if ((watched == m_staffPassword || watched == m_password) && m_ok->isEnabled()) {
+    } else if ((watched == m_staffPassword || watched == m_password) && allows(Command::Ok)) {
         m_ok->setFocus();
     }
     return true;
@@ -364,25 +381,24 @@ bool LoginWindow::eventFilter(QObject *watched, QEvent *event)
 
 void LoginWindow::logIn()
 {
-    const AccessCodes codes = AccessCodes::fromSettings(m_state.settings());
-    const LoginOutcome outcome = Login::logIn(m_state.shopDb.get(), codes, m_employeeId, m_employeeName,
-                                              m_typedPassword, QDate::currentDate());
+    const AccessCodes codes = AccessCodes::fromSettings(m_context.settings);
+    const LoginOutcome outcome = Login::logIn(m_shop.db.get(), codes, m_employeeId, m_employeeName,
+                                              passwordBox()->text().trimmed(), QDate::currentDate());
     if (outcome.kind != LoginOutcome::LoggedIn) {
         m_prompts.message(Prompts::Icon::Critical, Login::refusalTitle(outcome, m_employeeName),
                           Login::refusalText(outcome));
-        QLineEdit *box = isStaffListMode() ? m_staffPassword : m_password;
-        box->selectAll();
-        box->setFocus();
+        passwordBox()->selectAll();
+        passwordBox()->setFocus();
         return;
     }
-    m_state.employee = outcome.employee;
+    m_employee = outcome.employee;
     m_clock->stop();
     accept();
 }
 
 void LoginWindow::chooseShop()
 {
-    ShopChoiceDialog dialog(m_prompts, m_state.dataFilePath, m_state.dataFolder, this);
+    ShopChoiceDialog dialog(m_prompts, m_shop.dataFilePath, m_shop.dataFolder, this);
     if (dialog.exec() == QDialog::Accepted)
         applyShopChoice(dialog.choice());
 }
@@ -396,7 +412,7 @@ bool LoginWindow::applyShopChoice(const ShopChoice &choice)
             return false;
         }
     }
-    ShopConnection::store(m_state.settings(), m_state.appPath, choice.connection);
+    ShopConnection::store(m_context.settings, m_context.appPath, choice.connection);
     m_databasePath->setText(choice.connection);
     return openShop(choice.connection);
 }

@@ -1,9 +1,10 @@
 #include "shell/ui/main_menu.h"
 
+#include "core/settings_store.h"
+#include "data/database.h"
 #include "data/database_maintenance.h"
-#include "session/app_state.h"
 #include "session/main_menu_setup.h"
-#include "session/menu_rights.h"
+#include "session/shop_connection.h"
 #include "session/shop_maintenance.h"
 #include "shell/ui/background_panel.h"
 #include "widgets/fonts.h"
@@ -25,6 +26,8 @@
 
 using namespace Qt::StringLiterals;
 
+using Command = MainMenuRules::Command;
+
 namespace {
 
 const QString Settings = u"Settings"_s;
@@ -36,42 +39,18 @@ struct BigButton
 {
     QString thai;
     QString english;
-    MenuCommand command;
+    Command command;
 };
 
 const QList<BigButton> &bigButtonTexts()
 {
     static const QList<BigButton> buttons = {
-        {u"ปฏิบัติการขายหน้าร้าน [POS]"_s, u"Point of Sales"_s, MenuCommand::Sales},
-        {u"ออกใบกำกับภาษีเต็มรูปแบบ"_s, u"Tax Invoice"_s, MenuCommand::TaxInvoice},
-        {u"รายงานการขายประจำวัน"_s, u"Sales Report"_s, MenuCommand::SalesReport},
-        {u"ออกจากโปรแกรม Exit "_s, u"Exit, Close This Programme"_s, MenuCommand::Exit},
+        {u"ปฏิบัติการขายหน้าร้าน [POS]"_s, u"Point of Sales"_s, Command::SalesButton},
+        {u"ออกใบกำกับภาษีเต็มรูปแบบ"_s, u"Tax Invoice"_s, Command::TaxInvoiceButton},
+        {u"รายงานการขายประจำวัน"_s, u"Sales Report"_s, Command::SalesReportButton},
+        {u"ออกจากโปรแกรม Exit "_s, u"Exit, Close This Programme"_s, Command::ExitButton},
     };
     return buttons;
-}
-
-// Commands this window carries out itself; the others wait for their windows.
-bool isOwnCommand(MenuCommand command)
-{
-    switch (command) {
-    case MenuCommand::PosOriginal:
-    case MenuCommand::Exit:
-    case MenuCommand::Compact:
-    case MenuCommand::BackUp:
-    case MenuCommand::DefaultFont:
-    case MenuCommand::AutoBill:
-    case MenuCommand::Background:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Commands that check the employee's flags when chosen.
-bool isCheckedCommand(MenuCommand command)
-{
-    return command == MenuCommand::Sales || command == MenuCommand::TaxInvoice
-           || command == MenuCommand::SalesReport || command == MenuCommand::PosOriginal;
 }
 
 QPixmap pictureAt(const QString &path)
@@ -81,58 +60,57 @@ QPixmap pictureAt(const QString &path)
 
 } // namespace
 
-MainMenuWindow::MainMenuWindow(AppState &state, Prompts &prompts, QWidget *parent)
+MainMenuWindow::MainMenuWindow(const MainMenuContext &context, Prompts &prompts, QWidget *parent)
     : QMainWindow(parent)
-    , m_state(state)
+    , m_context(context)
     , m_prompts(prompts)
 {
     setObjectName(u"frmMainMenu"_s);
-    setWindowTitle(state.appTitle);
+    setWindowTitle(context.appTitle);
     buildMenus();
     buildWindow();
 }
 
 MainMenuWindow::~MainMenuWindow() = default;
 
-QAction *MainMenuWindow::addCommand(QMenu *menu, MenuCommand command, const QString &caption,
+QAction *MainMenuWindow::addCommand(QMenu *menu, Command command, const QString &caption,
                                     const QKeySequence &shortcut)
 {
     QAction *action = menu->addAction(caption);
     action->setShortcut(shortcut);
     connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
-    m_actions.insert(command, action);
-    return action;
+    return m_actions.add(command, action);
 }
 
 void MainMenuWindow::buildMenus()
 {
     QMenu *sales = menuBar()->addMenu(u"(1.) ระบบงานขายหน้าร้าน"_s);
-    addCommand(sales, MenuCommand::Sales, u"1.1 POS ปฏิบัติการขายหน้าร้าน"_s);
-    addCommand(sales, MenuCommand::TaxInvoice, u"1.2 ออกใบกำกับภาษีเต็มรูปแบบ"_s);
-    addCommand(sales, MenuCommand::SalesReport, u"1.3 รายงานการขายประจำวัน"_s);
-    addCommand(sales, MenuCommand::ItemList, u"1.4 Item List ทะเบียนหัวข้อรายการ"_s);
-    addCommand(sales, MenuCommand::PosOriginal, u"1.5 POS (Original) ปฏิบัติการขายหน้าร้าน"_s);
-    addCommand(sales, MenuCommand::Products, u"1.6 ทะเบียนสินค้า Products"_s);
+    addCommand(sales, Command::Sales, u"1.1 POS ปฏิบัติการขายหน้าร้าน"_s);
+    addCommand(sales, Command::TaxInvoice, u"1.2 ออกใบกำกับภาษีเต็มรูปแบบ"_s);
+    addCommand(sales, Command::SalesReport, u"1.3 รายงานการขายประจำวัน"_s);
+    addCommand(sales, Command::ItemList, u"1.4 Item List ทะเบียนหัวข้อรายการ"_s);
+    addCommand(sales, Command::PosOriginal, u"1.5 POS (Original) ปฏิบัติการขายหน้าร้าน"_s);
+    addCommand(sales, Command::Products, u"1.6 ทะเบียนสินค้า Products"_s);
     sales->addSeparator();
-    addCommand(sales, MenuCommand::Exit, u"X. เลิกทำงาน / Exit"_s, QKeySequence(Qt::CTRL | Qt::Key_F4));
+    addCommand(sales, Command::Exit, u"X. เลิกทำงาน / Exit"_s, QKeySequence(Qt::CTRL | Qt::Key_F4));
 
     QMenu *system = menuBar()->addMenu(u"(2.) จัดการระบบ"_s);
-    addCommand(system, MenuCommand::Employees, u"2.2 แฟ้มทะเบียนพนักงาน (Staff)"_s);
-    addCommand(system, MenuCommand::Compact, u"2.3 กระชับฐานข้อมูล [Compact Database]"_s);
-    addCommand(system, MenuCommand::BackUp, u"2.4 สำรองฐานข้อมูล (Bakup Database)"_s);
-    addCommand(system, MenuCommand::SystemDefaults, u"2.5 กำหนดค่าเริ่มต้นของระบบและเลขที่เอกสาร"_s);
+    addCommand(system, Command::Employees, u"2.2 แฟ้มทะเบียนพนักงาน (Staff)"_s);
+    addCommand(system, Command::Compact, u"2.3 กระชับฐานข้อมูล [Compact Database]"_s);
+    addCommand(system, Command::BackUp, u"2.4 สำรองฐานข้อมูล (Bakup Database)"_s);
+    addCommand(system, Command::SystemDefaults, u"2.5 กำหนดค่าเริ่มต้นของระบบและเลขที่เอกสาร"_s);
     system->addSeparator();
-    QAction *font = addCommand(system, MenuCommand::DefaultFont, u"2.6 เปลี่ยนรูปแบบตัวอักษร Font ตามค่าที่กำหนด"_s);
+    QAction *font = addCommand(system, Command::DefaultFont, u"2.6 เปลี่ยนรูปแบบตัวอักษร Font ตามค่าที่กำหนด"_s);
     font->setCheckable(true);
-    QAction *autoBill = addCommand(system, MenuCommand::AutoBill, u"2.7 กำหนดให้ระบบขายเปิดบิลใหม่อัตโนมัติ"_s);
+    QAction *autoBill = addCommand(system, Command::AutoBill, u"2.7 กำหนดให้ระบบขายเปิดบิลใหม่อัตโนมัติ"_s);
     autoBill->setCheckable(true);
-    addCommand(system, MenuCommand::Background, u"2.8 เปลี่ยนภาพฉากหลัง Change Background"_s,
+    addCommand(system, Command::Background, u"2.8 เปลี่ยนภาพฉากหลัง Change Background"_s,
                QKeySequence(Qt::CTRL | Qt::Key_B));
-    addCommand(system, MenuCommand::OpenDrawer, u"2.9 เปิดลิ้นชัก [Printer Port]"_s,
+    addCommand(system, Command::OpenDrawer, u"2.9 เปิดลิ้นชัก [Printer Port]"_s,
                QKeySequence(Qt::CTRL | Qt::Key_O));
     system->addSeparator();
-    addCommand(system, MenuCommand::MyStore, u"2.10 My Store ข้อมูลของร้านค้า"_s);
-    addCommand(system, MenuCommand::SpecialMission, u"2.11 ปฏิบัติการพิเศษ Special Mission"_s);
+    addCommand(system, Command::MyStore, u"2.10 My Store ข้อมูลของร้านค้า"_s);
+    addCommand(system, Command::SpecialMission, u"2.11 ปฏิบัติการพิเศษ Special Mission"_s);
 }
 
 void MainMenuWindow::buildWindow()
@@ -147,7 +125,7 @@ void MainMenuWindow::buildWindow()
     m_shopName->setAlignment(Qt::AlignCenter);
     m_shopName->setFont(Fonts::thaiFont(u"KodchiangUPC"_s, TitleFontSize, true));
     layout->addWidget(m_shopName);
-    m_title = new QLabel(m_state.appTitle, m_background);
+    m_title = new QLabel(m_context.appTitle, m_background);
     m_title->setObjectName(u"lblName"_s);
     m_title->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_title);
@@ -160,8 +138,10 @@ void MainMenuWindow::buildWindow()
         button->setObjectName(u"Image01_%1"_s.arg(index));
         button->setToolTip(text.thai);
         button->setMinimumSize(360, 64);
-        connect(button, &QPushButton::clicked, this, [this, index] { bigButtonClicked(index); });
+        const Command command = text.command;
+        connect(button, &QPushButton::clicked, this, [this, command] { bigButtonClicked(command); });
         buttons->addWidget(button, 0, Qt::AlignHCenter);
+        m_actions.add(command, button);
         m_bigButtons << button;
     }
     layout->addSpacing(Twips::toPixels(240));
@@ -201,51 +181,42 @@ bool MainMenuWindow::setUp()
 {
     readUserSettings();
     showStatus();
-    QString error;
-    m_shopOpen = MainMenuSetup::run(m_state, &error);
-    showShopName();
+    m_shopOpen = m_context.shopDb != nullptr;
+    showShopName(m_context.shop.name);
     loadPictures();
-    applyRights();
-    if (!m_shopOpen) {
-        m_prompts.message(Prompts::Icon::Critical, MainMenuSetup::reopenFailedTitle(),
-                          MainMenuSetup::reopenFailedText(m_state.dataFilePath, error));
-        for (int index = 0; index + 1 < m_bigButtons.size(); ++index)
-            m_bigButtons.at(index)->setEnabled(false);
-    }
+    refreshCommands();
     return m_shopOpen;
 }
 
-void MainMenuWindow::showShopName()
+void MainMenuWindow::showShopName(const QString &name)
 {
-    setWindowTitle(m_state.appTitle + u" ["_s + m_state.shop.name + u']');
-    m_shopName->setText(m_state.shop.name);
+    setWindowTitle(m_context.appTitle + u" ["_s + name + u']');
+    m_shopName->setText(name);
 }
 
 void MainMenuWindow::readUserSettings()
 {
-    const SettingsStore &settings = m_state.settings();
-    m_state.displayFont.name = settings.text(Settings, u"FontName"_s, m_state.displayFont.name);
-    m_state.displayFont.size = settings.number(Settings, u"FontSize"_s, m_state.displayFont.size);
-    m_state.displayFont.bold = settings.flag(Settings, u"FontBold"_s, m_state.displayFont.bold);
-    m_state.useDefaultFont = settings.flag(Settings, u"DefaultFont"_s, true);
-    m_state.autoNewBill = settings.flag(Settings, u"AutoBill"_s, true);
-    m_title->setFont(Fonts::displayFont(m_state.displayFont));
+    const SettingsStore &settings = m_context.settings;
+    m_displayFont = DisplayFont::read(settings);
+    m_useDefaultFont = settings.flag(Settings, u"DefaultFont"_s, true);
+    m_autoNewBill = settings.flag(Settings, u"AutoBill"_s, true);
+    m_title->setFont(Fonts::displayFont(m_displayFont));
 }
 
 void MainMenuWindow::showStatus()
 {
-    m_employeePanel->setText(u"  "_s + QString::number(m_state.employee.id) + u" : "_s + m_state.employee.name
-                             + u"    "_s);
-    m_databasePanel->setText(u" ฐานข้อมูลชื่อ : "_s + m_state.dataFilePath);
+    m_employeePanel->setText(u"  "_s + QString::number(m_context.employee.id) + u" : "_s
+                             + m_context.employee.name + u"    "_s);
+    m_databasePanel->setText(u" ฐานข้อมูลชื่อ : "_s + m_context.dataFilePath);
 }
 
 void MainMenuWindow::loadPictures()
 {
-    const QDir program(m_state.appPath);
-    const QString logo = m_state.shop.logoFile.isEmpty() ? u"SchLogo.jpg"_s : m_state.shop.logoFile;
-    const QString screen = m_state.shop.screenFile.isEmpty() ? u"Screen2.jpg"_s : m_state.shop.screenFile;
+    const QDir program(m_context.appPath);
+    const QString logo = m_context.shop.logoFile.isEmpty() ? u"SchLogo.jpg"_s : m_context.shop.logoFile;
+    const QString screen = m_context.shop.screenFile.isEmpty() ? u"Screen2.jpg"_s : m_context.shop.screenFile;
     const QStringList paths = {
-        m_state.settings().text(Settings, u"ScreenImage"_s, program.filePath(u"Screen1.jpg"_s)),
+        m_context.settings.text(Settings, u"ScreenImage"_s, program.filePath(u"Screen1.jpg"_s)),
         program.filePath(logo),
         program.filePath(screen),
     };
@@ -269,60 +240,65 @@ void MainMenuWindow::showPicture(int index)
     }
 }
 
-void MainMenuWindow::applyRights()
+MainMenuRules::State MainMenuWindow::currentState() const
 {
-    action(MenuCommand::DefaultFont)->setChecked(m_state.useDefaultFont);
-    action(MenuCommand::AutoBill)->setChecked(m_state.autoNewBill);
-    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
-        refreshCommand(it.key());
+    MainMenuRules::State state;
+    state.right = m_context.employee.right;
+    state.usedMaintenanceCode = m_context.employee.usedMaintenanceCode;
+    for (auto it = m_openers.cbegin(); it != m_openers.cend(); ++it)
+        state.withWindow.insert(it.key());
+    state.shopOpen = m_shopOpen;
+    state.buttonRunning = m_buttonRunning;
+    state.useDefaultFont = m_useDefaultFont;
+    state.autoNewBill = m_autoNewBill;
+    return state;
 }
 
-void MainMenuWindow::refreshCommand(MenuCommand command)
+void MainMenuWindow::refreshCommands()
 {
-    QAction *item = action(command);
-    const MenuItemAccess access = MenuRights::access(command, m_state.employee);
-    const bool available = isOwnCommand(command) || m_openers.contains(command);
-    item->setVisible(access.visible);
-    item->setEnabled(access.visible && access.enabled && available);
-    for (int index = 0; index < m_bigButtons.size(); ++index) {
-        if (bigButtonTexts().at(index).command == command)
-            m_bigButtons.at(index)->setEnabled(item->isEnabled() && (m_shopOpen || command == MenuCommand::Exit));
-    }
+    m_actions.apply(MainMenuRules::rules(currentState()));
 }
 
-void MainMenuWindow::setOpener(MenuCommand command, std::function<void()> open)
+bool MainMenuWindow::allows(Command command) const
+{
+    return MainMenuRules::rules(currentState()).isEnabled(command);
+}
+
+void MainMenuWindow::setOpener(Command command, std::function<void()> open)
 {
     m_openers.insert(command, std::move(open));
-    refreshCommand(command);
+    refreshCommands();
 }
 
-void MainMenuWindow::runCommand(MenuCommand command)
+void MainMenuWindow::runCommand(Command command)
 {
-    if (isCheckedCommand(command) && !MenuRights::mayRun(command, m_state.employee)) {
-        m_prompts.message(Prompts::Icon::Critical, m_state.appTitle,
-                          MenuRights::notPermittedText(m_state.employee.name));
+    if (!allows(command))
+        return;
+    if (!MainMenuRules::mayRun(command, m_context.employee)) {
+        m_prompts.message(Prompts::Icon::Critical, m_context.appTitle,
+                          MainMenuRules::notPermittedText(m_context.employee.name));
         return;
     }
     switch (command) {
-    case MenuCommand::Exit:
+    case Command::Exit:
         close();
         return;
-    case MenuCommand::Compact:
+    case Command::Compact:
         compactShop();
         return;
-    case MenuCommand::BackUp:
+    case Command::BackUp:
         backUpShop();
         return;
-    case MenuCommand::DefaultFont:
-        toggleDefaultFont(action(command)->isChecked());
+    case Command::DefaultFont:
+        toggleDefaultFont();
         return;
-    case MenuCommand::AutoBill:
-        toggleAutoBill(action(command)->isChecked());
+    case Command::AutoBill:
+        toggleAutoBill();
         return;
-    case MenuCommand::Background:
+    case Command::Background:
         chooseBackground();
         return;
-    case MenuCommand::PosOriginal:
+    case Command::PosOriginal:
         return;
     default:
         break;
@@ -331,49 +307,52 @@ void MainMenuWindow::runCommand(MenuCommand command)
         open();
 }
 
-void MainMenuWindow::bigButtonClicked(int index)
+void MainMenuWindow::bigButtonClicked(Command button)
 {
-    for (int other = 0; other + 1 < m_bigButtons.size(); ++other)
-        m_bigButtons.at(other)->setEnabled(false);
-    const MenuCommand command = bigButtonTexts().at(index).command;
-    if (command == MenuCommand::Exit)
+    if (!allows(button))
+        return;
+    m_buttonRunning = true;
+    refreshCommands();
+    if (button == Command::ExitButton)
         confirmExit();
     else
-        action(command)->trigger();
-    for (int other = 0; other < m_bigButtons.size(); ++other)
-        refreshCommand(bigButtonTexts().at(other).command);
+        runCommand(MainMenuRules::itemOf(button));
+    m_buttonRunning = false;
+    refreshCommands();
 }
 
 void MainMenuWindow::confirmExit()
 {
-    const QString question = u"คุณต้องการออกจาก...\n"_s + m_state.appTitle
+    const QString question = u"คุณต้องการออกจาก...\n"_s + m_context.appTitle
                              + u"\nโปรดยืนยัน....\nAre you sure to exit this POS ?"_s;
     if (m_prompts.confirm(Prompts::Icon::Question, u"ออกจากระบบ"_s, question))
         close();
 }
 
-void MainMenuWindow::toggleDefaultFont(bool on)
+void MainMenuWindow::toggleDefaultFont()
 {
-    m_state.useDefaultFont = on;
-    m_state.settings().setFlag(Settings, u"DefaultFont"_s, on);
+    m_useDefaultFont = !m_useDefaultFont;
+    m_context.settings.setFlag(Settings, u"DefaultFont"_s, m_useDefaultFont);
+    refreshCommands();
 }
 
-void MainMenuWindow::toggleAutoBill(bool on)
+void MainMenuWindow::toggleAutoBill()
 {
-    m_state.autoNewBill = on;
-    m_state.settings().setFlag(Settings, u"AutoBill"_s, on);
+    m_autoNewBill = !m_autoNewBill;
+    m_context.settings.setFlag(Settings, u"AutoBill"_s, m_autoNewBill);
+    refreshCommands();
 }
 
 void MainMenuWindow::chooseBackground()
 {
-    const QString path = m_prompts.openFileName(u"เลือกรูปไฟล์รูปภาพ"_s, m_state.appPath,
+    const QString path = m_prompts.openFileName(u"เลือกรูปไฟล์รูปภาพ"_s, m_context.appPath,
                                                 u"ไฟล์รูปภาพ... (*.bmp *.wmf *.jpg *.gif *.png)"_s);
     if (path.isEmpty())
         return;
     const QPixmap picture = pictureAt(path);
     if (picture.isNull())
         return;
-    m_state.settings().setText(Settings, u"ScreenImage"_s, path);
+    m_context.settings.setText(Settings, u"ScreenImage"_s, path);
     m_smallPictures.at(2)->setIcon(QIcon(picture));
     m_smallPictures.at(2)->setProperty("picture", picture);
     m_background->setPicture(picture);
@@ -400,7 +379,8 @@ void MainMenuWindow::compactShop()
 {
     setWaitPanel(u"ระบบกำลังทำงานตามคำสั่งของท่าน โปรดรอสักครู่..."_s);
     QString error;
-    const bool compacted = ShopMaintenance::compact(m_state.shopDb, m_state.shopConnection(), &error);
+    const QString connection = ShopConnection::withPassword(m_context.dataFilePath, m_context.serverPassword);
+    const bool compacted = ShopMaintenance::compact(m_context.shopDb, connection, &error);
     hideWaitPanel();
     if (!compacted) {
         m_prompts.message(Prompts::Icon::Critical, ShopMaintenance::compactTitle(),
@@ -412,13 +392,13 @@ void MainMenuWindow::compactShop()
 
 void MainMenuWindow::backUpShop()
 {
-    if (!m_state.shopDb) {
+    if (!m_context.shopDb) {
         m_prompts.message(Prompts::Icon::Critical, ShopMaintenance::backUpTitle(),
-                          MainMenuSetup::reopenFailedText(m_state.dataFilePath, QString()));
+                          MainMenuSetup::reopenFailedText(m_context.dataFilePath, QString()));
         return;
     }
-    const QString target = m_prompts.saveFileName(u"ระบุชื่อไฟล์และที่เก็บข้อมูล"_s, m_state.dataFolder,
-                                                  ShopMaintenance::backUpFilter(m_state.shopDb->engine()));
+    const QString target = m_prompts.saveFileName(u"ระบุชื่อไฟล์และที่เก็บข้อมูล"_s, m_context.dataFolder,
+                                                  ShopMaintenance::backUpFilter(m_context.shopDb->engine()));
     if (target.isEmpty())
         return;
     if (QFileInfo::exists(target)) {
@@ -428,7 +408,7 @@ void MainMenuWindow::backUpShop()
     }
     setWaitPanel(u"ระบบกำลังทำงานตามคำสั่งของท่าน โปรดรอสักครู..."_s);
     QString error;
-    const bool copied = ShopMaintenance::backUp(*m_state.shopDb, target, m_state.serverPassword, &error);
+    const bool copied = ShopMaintenance::backUp(*m_context.shopDb, target, m_context.serverPassword, &error);
     hideWaitPanel();
     if (!copied) {
         m_prompts.message(Prompts::Icon::Critical, ShopMaintenance::backUpTitle(),
@@ -449,7 +429,8 @@ void MainMenuWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_cleanedUp) {
         m_cleanedUp = true;
-        MainMenuSetup::cleanUpAtExit(m_state);
+        if (m_context.shopDb)
+            MainMenuSetup::cleanUpAtExit(*m_context.shopDb, m_context.employee.id);
         const QWidgetList windows = QApplication::topLevelWidgets();
         for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
             if (*it != this && (*it)->isVisible())

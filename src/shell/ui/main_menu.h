@@ -1,6 +1,9 @@
 #pragma once
 
-#include "session/menu_command.h"
+#include "session/display_font.h"
+#include "shell/main_menu_rules.h"
+#include "shell/ui/main_menu_context.h"
+#include "widgets/command_actions.h"
 
 #include <QHash>
 #include <QList>
@@ -14,7 +17,6 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QToolButton;
-struct AppState;
 
 // frmMainMenu: the program's main window with the menu of every command, the four big
 // buttons, the background and shop name, the status bar and database maintenance.
@@ -23,21 +25,22 @@ class MainMenuWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    MainMenuWindow(AppState &state, Prompts &prompts, QWidget *parent = nullptr);
+    MainMenuWindow(const MainMenuContext &context, Prompts &prompts, QWidget *parent = nullptr);
     ~MainMenuWindow() override;
 
-    // The main-menu set-up: user settings, status bar, shop details into the work database,
-    // configuration, pictures and menus by rights, and reopening the shop database.
-    // False when the shop could not be reopened: only Exit is usable then.
+    // The main window's own set-up, after the run's: user settings, status bar, shop name,
+    // pictures and menus by rights. False when the shop is not open: of the big buttons only
+    // Exit works then.
     bool setUp();
 
     // Gives a command its window; commands without one stay disabled.
-    void setOpener(MenuCommand command, std::function<void()> open);
-    QAction *action(MenuCommand command) const { return m_actions.value(command); }
+    void setOpener(MainMenuRules::Command command, std::function<void()> open);
+    QAction *action(MainMenuRules::Command command) const { return m_actions.action(command); }
     QList<QPushButton *> bigButtons() const { return m_bigButtons; }
+    MainMenuRules::State currentState() const;
 
-    // Shows the shop's name from the state in the heading and the title.
-    void showShopName();
+    // Shows the shop's name in the heading and the title.
+    void showShopName(const QString &name);
 
     void compactShop();
     void backUpShop();
@@ -49,27 +52,27 @@ protected:
 private:
     void buildMenus();
     void buildWindow();
-    QAction *addCommand(QMenu *menu, MenuCommand command, const QString &caption,
+    QAction *addCommand(QMenu *menu, MainMenuRules::Command command, const QString &caption,
                         const QKeySequence &shortcut = {});
     void readUserSettings();
     void showStatus();
     void loadPictures();
-    void applyRights();
-    void refreshCommand(MenuCommand command);
-    void runCommand(MenuCommand command);
-    void bigButtonClicked(int index);
+    void refreshCommands();
+    bool allows(MainMenuRules::Command command) const;
+    void runCommand(MainMenuRules::Command command);
+    void bigButtonClicked(MainMenuRules::Command button);
     void confirmExit();
     void chooseBackground();
     void showPicture(int index);
     void setWaitPanel(const QString &text);
     void hideWaitPanel();
-    void toggleDefaultFont(bool on);
-    void toggleAutoBill(bool on);
+    void toggleDefaultFont();
+    void toggleAutoBill();
 
-    AppState &m_state;
+    MainMenuContext m_context;
     Prompts &m_prompts;
-    QHash<MenuCommand, QAction *> m_actions;
-    QHash<MenuCommand, std::function<void()>> m_openers;
+    CommandActions<MainMenuRules::Command> m_actions;
+    QHash<MainMenuRules::Command, std::function<void()>> m_openers;
     QList<QPushButton *> m_bigButtons;
     QList<QToolButton *> m_smallPictures;
     BackgroundPanel *m_background = nullptr;
@@ -78,6 +81,10 @@ private:
     QLabel *m_waitPanel = nullptr;
     QLabel *m_employeePanel = nullptr;
     QLabel *m_databasePanel = nullptr;
+    DisplayFont m_displayFont;
+    bool m_useDefaultFont = true;
+    bool m_autoNewBill = true;
     bool m_shopOpen = true;
+    bool m_buttonRunning = false;
     bool m_cleanedUp = false;
 };

@@ -11,7 +11,7 @@
 #include "reports/ui/sales_report_picks.h"
 #include "session/app_state.h"
 #include "session/data_paths.h"
-#include "session/menu_rights.h"
+#include "session/main_menu_setup.h"
 #include "session/single_instance.h"
 #include "shell/ui/admin_openers.h"
 #include "shell/ui/customer_register_opener.h"
@@ -38,10 +38,6 @@ const QString Settings = SettingsStore::SettingsSection;
 SalesScreenNeeds salesScreenNeeds(AppState &state, const DeviceSettingsEditors &deviceSettings)
 {
     const SettingsStore &settings = state.settings();
-    DisplayFont font;
-    font.name = settings.text(Settings, u"FontName"_s, font.name);
-    font.size = settings.number(Settings, u"FontSize"_s, font.size);
-    font.bold = settings.flag(Settings, u"FontBold"_s, font.bold);
     return SalesScreenNeeds{.shopDb = *state.shopDb,
                             .workDb = *state.workDb,
                             .settings = state.settings(),
@@ -51,9 +47,10 @@ SalesScreenNeeds salesScreenNeeds(AppState &state, const DeviceSettingsEditors &
                             .appTitle = state.appTitle,
                             .programFolder = state.appPath,
                             .workingDate = [&state] { return state.workingDate(); },
-                            .displayFont = font,
+                            .displayFont = DisplayFont::read(settings),
                             .autoNewBill = settings.flag(Settings, u"AutoBill"_s, true),
-                            .deviceSettings = deviceSettings};
+                            .deviceSettings = deviceSettings,
+                            .search = state.searchSetup()};
 }
 
 // Closes the login window once it is first exposed on screen.
@@ -95,6 +92,35 @@ std::unique_ptr<AppState> prepareState()
     return state;
 }
 
+LoginContext loginContext(AppState &state)
+{
+    return {state.appTitle, state.appPath, state.workFolder, state.settings(), state.workingDate()};
+}
+
+MainMenuContext mainMenuContext(AppState &state)
+{
+    return {state.appTitle, state.appPath, state.dataFilePath, state.dataFolder, state.serverPassword,
+            state.settings(), state.shopDb, state.employee, state.shop};
+}
+
+void takeLogin(AppState &state, LoginWindow &login)
+{
+    state.takeShop(login.takeShop());
+    state.employee = login.employee();
+    state.setWorkingDate(login.workingDate());
+}
+
+std::unique_ptr<MainMenuWindow> setUpMainMenu(AppState &state, Prompts &prompts)
+{
+    QString error;
+    if (!MainMenuSetup::run(state, &error))
+        prompts.message(Prompts::Icon::Critical, MainMenuSetup::reopenFailedTitle(),
+                        MainMenuSetup::reopenFailedText(state.dataFilePath, error));
+    auto menu = std::make_unique<MainMenuWindow>(mainMenuContext(state), prompts);
+    menu->setUp();
+    return menu;
+}
+
 std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
 {
     if (state.dataFolder.isEmpty())
@@ -102,7 +128,7 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     state.pictureFolder = DataPaths::pictureFolderOf(state.dataFolder);
     if (!QDir().mkpath(state.pictureFolder))
         FailureLog::record(u"Creating the picture folder"_s, state.pictureFolder);
-    auto menu = std::make_unique<MainMenuWindow>(state, prompts);
+    std::unique_ptr<MainMenuWindow> menu = setUpMainMenu(state, prompts);
     TillDevices &devices = attachDevices(*menu, state, PrinterDrawer::DefaultCommand);
     attachSalesScreen(*menu, state, prompts, devices);
     attachQueryTool(*menu, state, prompts);
@@ -111,7 +137,6 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     attachSalesReport(*menu, state, prompts);
     attachInvoiceWindow(*menu, state, prompts);
     attachItemList(*menu, state, prompts);
-    menu->setUp();
     menu->showMaximized();
     return menu;
 }
@@ -119,20 +144,20 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
 TillDevices &attachDevices(MainMenuWindow &menu, AppState &state, const QString &printCommand)
 {
     auto *devices = new TillDevices(state.settings(), printCommand, &menu);
-    menu.setOpener(MenuCommand::OpenDrawer, [devices] { devices->openDrawerViaPrinter(); });
+    menu.setOpener(MainMenuRules::Command::OpenDrawer, [devices] { devices->openDrawerViaPrinter(); });
     return *devices;
 }
 
 void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, TillDevices &devices)
 {
     auto *deviceSettings = new DeviceCommands(devices, prompts, state.appTitle, &menu);
-    menu.setOpener(MenuCommand::Sales, [&menu, &state, &prompts, &devices, deviceSettings] {
+    menu.setOpener(MainMenuRules::Command::Sales, [&menu, &state, &prompts, &devices, deviceSettings] {
         const auto approve = [&state, &prompts](QWidget *parent, qint64 documentNo, int jobCode, Money amount) {
             return SupervisorRequest::requestSupervisorApproval(parent, state, prompts, documentNo, jobCode, 0,
                                                                 amount);
         };
         auto *screen = new SalesScreenWindow(salesScreenNeeds(state, deviceSettings->editors()), prompts, devices,
-                                             approve, state, &menu);
+                                             approve, &menu);
         screen->setAttribute(Qt::WA_DeleteOnClose);
         screen->setCustomerRegisterOpener(CustomerRegisterOpener::modal(state, prompts));
         QObject::connect(screen, &SalesScreenWindow::closed, &menu, &QWidget::show);
@@ -147,8 +172,8 @@ void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, 
 
 void attachQueryTool(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 {
-    menu.setOpener(MenuCommand::SpecialMission, [&menu, &state, &prompts] {
-        if (!state.shopDb || !MenuRights::access(MenuCommand::SpecialMission, state.employee).enabled)
+    menu.setOpener(MainMenuRules::Command::SpecialMission, [&menu, &state, &prompts] {
+        if (!state.shopDb)
             return;
         auto *tool = new QueryToolWindow(*state.shopDb, state.settings(), prompts, state.appTitle, &menu);
         tool->setAttribute(Qt::WA_DeleteOnClose);
@@ -162,7 +187,7 @@ void attachQueryTool(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 
 void attachProductRegister(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 {
-    menu.setOpener(MenuCommand::Products, [&menu, &state, &prompts] {
+    menu.setOpener(MainMenuRules::Command::Products, [&menu, &state, &prompts] {
         if (!state.shopDb)
             return;
         auto *window = new ProductRegisterWindow(*state.shopDb, state.employee.id, prompts, &menu);
@@ -175,7 +200,7 @@ void attachProductRegister(MainMenuWindow &menu, AppState &state, Prompts &promp
 
 void attachSalesReport(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 {
-    menu.setOpener(MenuCommand::SalesReport, [&menu, &state, &prompts] {
+    menu.setOpener(MainMenuRules::Command::SalesReport, [&menu, &state, &prompts] {
         if (!state.shopDb || !state.workDb)
             return;
         const SalesReportWindow::Setup setup{*state.shopDb,      *state.workDb,     state.employee,
@@ -195,7 +220,7 @@ void attachSalesReport(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 
 void attachInvoiceWindow(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 {
-    menu.setOpener(MenuCommand::TaxInvoice, [&menu, &state, &prompts] {
+    menu.setOpener(MainMenuRules::Command::TaxInvoice, [&menu, &state, &prompts] {
         const auto approve = [&state, &prompts](QWidget *parent, qint64 documentNo, int jobCode) {
             return SupervisorRequest::requestSupervisorApproval(parent, state, prompts, documentNo, jobCode, 0,
                                                                 Money());
@@ -205,7 +230,7 @@ void attachInvoiceWindow(MainMenuWindow &menu, AppState &state, Prompts &prompts
                                          state.appPath,       [&state] { return state.workingDate(); }};
         auto *window = new InvoiceWindow(setup, prompts, approve, &menu);
         window->setListPicker([window, &state, &prompts](const ListQuery &query, const TableSearchRequest &request) {
-            return TableSearch::pick(window, state, prompts, *state.shopDb, query.sql, query.values, request);
+            return TableSearch::pick(window, state.searchSetup(), prompts, *state.shopDb, query.sql, query.values, request);
         });
         window->setWindowFlag(Qt::Window);
         window->setCustomerRegisterOpener(CustomerRegisterOpener::modal(state, prompts));
@@ -222,7 +247,7 @@ void attachInvoiceWindow(MainMenuWindow &menu, AppState &state, Prompts &prompts
 
 void attachItemList(MainMenuWindow &menu, AppState &state, Prompts &prompts)
 {
-    menu.setOpener(MenuCommand::ItemList, [&menu, &state, &prompts] {
+    menu.setOpener(MainMenuRules::Command::ItemList, [&menu, &state, &prompts] {
         const ItemListWindow::Setup setup{state.shopDb.get(), state.workDb.get(), state.appTitle,
                                           state.appPath,       state.dataFolder,   state.employee.name,
                                           [&state] { return state.workingDate(); }};
@@ -252,7 +277,7 @@ int run(const StartupOptions &options)
     // the login closes before the main menu opens: that is not the end of the program
     QApplication::setQuitOnLastWindowClosed(false);
     {
-        LoginWindow login(*state, prompts);
+        LoginWindow login(loginContext(*state), prompts);
         prompts.setParent(&login);
         login.load(options.connection);
         if (options.quitWhenLoginShown) {
@@ -261,6 +286,7 @@ int run(const StartupOptions &options)
         }
         if (login.exec() != QDialog::Accepted)
             return 0;
+        takeLogin(*state, login);
     }
     std::unique_ptr<MainMenuWindow> menu = showMainMenu(*state, prompts);
     prompts.setParent(menu.get());

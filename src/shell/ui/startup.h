@@ -1,9 +1,13 @@
 #pragma once
 
+#include "shell/ui/login_context.h"
+#include "shell/ui/main_menu_context.h"
+
 #include <QString>
 
 #include <memory>
 
+class LoginWindow;
 class MainMenuWindow;
 class Prompts;
 class TillDevices;
@@ -23,6 +27,18 @@ namespace Startup {
 
 // The state before login: title, program and work folders, the work database rebuilt and open.
 std::unique_ptr<AppState> prepareState();
+
+// What the login window and the main menu take from the run.
+LoginContext loginContext(AppState &state);
+MainMenuContext mainMenuContext(AppState &state);
+
+// After an accepted login the run takes the shop it opened, who logged in and the working date.
+void takeLogin(AppState &state, LoginWindow &login);
+
+// The run's main-menu set-up (the shop's details and configuration, the shop opened again),
+// then the main menu made and set up without its windows. A shop that could not be opened
+// again is said.
+std::unique_ptr<MainMenuWindow> setUpMainMenu(AppState &state, Prompts &prompts);
 
 // After a successful login: the data and picture folders, then the main menu set up and shown.
 std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts);

@@ -1,10 +1,11 @@
 #include "shopsetup/ui/employees_window.h"
 
-#include "session/app_state.h"
+#include "session/data_paths.h"
 #include "shopsetup/employee_level_rules.h"
 #include "shopsetup/picture_file.h"
 #include "shopsetup/ui/employees_form.h"
 #include "widgets/prompts.h"
+#include "widgets/query_rows.h"
 #include "widgets/table_search.h"
 
 #include <QAction>
@@ -18,20 +19,22 @@
 
 using namespace Qt::StringLiterals;
 
+using Command = EmployeesRules::Command;
+
 namespace {
 
 const QString Caption = u"แฟ้มทะเบียนพนักงาน (Staff)"_s;
 
 } // namespace
 
-EmployeesWindow::EmployeesWindow(AppState &state, Prompts &prompts, QWidget *parent)
+EmployeesWindow::EmployeesWindow(const EmployeesContext &context, Prompts &prompts, QWidget *parent)
     : QMainWindow(parent)
-    , m_state(state)
+    , m_context(context)
     , m_prompts(prompts)
-    , m_register(*state.shopDb)
+    , m_register(context.shopDb)
 {
     setObjectName(u"frmEmployees"_s);
-    setWindowTitle(Caption + u" ["_s + state.shop.name + u']');
+    setWindowTitle(Caption + u" ["_s + context.shopName + u']');
     m_form = new EmployeesForm(this);
     setCentralWidget(m_form);
     buildActions();
@@ -44,35 +47,40 @@ void EmployeesWindow::buildActions()
 {
     struct Item
     {
-        EmployeesCommand command;
+        Command command;
         QString key;
         QString text;
         void (EmployeesWindow::*run)();
     };
     const QList<Item> items = {
-        {EmployeesCommand::AddNew, u"AddNew"_s, u"เพิ่ม / Add"_s, &EmployeesWindow::addNew},
-        {EmployeesCommand::Save, u"Save"_s, u"บันทึก / Save"_s, &EmployeesWindow::save},
-        {EmployeesCommand::Delete, u"Delete"_s, u"ลบ / Delete"_s, &EmployeesWindow::deleteCurrent},
-        {EmployeesCommand::Search, u"Search"_s, u"ค้นหา / Search"_s, &EmployeesWindow::search},
-        {EmployeesCommand::Image, u"Image"_s, u"รูปถ่าย / Image"_s, &EmployeesWindow::importPhoto},
-        {EmployeesCommand::SetPassword, u"SetPassword"_s, u"ตั้งรหัสผ่าน / Password"_s, &EmployeesWindow::setPassword},
+        {Command::AddNew, u"AddNew"_s, u"เพิ่ม / Add"_s, &EmployeesWindow::addNew},
+        {Command::Save, u"Save"_s, u"บันทึก / Save"_s, &EmployeesWindow::save},
+        {Command::Delete, u"Delete"_s, u"ลบ / Delete"_s, &EmployeesWindow::deleteCurrent},
+        {Command::Search, u"Search"_s, u"ค้นหา / Search"_s, &EmployeesWindow::search},
+        {Command::Image, u"Image"_s, u"รูปถ่าย / Image"_s, &EmployeesWindow::importPhoto},
+        {Command::SetPassword, u"SetPassword"_s, u"ตั้งรหัสผ่าน / Password"_s, &EmployeesWindow::setPassword},
     };
     for (const Item &item : items) {
         QAction *action = m_form->toolBar->addAction(item.text);
         action->setObjectName(item.key);
-        connect(action, &QAction::triggered, this, item.run);
+        connect(action, &QAction::triggered, this, [this, item] {
+            if (allows(item.command))
+                (this->*item.run)();
+        });
         m_actions.add(item.command, action);
     }
-    const QList<std::pair<EmployeesCommand, QString>> moves = {
-        {EmployeesCommand::First, u"|<"_s}, {EmployeesCommand::Previous, u"<"_s},
-        {EmployeesCommand::Next, u">"_s}, {EmployeesCommand::Last, u">|"_s}};
+    const QList<std::pair<Command, QString>> moves = {
+        {Command::First, u"|<"_s}, {Command::Previous, u"<"_s},
+        {Command::Next, u">"_s}, {Command::Last, u">|"_s}};
     for (const auto &[command, text] : moves) {
         QAction *action = m_form->toolBar->addAction(text);
         connect(action, &QAction::triggered, this, [this, command] {
+            if (!allows(command))
+                return;
             const int last = int(m_records.size()) - 1;
-            goTo(command == EmployeesCommand::First      ? 0
-                 : command == EmployeesCommand::Previous ? m_position - 1
-                 : command == EmployeesCommand::Next     ? m_position + 1
+            goTo(command == Command::First      ? 0
+                 : command == Command::Previous ? m_position - 1
+                 : command == Command::Next     ? m_position + 1
                                                          : last);
         });
         m_actions.add(command, action);
@@ -80,12 +88,12 @@ void EmployeesWindow::buildActions()
     QAction *close = m_form->toolBar->addAction(u"ปิด / Close"_s);
     close->setObjectName(u"Close"_s);
     connect(close, &QAction::triggered, this, &QWidget::close);
-    m_actions.add(EmployeesCommand::Close, close);
+    m_actions.add(Command::Close, close);
 }
 
 bool EmployeesWindow::load()
 {
-    return reload(m_state.employee.id);
+    return reload(m_context.employee.id);
 }
 
 bool EmployeesWindow::reload(qint64 standOn)
@@ -107,10 +115,10 @@ bool EmployeesWindow::reload(qint64 standOn)
     return true;
 }
 
-EmployeesState EmployeesWindow::windowState() const
+EmployeesRules::State EmployeesWindow::currentState() const
 {
-    EmployeesState state;
-    state.currentRight = m_state.employee.right;
+    EmployeesRules::State state;
+    state.currentRight = m_context.employee.right;
     state.exclusiveExists = m_exclusiveExists;
     state.rowCount = int(m_records.size());
     state.position = m_position;
@@ -118,13 +126,18 @@ EmployeesState EmployeesWindow::windowState() const
     return state;
 }
 
+bool EmployeesWindow::allows(Command command) const
+{
+    return EmployeesRules::rules(currentState()).isEnabled(command);
+}
+
 void EmployeesWindow::refresh()
 {
-    const CommandStates<EmployeesCommand> states = employeesCommandStates(windowState());
+    const CommandStates<Command> states = EmployeesRules::rules(currentState());
     m_actions.apply(states);
-    m_form->rightsPanel->setVisible(states.isShown(EmployeesCommand::RightsPanel));
-    m_form->rightsPanel->setEnabled(states.isEnabled(EmployeesCommand::Save));
-    m_form->levelList->setEnabled(states.isEnabled(EmployeesCommand::ChooseLevel));
+    m_form->rightsPanel->setVisible(states.isShown(Command::RightsPanel));
+    m_form->rightsPanel->setEnabled(states.isEnabled(Command::Save));
+    m_form->levelList->setEnabled(states.isEnabled(Command::ChooseLevel));
 }
 
 void EmployeesWindow::showCurrent()
@@ -134,7 +147,7 @@ void EmployeesWindow::showCurrent()
     m_form->show(record);
     m_form->setPosition(m_position, int(m_records.size()));
     const QString photo = record.photo.trimmed();
-    m_form->setPhoto(photo.isEmpty() ? QPixmap() : QPixmap(m_state.photographPath(photo)));
+    m_form->setPhoto(photo.isEmpty() ? QPixmap() : QPixmap(DataPaths::photographPath(m_context.appPath, photo)));
     refresh();
 }
 
@@ -150,13 +163,13 @@ void EmployeesWindow::goTo(int position)
 
 bool EmployeesWindow::ownRow() const
 {
-    return m_position >= 0 && m_records.at(m_position).id == m_state.employee.id;
+    return m_position >= 0 && m_records.at(m_position).id == m_context.employee.id;
 }
 
 // Writes the shown row when it changed and this login may edit it.
 bool EmployeesWindow::saveCurrent()
 {
-    if (m_position < 0 || !action(EmployeesCommand::Save)->isEnabled())
+    if (m_position < 0 || !allows(Command::Save))
         return true;
     const EmployeeRecord edited = m_form->edited(m_records.at(m_position));
     if (edited == m_records.at(m_position))
@@ -217,15 +230,18 @@ void EmployeesWindow::search()
     if (!saveCurrent())
         return;
     QSqlQueryModel rows;
-    rows.setQuery(u"SELECT EmployeeId, EmployeeName, Position FROM Employees ORDER BY EmployeeId"_s,
-                  m_state.shopDb->handle());
+    QString error;
+    if (!QueryRows::load(rows, m_context.shopDb, EmployeeRegister::searchListStatement(), {}, &error)) {
+        reportFailure(error);
+        return;
+    }
     TableSearchRequest request;
     request.mode = int(SearchMode::EmployeeRegisterSearch);
     request.caption = windowTitle() + u"(ทะเบียนพนักงาน)"_s;
     request.columns = {{u"EmployeeId"_s, 1500, Qt::AlignCenter},
                        {u"EmployeeName"_s, 3250},
                        {u"Position"_s, 2500, Qt::AlignCenter}};
-    TableSearchWindow window(m_state, m_prompts, rows, request, this);
+    TableSearchWindow window(m_context.search, m_prompts, rows, request, this);
     connect(&window, &SearchWindow::currentRowChanged, this, [this, &rows](int row) {
         const qint64 id = rows.index(row, 0).data().toLongLong();
         for (int index = 0; index < m_records.size(); ++index) {
@@ -238,16 +254,16 @@ void EmployeesWindow::search()
 
 void EmployeesWindow::importPhoto()
 {
-    const QString path = m_prompts.openFileName(windowTitle(), m_state.appPath,
+    const QString path = m_prompts.openFileName(windowTitle(), m_context.appPath,
                                                 u"Picture Files (*.bmp *.jpg *.gif *.wmf *.png)"_s);
     if (path.isEmpty() || m_position < 0)
         return;
-    const QString folder = QFileInfo(m_state.photographPath(u"x"_s)).absolutePath();
+    const QString folder = QFileInfo(DataPaths::photographPath(m_context.appPath, u"x"_s)).absolutePath();
     const PictureFile::Imported outcome = PictureFile::import(path, folder, PictureFile::PhotoNameLength);
     switch (outcome.check) {
     case PictureFile::Acceptance::TooLarge:
         m_prompts.message(Prompts::Icon::Critical, PictureFile::tooLargeTitle(),
-                          PictureFile::tooLargeText(m_state.appTitle));
+                          PictureFile::tooLargeText(m_context.appTitle));
         return;
     case PictureFile::Acceptance::BadName:
         m_prompts.message(Prompts::Icon::Critical, windowTitle(),
@@ -295,9 +311,9 @@ void EmployeesWindow::setPassword()
 
 void EmployeesWindow::levelChosen(int level)
 {
-    if (m_position < 0)
+    if (m_position < 0 || !allows(Command::ChooseLevel))
         return;
-    const auto choice = EmployeeLevelRules::chooseLevel(m_state.employee.right, m_exclusiveExists, ownRow(), level);
+    const auto choice = EmployeeLevelRules::chooseLevel(m_context.employee.right, m_exclusiveExists, ownRow(), level);
     if (choice == EmployeeLevelRules::LevelChoice::Accepted)
         return;
     m_form->levelList->setCurrentIndex(m_records.at(m_position).right);

@@ -2,14 +2,14 @@
 
 #include "shopsetup/employee_record.h"
 #include "shopsetup/employee_register.h"
-#include "shopsetup/ui/employees_commands.h"
+#include "shopsetup/employees_rules.h"
+#include "shopsetup/ui/employees_context.h"
 #include "widgets/command_actions.h"
 
 #include <QMainWindow>
 
 class EmployeesForm;
 class Prompts;
-struct AppState;
 
 // frmEmployees: the employee register with personal data, photograph, password, access
 // level and permission flags, for the administrators to keep.
@@ -18,13 +18,13 @@ class EmployeesWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    EmployeesWindow(AppState &state, Prompts &prompts, QWidget *parent = nullptr);
+    EmployeesWindow(const EmployeesContext &context, Prompts &prompts, QWidget *parent = nullptr);
     ~EmployeesWindow() override;
 
     // Reads the register and stands on the logged-in employee; false with a message shown
     // when Employees cannot be read.
     bool load();
-    QAction *action(EmployeesCommand command) const { return m_actions.action(command); }
+    QAction *action(EmployeesRules::Command command) const { return m_actions.action(command); }
     EmployeesForm &form() { return *m_form; }
     const QList<EmployeeRecord> &records() const { return m_records; }
     int position() const { return m_position; }
@@ -32,7 +32,9 @@ public:
 
 private:
     void buildActions();
-    EmployeesState windowState() const;
+    EmployeesRules::State currentState() const;
+    // The rules of the window as it stands allow the command.
+    bool allows(EmployeesRules::Command command) const;
     void refresh();
     void showCurrent();
     bool saveCurrent();
@@ -47,11 +49,11 @@ private:
     void levelChosen(int level);
     void reportFailure(const QString &error);
 
-    AppState &m_state;
+    EmployeesContext m_context;
     Prompts &m_prompts;
     EmployeeRegister m_register;
     EmployeesForm *m_form = nullptr;
-    CommandActions<EmployeesCommand> m_actions;
+    CommandActions<EmployeesRules::Command> m_actions;
     QList<EmployeeRecord> m_records;
     int m_position = -1;
     bool m_exclusiveExists = false;

@@ -1,7 +1,7 @@
 #include "shopsetup/ui/store_details_window.h"
 
 #include "core/failure_log.h"
-#include "session/app_state.h"
+#include "data/database.h"
 #include "shopsetup/shop_upgrades.h"
 #include "shopsetup/store_rules.h"
 #include "shopsetup/ui/store_details_form.h"
@@ -18,34 +18,37 @@
 
 using namespace Qt::StringLiterals;
 
+using Command = StoreDetailsRules::Command;
+
 namespace {
 
 const QString PictureFilter = u"Picture Files (*.bmp *.jpg *.gif *.wmf *.png)"_s;
 
 } // namespace
 
-StoreDetailsWindow::StoreDetailsWindow(AppState &state, Prompts &prompts, QWidget *parent)
+StoreDetailsWindow::StoreDetailsWindow(const StoreDetailsContext &context, Prompts &prompts, QWidget *parent)
     : QMainWindow(parent)
-    , m_state(state)
+    , m_context(context)
     , m_prompts(prompts)
+    , m_running(context.runningShop)
 {
     setObjectName(u"frmCompany17"_s);
-    setWindowTitle(u"ข้อมูลเกี่ยวกับบริษัท หรือ ร้านค้าของท่าน ["_s + QString::number(state.employee.id) + u"] : "_s
-                   + state.employee.name);
+    setWindowTitle(u"ข้อมูลเกี่ยวกับบริษัท หรือ ร้านค้าของท่าน ["_s + QString::number(context.employee.id)
+                   + u"] : "_s + context.employee.name);
     m_form = new StoreDetailsForm(this);
     setCentralWidget(m_form);
     buildActions();
     for (QLabel *label : m_form->pathLabels)
         label->installEventFilter(this);
-    statusBar()->addWidget(new QLabel(state.employee.name, this));
-    statusBar()->addWidget(new QLabel(u"ฐานข้อมูลชื่อ : "_s + state.dataFilePath, this), 1);
+    statusBar()->addWidget(new QLabel(context.employee.name, this));
+    statusBar()->addWidget(new QLabel(u"ฐานข้อมูลชื่อ : "_s + context.dataFilePath, this), 1);
 }
 
 StoreDetailsWindow::~StoreDetailsWindow() = default;
 
 void StoreDetailsWindow::buildActions()
 {
-    using C = StoreDetailsCommand;
+    using C = Command;
     struct Item
     {
         C command;
@@ -66,7 +69,10 @@ void StoreDetailsWindow::buildActions()
         action->setObjectName(item.key);
         action->setToolTip(item.tip);
         if (item.run)
-            connect(action, &QAction::triggered, this, item.run);
+            connect(action, &QAction::triggered, this, [this, item] {
+                if (allows(item.command))
+                    item.run();
+            });
         m_actions.add(item.command, action);
     }
     QMenu *operation = menuBar()->addMenu(u"(1.) Operation"_s);
@@ -81,7 +87,10 @@ void StoreDetailsWindow::buildActions()
     for (const Item &item : paths) {
         QAction *action = operation->addAction(item.tip);
         action->setObjectName(item.key);
-        connect(action, &QAction::triggered, this, item.run);
+        connect(action, &QAction::triggered, this, [this, item] {
+            if (allows(item.command))
+                item.run();
+        });
         m_actions.add(item.command, action);
     }
     operation->addSeparator();
@@ -93,14 +102,14 @@ void StoreDetailsWindow::buildActions()
 
 void StoreDetailsWindow::load()
 {
-    if (m_state.shopDb) {
-        const QStringList added = ShopUpgrades::upgradeForStoreDetails(*m_state.shopDb);
+    if (m_context.shopDb) {
+        const QStringList added = ShopUpgrades::upgradeForStoreDetails(*m_context.shopDb);
         if (!added.isEmpty())
             m_prompts.message(Prompts::Icon::Information, u"ตรวจสอบระบบ เท่านั้น"_s, added.join(u'\n'));
-        if (const std::optional<ShopDetails> details = StoreDetails::load(*m_state.shopDb))
+        if (const std::optional<ShopDetails> details = StoreDetails::load(*m_context.shopDb))
             m_shown = *details;
         else
-            FailureLog::record(u"Reading the shop's details"_s, m_state.shopDb->lastError());
+            FailureLog::record(u"Reading the shop's details"_s, m_context.shopDb->lastError());
     }
     m_loadedNo = m_shown.companyNo;
     m_form->show(m_shown);
@@ -109,9 +118,19 @@ void StoreDetailsWindow::load()
     refresh();
 }
 
+StoreDetailsRules::State StoreDetailsWindow::currentState() const
+{
+    return {m_locked, m_context.shopDb != nullptr};
+}
+
+bool StoreDetailsWindow::allows(Command command) const
+{
+    return StoreDetailsRules::rules(currentState()).isEnabled(command);
+}
+
 void StoreDetailsWindow::refresh()
 {
-    m_actions.apply(storeDetailsCommandStates({m_locked, m_state.shopDb != nullptr}));
+    m_actions.apply(StoreDetailsRules::rules(currentState()));
 }
 
 void StoreDetailsWindow::unlock()
@@ -124,8 +143,8 @@ void StoreDetailsWindow::unlock()
 void StoreDetailsWindow::save()
 {
     const ShopDetails edited = m_form->edited(m_shown);
-    if (!StoreDetails::save(*m_state.shopDb, m_loadedNo, edited)) {
-        m_prompts.message(Prompts::Icon::Critical, windowTitle(), m_state.shopDb->lastError());
+    if (!StoreDetails::save(*m_context.shopDb, m_loadedNo, edited)) {
+        m_prompts.message(Prompts::Icon::Critical, windowTitle(), m_context.shopDb->lastError());
         return;
     }
     m_shown = edited;
@@ -133,24 +152,25 @@ void StoreDetailsWindow::save()
     m_locked = true;
     m_form->show(m_shown);
     m_form->setLocked(true);
-    QString error;
-    if (!StoreDetails::refresh(m_state, m_shown, &error))
+    m_running = StoreDetails::printedHeading(m_shown);
+    QString error = u"the work database is not open"_s;
+    if (!m_context.workDb || !StoreDetails::writeHeading(*m_context.workDb, m_context.appPath, m_running, &error))
         m_prompts.message(Prompts::Icon::Warning, windowTitle(), error);
-    if (m_nameShown)
-        m_nameShown(m_state.shop.name);
+    Q_EMIT shopChanged(m_running);
     refresh();
 }
 
 void StoreDetailsWindow::chooseLogo()
 {
-    const QString source = m_prompts.openFileName(windowTitle(), m_state.appPath, PictureFilter);
+    const QString source = m_prompts.openFileName(windowTitle(), m_context.appPath, PictureFilter);
     if (source.isEmpty())
         return;
-    const PictureFile::Imported outcome = StoreDetails::importLogo(m_state, m_loadedNo, source);
+    const PictureFile::Imported outcome =
+        StoreDetails::importLogo(*m_context.shopDb, m_context.workDb, m_context.appPath, m_loadedNo, source);
     switch (outcome.check) {
     case PictureFile::Acceptance::TooLarge:
         m_prompts.message(Prompts::Icon::Critical, PictureFile::tooLargeTitle(),
-                          PictureFile::tooLargeText(m_state.appTitle));
+                          PictureFile::tooLargeText(m_context.appTitle));
         return;
     case PictureFile::Acceptance::BadName:
         m_prompts.message(Prompts::Icon::Critical, windowTitle(), PictureFile::badNameText(outcome.name, 125));
@@ -162,23 +182,25 @@ void StoreDetailsWindow::chooseLogo()
         break;
     }
     m_shown.logoFile = outcome.name;
+    m_running.logoFile = outcome.name;
+    Q_EMIT shopChanged(m_running);
     showLogo();
 }
 
 void StoreDetailsWindow::showLogo()
 {
     const QString file = m_shown.logoFile.isEmpty() ? u"SchLogo.jpg"_s : m_shown.logoFile;
-    const QString path = QDir(m_state.appPath).filePath(file);
+    const QString path = QDir(m_context.appPath).filePath(file);
     m_form->setLogo(QFileInfo(path).isFile() ? QPixmap(path) : QPixmap());
 }
 
 void StoreDetailsWindow::choosePath(StoreDetails::StorePath path)
 {
     const bool folder = path == StoreDetails::StorePath::PictureFolder;
-    const QString title = folder ? u"Select Location of Products' Pictures..."_s : m_state.appTitle;
+    const QString title = folder ? u"Select Location of Products' Pictures..."_s : m_context.appTitle;
     const QString filter = folder ? u"ไฟล์รูปภาพ (*.bmp *.jpg *.gif *.wmf *.tif *.png)"_s
                                   : u"Database Files (*.db *.sqlite *.mdb)"_s;
-    const QString chosen = m_prompts.openFileName(title, m_state.appPath, filter).trimmed();
+    const QString chosen = m_prompts.openFileName(title, m_context.appPath, filter).trimmed();
     if (chosen.isEmpty())
         return;
     setPath(path, folder ? StoreRules::pictureFolderOf(chosen) : chosen);
@@ -186,22 +208,23 @@ void StoreDetailsWindow::choosePath(StoreDetails::StorePath path)
 
 void StoreDetailsWindow::setPath(StoreDetails::StorePath path, const QString &value)
 {
-    if (!StoreDetails::savePath(*m_state.shopDb, m_loadedNo, path, value)) {
-        m_prompts.message(Prompts::Icon::Critical, windowTitle(), m_state.shopDb->lastError());
+    if (!StoreDetails::savePath(*m_context.shopDb, m_loadedNo, path, value)) {
+        m_prompts.message(Prompts::Icon::Critical, windowTitle(), m_context.shopDb->lastError());
         return;
     }
     QString ShopDetails::*member = path == StoreDetails::StorePath::MainDatabase     ? &ShopDetails::myDatabase
                                    : path == StoreDetails::StorePath::SecondDatabase ? &ShopDetails::database
                                                                                      : &ShopDetails::picPath;
     m_shown.*member = value;
-    m_state.shop.*member = value;
+    m_running.*member = value;
     m_form->showPaths(m_shown);
+    Q_EMIT shopChanged(m_running);
 }
 
 bool StoreDetailsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const int index = m_form->pathLabels.indexOf(qobject_cast<QLabel *>(watched));
-    if (index >= 0 && event->type() == QEvent::MouseButtonDblClick && m_state.shopDb) {
+    if (index >= 0 && event->type() == QEvent::MouseButtonDblClick && m_context.shopDb) {
         setPath(static_cast<StoreDetails::StorePath>(index), QString());
         return true;
     }

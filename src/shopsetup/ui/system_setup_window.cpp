@@ -1,6 +1,5 @@
 #include "shopsetup/ui/system_setup_window.h"
 
-#include "session/app_state.h"
 #include "shopsetup/system_setup.h"
 #include "shopsetup/ui/system_setup_form.h"
 #include "widgets/fonts.h"
@@ -13,15 +12,15 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+using Command = SystemSetupRules::Command;
 
-const QString Settings = u"Settings"_s;
-
-} // namespace
-
-SystemSetupWindow::SystemSetupWindow(AppState &state, Prompts &prompts, QWidget *parent)
+SystemSetupWindow::SystemSetupWindow(Database *shopDb, const SystemConfig &config, SettingsStore &settings,
+                                     Prompts &prompts, QWidget *parent)
     : QDialog(parent)
-    , m_state(state)
+    , m_shopDb(shopDb)
+    , m_config(config)
+    , m_settings(settings)
+    , m_font(DisplayFont::read(settings))
     , m_prompts(prompts)
 {
     setObjectName(u"frmSystemSetup"_s);
@@ -29,16 +28,19 @@ SystemSetupWindow::SystemSetupWindow(AppState &state, Prompts &prompts, QWidget 
     auto *layout = new QVBoxLayout(this);
     m_form = new SystemSetupForm(this);
     layout->addWidget(m_form);
-    addAction(SystemSetupCommand::Ok, m_form->okButton, &SystemSetupWindow::accept);
-    addAction(SystemSetupCommand::Cancel, m_form->cancelButton, &SystemSetupWindow::reject);
-    addAction(SystemSetupCommand::ChooseFont, m_form->fontButton, &SystemSetupWindow::chooseFont);
+    addAction(Command::Ok, m_form->okButton, &SystemSetupWindow::accept);
+    addAction(Command::Cancel, m_form->cancelButton, &SystemSetupWindow::reject);
+    addAction(Command::ChooseFont, m_form->fontButton, &SystemSetupWindow::chooseFont);
 }
 
-void SystemSetupWindow::addAction(SystemSetupCommand command, QToolButton *button, void (SystemSetupWindow::*run)())
+void SystemSetupWindow::addAction(Command command, QToolButton *button, void (SystemSetupWindow::*run)())
 {
     auto *action = new QAction(button->text(), this);
     action->setObjectName(button->objectName());
-    connect(action, &QAction::triggered, this, run);
+    connect(action, &QAction::triggered, this, [this, command, run] {
+        if (SystemSetupRules::rules(currentState()).isEnabled(command))
+            (this->*run)();
+    });
     button->setDefaultAction(action);
     m_actions.add(command, action);
 }
@@ -48,28 +50,34 @@ SystemSetupWindow::~SystemSetupWindow() = default;
 void SystemSetupWindow::load()
 {
     QString error;
-    const std::optional<QList<DocNumberRow>> rows =
-        m_state.shopDb ? SystemSetup::open(*m_state.shopDb, &error) : std::nullopt;
+    const std::optional<QList<DocNumberRow>> rows = m_shopDb ? SystemSetup::open(*m_shopDb, &error) : std::nullopt;
     m_numberingLoaded = rows.has_value();
     if (rows)
         m_form->showRows(*rows);
     else
         m_prompts.message(Prompts::Icon::Critical, windowTitle(), error);
-    m_form->bind(m_state.config);
-    m_form->showFont(m_state.displayFont.name, m_state.displayFont.size);
-    m_form->grid->setFont(Fonts::displayFont(m_state.displayFont));
+    m_form->bind(m_config);
+    m_form->showFont(m_font.name, m_font.size);
+    m_form->grid->setFont(Fonts::displayFont(m_font));
     applyStates();
+}
+
+SystemSetupRules::State SystemSetupWindow::currentState() const
+{
+    return {m_numberingLoaded};
 }
 
 void SystemSetupWindow::applyStates()
 {
-    m_actions.apply(systemSetupCommandStates({m_numberingLoaded}));
+    m_actions.apply(SystemSetupRules::rules(currentState()));
 }
 
 void SystemSetupWindow::accept()
 {
+    if (!SystemSetupRules::rules(currentState()).isEnabled(Command::Ok))
+        return;
     QString error;
-    if (!SystemSetup::accept(*m_state.shopDb, m_state.config, m_form->rows(), &error)) {
+    if (!SystemSetup::accept(*m_shopDb, m_config, m_form->rows(), &error)) {
         m_prompts.message(Prompts::Icon::Critical, windowTitle(), error);
         return;
     }
@@ -79,15 +87,11 @@ void SystemSetupWindow::accept()
 void SystemSetupWindow::chooseFont()
 {
     const std::optional<QFont> font =
-        m_prompts.chooseFont(u"เลือกรูปแบบตัวอักษร [Select Font]"_s, Fonts::displayFont(m_state.displayFont));
+        m_prompts.chooseFont(u"เลือกรูปแบบตัวอักษร [Select Font]"_s, Fonts::displayFont(m_font));
     if (!font)
         return;
-    m_state.displayFont.name = font->family();
-    m_state.displayFont.size = qRound(font->pointSizeF());
-    m_state.displayFont.bold = font->bold();
-    m_state.settings().setText(Settings, u"FontName"_s, m_state.displayFont.name);
-    m_state.settings().setNumber(Settings, u"FontSize"_s, m_state.displayFont.size);
-    m_state.settings().setFlag(Settings, u"FontBold"_s, m_state.displayFont.bold);
-    m_form->showFont(m_state.displayFont.name, m_state.displayFont.size);
-    m_form->grid->setFont(Fonts::displayFont(m_state.displayFont));
+    m_font = {font->family(), qRound(font->pointSizeF()), font->bold()};
+    m_font.write(m_settings);
+    m_form->showFont(m_font.name, m_font.size);
+    m_form->grid->setFont(Fonts::displayFont(m_font));
 }

@@ -1,39 +1,52 @@
 #pragma once
 
-#include "shopsetup/ui/system_setup_commands.h"
+#include "core/system_config.h"
+#include "session/display_font.h"
+#include "shopsetup/system_setup_rules.h"
 #include "widgets/command_actions.h"
 
 #include <QDialog>
 
+class Database;
 class Prompts;
 class QToolButton;
+class SettingsStore;
 class SystemSetupForm;
-struct AppState;
 
-// frmSystemSetup: the shop-wide options and document numbering. Clicks change the running
-// configuration at once; OK writes the options and numbering to the shop.
+// frmSystemSetup: the shop-wide options and document numbering, and the program font. Clicks
+// change the window's copy of the configuration, which the caller puts in force after OK and
+// after Cancel alike; OK writes the options and numbering to the shop.
 class SystemSetupWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    SystemSetupWindow(AppState &state, Prompts &prompts, QWidget *parent = nullptr);
+    // shopDb: null when the shop is not open. settings keep the program font.
+    SystemSetupWindow(Database *shopDb, const SystemConfig &config, SettingsStore &settings, Prompts &prompts,
+                      QWidget *parent = nullptr);
     ~SystemSetupWindow() override;
+
+    // The configuration as clicked, with the numbering read back after OK.
+    const SystemConfig &config() const { return m_config; }
 
     // Upgrades the tables, adds the scale-barcode row when missing and shows the values.
     void load();
     SystemSetupForm &form() { return *m_form; }
     void accept() override;
-    QAction *action(SystemSetupCommand command) const { return m_actions.action(command); }
+    QAction *action(SystemSetupRules::Command command) const { return m_actions.action(command); }
 
 private:
     void chooseFont();
+    SystemSetupRules::State currentState() const;
     void applyStates();
-    void addAction(SystemSetupCommand command, QToolButton *button, void (SystemSetupWindow::*run)());
+    void addAction(SystemSetupRules::Command command, QToolButton *button, void (SystemSetupWindow::*run)());
 
-    AppState &m_state;
+    Database *m_shopDb;
+    SystemConfig m_config;
+    SettingsStore &m_settings;
+    DisplayFont m_font;
     Prompts &m_prompts;
     SystemSetupForm *m_form = nullptr;
-    CommandActions<SystemSetupCommand> m_actions;
+    CommandActions<SystemSetupRules::Command> m_actions;
     bool m_numberingLoaded = false;
 };

@@ -1,5 +1,6 @@
 #include "till/ui/bank_list_pick.h"
 
+#include "session/search_setup.h"
 #include "till/banks.h"
 #include "widgets/table_search.h"
 
@@ -7,9 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace BankListPick {
 
-BankListPicker inTableSearch(QWidget *parent, AppState &state, Prompts &prompts, Database &shopDb)
+BankListPicker inTableSearch(QWidget *parent, const SearchSetup &search, Prompts &prompts, Database &shopDb)
 {
-    return [parent, &state, &prompts, &shopDb](PaymentWay way) {
+    return [parent, search, &prompts, &shopDb](PaymentWay way) {
         const bool transfer = way == PaymentWay::Transfer;
         TableSearchRequest request;
         request.mode = CodeSearch;
@@ -20,7 +21,7 @@ BankListPicker inTableSearch(QWidget *parent, AppState &state, Prompts &prompts,
         else
             request.columns << SearchColumn{u"Bank.'s Name"_s, 4050};
         const QString sql = transfer ? Banks::accountsStatement() : Banks::namesStatement();
-        return TableSearch::pick(parent, state, prompts, shopDb, sql, {Banks::ItemList}, request).text;
+        return TableSearch::pick(parent, search, prompts, shopDb, sql, {Banks::ItemList}, request).text;
     };
 }
 

@@ -1,5 +1,6 @@
 #include "till/ui/bill_list_pick.h"
 
+#include "session/search_setup.h"
 #include "widgets/table_search.h"
 
 using namespace Qt::StringLiterals;
@@ -26,11 +27,11 @@ QList<SearchColumn> billColumns()
 
 namespace BillListPick {
 
-BillListPicker inTableSearch(QWidget *parent, AppState &state, Prompts &prompts, Database &shopDb)
+BillListPicker inTableSearch(QWidget *parent, const SearchSetup &search, Prompts &prompts, Database &shopDb)
 {
-    return [parent, &state, &prompts, &shopDb](const BillListQuery &query, const QString &caption) {
+    return [parent, search, &prompts, &shopDb](const BillListQuery &query, const QString &caption) {
         const TableSearchRequest request{BillNumberSearch, caption, billColumns()};
-        return qint64(TableSearch::pick(parent, state, prompts, shopDb, query.sql, query.values, request).number);
+        return qint64(TableSearch::pick(parent, search, prompts, shopDb, query.sql, query.values, request).number);
     };
 }
 

@@ -1,5 +1,6 @@
 #include "till/ui/customer_list_pick.h"
 
+#include "session/search_setup.h"
 #include "widgets/table_search.h"
 
 using namespace Qt::StringLiterals;
@@ -31,15 +32,15 @@ QList<SearchColumn> customerColumns()
 
 namespace CustomerListPick {
 
-CustomerPicker inTableSearch(QWidget *parent, AppState &state, Prompts &prompts, Database &shopDb,
+CustomerPicker inTableSearch(QWidget *parent, const SearchSetup &search, Prompts &prompts, Database &shopDb,
                              const QString &windowCaption)
 {
-    return [parent, &state, &prompts, &shopDb, windowCaption](const CustomerListQuery &query) {
+    return [parent, search, &prompts, &shopDb, windowCaption](const CustomerListQuery &query) {
         TableSearchRequest request;
         request.mode = CustomerSearch;
         request.caption = windowCaption + u"(รายชื่อลูกค้า, สมาชิก)"_s;
         request.columns = customerColumns();
-        return TableSearch::pick(parent, state, prompts, shopDb, query.sql, query.values, request).customerId;
+        return TableSearch::pick(parent, search, prompts, shopDb, query.sql, query.values, request).customerId;
     };
 }
 

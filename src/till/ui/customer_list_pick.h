@@ -6,10 +6,10 @@
 
 #include <functional>
 
-struct AppState;
 class Database;
 class Prompts;
 class QWidget;
+struct SearchSetup;
 
 // Picks a customer from a customer list; the chosen code, empty when nothing was chosen.
 using CustomerPicker = std::function<QString(const CustomerListQuery &query)>;
@@ -18,7 +18,7 @@ using CustomerPicker = std::function<QString(const CustomerListQuery &query)>;
 namespace CustomerListPick {
 
 // A picker over the shop's customers; windowCaption is the calling window's caption.
-CustomerPicker inTableSearch(QWidget *parent, AppState &state, Prompts &prompts, Database &shopDb,
+CustomerPicker inTableSearch(QWidget *parent, const SearchSetup &search, Prompts &prompts, Database &shopDb,
                              const QString &windowCaption);
 
 } // namespace CustomerListPick

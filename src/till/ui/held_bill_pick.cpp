@@ -1,5 +1,6 @@
 #include "till/ui/held_bill_pick.h"
 
+#include "session/search_setup.h"
 #include "till/held_bills.h"
 #include "widgets/table_search.h"
 
@@ -7,9 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace HeldBillPick {
 
-HeldBillPicker inTableSearch(QWidget *parent, AppState &state, Prompts &prompts, Database &shopDb, qint64 employeeId)
+HeldBillPicker inTableSearch(QWidget *parent, const SearchSetup &search, Prompts &prompts, Database &shopDb, qint64 employeeId)
 {
-    return [parent, &state, &prompts, &shopDb, employeeId] {
+    return [parent, search, &prompts, &shopDb, employeeId] {
         TableSearchRequest request;
         request.mode = BillNumberSearch;
         request.caption = Caption;
@@ -20,7 +21,7 @@ HeldBillPicker inTableSearch(QWidget *parent, AppState &state, Prompts &prompts,
             {u"จำนวนเงิน"_s, 1350, Qt::AlignRight | Qt::AlignVCenter, false, true, u"##,##0.00"_s},
             {u"พนักงาน"_s, 1200, Qt::AlignCenter},
         };
-        return qint64(TableSearch::pick(parent, state, prompts, shopDb, HeldBills::recallListStatement(),
+        return qint64(TableSearch::pick(parent, search, prompts, shopDb, HeldBills::recallListStatement(),
                                         {HeldBills::ItemList, employeeId}, request)
                           .number);
     };

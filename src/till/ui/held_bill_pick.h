@@ -4,10 +4,10 @@
 
 #include <functional>
 
-struct AppState;
 class Database;
 class Prompts;
 class QWidget;
+struct SearchSetup;
 
 // Picks a held bill from the recall list; the chosen bill number, 0 when none.
 using HeldBillPicker = std::function<qint64()>;
@@ -19,6 +19,6 @@ namespace HeldBillPick {
 inline const QString Caption = QStringLiteral("รายการบิลที่หยุดพักชั่วคราว");
 
 // The bills employeeId held.
-HeldBillPicker inTableSearch(QWidget *parent, AppState &state, Prompts &prompts, Database &shopDb, qint64 employeeId);
+HeldBillPicker inTableSearch(QWidget *parent, const SearchSetup &search, Prompts &prompts, Database &shopDb, qint64 employeeId);
 
 } // namespace HeldBillPick

@@ -6,10 +6,10 @@
 
 #include <functional>
 
-struct AppState;
 class Database;
 class Prompts;
 class QWidget;
+struct SearchSetup;
 
 // Picks a product for the code box from list, one of its product lists, or from the whole
 // register (EntrySource::AllProductsList); the chosen code, empty when none.
@@ -18,6 +18,6 @@ using ProductPicker = std::function<QString(EntrySource source, const ProductLis
 // The code box's product lists in the product search and table search windows.
 namespace ProductListPick {
 
-ProductPicker inSearchWindows(QWidget *parent, AppState &state, Prompts &prompts, Database &shopDb);
+ProductPicker inSearchWindows(QWidget *parent, const SearchSetup &search, Prompts &prompts, Database &shopDb);
 
 } // namespace ProductListPick

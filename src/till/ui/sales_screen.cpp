@@ -62,10 +62,9 @@ SalesContext contextOf(const SalesScreenNeeds &needs)
 } // namespace
 
 SalesScreenWindow::SalesScreenWindow(SalesScreenNeeds needs, Prompts &prompts, TillDevices &devices,
-                                     ApprovalRequest approve, AppState &state, QWidget *parent)
+                                     ApprovalRequest approve, QWidget *parent)
     : QMainWindow(parent)
     , m_needs(std::move(needs))
-    , m_state(state)
     , m_prompts(prompts)
     , m_devices(devices)
     , m_approve(std::move(approve))
@@ -80,7 +79,7 @@ SalesScreenWindow::SalesScreenWindow(SalesScreenNeeds needs, Prompts &prompts, T
             return m_entry->editLine(serialNo, lineField, text);
         },
         this);
-    BankListPicker pickBank = BankListPick::inTableSearch(this, state, prompts, m_needs.shopDb);
+    BankListPicker pickBank = BankListPick::inTableSearch(this, m_needs.search, prompts, m_needs.shopDb);
     m_payments = std::make_unique<SalesPaymentCommands>(m_session, m_context, m_needs, prompts, devices,
                                                         std::move(pickBank), this);
     buildCommands();
@@ -90,15 +89,15 @@ SalesScreenWindow::SalesScreenWindow(SalesScreenNeeds needs, Prompts &prompts, T
     connect(m_keypad, &NumberKeypad::keyPressed, this, &SalesScreenWindow::keypadKey);
     m_notice = new StockNoticeWindow(m_needs.settings, this);
     m_entry = new BillEntry(m_session, m_context, prompts, devices, *m_notice,
-                            ProductListPick::inSearchWindows(this, state, prompts, m_needs.shopDb), this);
+                            ProductListPick::inSearchWindows(this, m_needs.search, prompts, m_needs.shopDb), this);
     connect(m_entry, &BillEntry::linesChanged, this, [this](int serialNo) { refreshLines(serialNo); });
     connect(m_entry, &BillEntry::totalsChanged, this, [this] {
         showTotals();
         refreshCommands();
     });
-    m_pickHeldBill = HeldBillPick::inTableSearch(this, state, prompts, m_needs.shopDb, m_context.employeeId);
+    m_pickHeldBill = HeldBillPick::inTableSearch(this, m_needs.search, prompts, m_needs.shopDb, m_context.employeeId);
     m_finding = std::make_unique<BillFinding>(m_session, m_context, prompts,
-                                              BillListPick::inTableSearch(this, state, prompts, m_needs.shopDb),
+                                              BillListPick::inTableSearch(this, m_needs.search, prompts, m_needs.shopDb),
                                               windowTitle());
     m_opening = std::make_unique<BillOpening>(m_session, m_context.shopDb, prompts, windowTitle());
     m_lineCommands = std::make_unique<BillLineCommands>(m_session, m_context, prompts, this, windowTitle());
@@ -299,7 +298,7 @@ void SalesScreenWindow::buildPanels()
 {
     m_customers = new CustomerChoice(
         this, m_needs.shopDb, m_prompts,
-        CustomerListPick::inTableSearch(this, m_state, m_prompts, m_needs.shopDb, windowTitle()),
+        CustomerListPick::inTableSearch(this, m_needs.search, m_prompts, m_needs.shopDb, windowTitle()),
         [this] { return m_model->rowCount(); },
         [this](const CustomerRecord &customer, BillCustomer::ChosenFrom from) { return attachCustomer(customer, from); });
     connect(m_customers, &CustomerChoice::finished, this, &SalesScreenWindow::backToCodeBox);
@@ -460,7 +459,7 @@ void SalesScreenWindow::chooseSalesman()
     const TableSearchRequest request{9, windowTitle() + u"(รายชื่อพนักงานขาย)"_s,
                                      {SearchColumn{u"รหัส"_s, 1550, Qt::AlignCenter}, SearchColumn{u"ชื่อ / เลขทะเบียน"_s, 2250}}};
     const PickedValues picked =
-        TableSearch::pick(this, m_state, m_prompts, m_context.shopDb, StaffList::pickStatement(), {}, request);
+        TableSearch::pick(this, m_needs.search, m_prompts, m_context.shopDb, StaffList::pickStatement(), {}, request);
     if (picked.id == 0)
         return;
     m_session.setSaleman(picked.id);

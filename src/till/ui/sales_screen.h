@@ -36,7 +36,6 @@ class StockNoticeWindow;
 class TillDevices;
 class TillSettingsMenu;
 class QLineEdit;
-struct AppState;
 
 // frmRIDEvi23T: the sales screen, the cashier's window. It wires its commands, its form and
 // its panels to the bill on screen (BillSession); which commands are enabled, shown and ticked
@@ -51,10 +50,9 @@ public:
     // Asks a supervisor to approve step jobCode on document documentNo; true when granted.
     using ApprovalRequest = std::function<bool(QWidget *parent, qint64 documentNo, int jobCode, Money amount)>;
 
-    // prompts, devices and state must outlive the window. state is for the search and pick
-    // windows only, which still take the whole of it.
+    // prompts and devices must outlive the window.
     SalesScreenWindow(SalesScreenNeeds needs, Prompts &prompts, TillDevices &devices, ApprovalRequest approve,
-                      AppState &state, QWidget *parent = nullptr);
+                      QWidget *parent = nullptr);
     ~SalesScreenWindow() override;
 
     // The opening steps; false when the work database's lines cannot be emptied (shown).
@@ -153,7 +151,6 @@ private:
     int currentSerial() const;
 
     SalesScreenNeeds m_needs;
-    AppState &m_state;
     Prompts &m_prompts;
     TillDevices &m_devices;
     ApprovalRequest m_approve;

@@ -4,6 +4,7 @@
 #include "devices/device_settings_editors.h"
 #include "session/display_font.h"
 #include "session/logged_in_employee.h"
+#include "session/search_setup.h"
 #include "session/shop_details.h"
 
 #include <QDate>
@@ -30,4 +31,5 @@ struct SalesScreenNeeds
     DisplayFont displayFont;              // the font of the customer boxes and the grid
     bool autoNewBill = true;              // a settled bill makes way for the next one at once
     DeviceSettingsEditors deviceSettings; // 3.10 and 3.1
+    SearchSetup search;                   // what the search and pick windows take
 };

@@ -154,7 +154,7 @@ void TestCustomerRegisterWindow::memberAddedAtTheTillBuysOnCreditAndIsSettled()
                                 {FishSauce}));
     ScriptedPrompts prompts;
     TillDevices devices(fixture.state.settings(), u"true"_s);
-    SalesScreenWindow till(salesScreenNeedsOf(fixture.state), prompts, devices, noApproval, fixture.state);
+    SalesScreenWindow till(salesScreenNeedsOf(fixture.state), prompts, devices, noApproval);
     till.setReportRunner([](const QString &, PrintRun::Target, const QString &, QString *) { return true; });
     int registerOpened = 0;
     till.setCustomerRegisterOpener([&](QWidget *, const QString &billCustomerId) {

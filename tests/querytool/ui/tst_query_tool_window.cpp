@@ -60,7 +60,7 @@ struct Fixture
         QTest::keyClicks(window->form().statement(), statement);
     }
 
-    bool enabled(QueryToolCommand command) const { return window->actions().action(command)->isEnabled(); }
+    bool enabled(QueryToolRules::Command command) const { return window->actions().action(command)->isEnabled(); }
 
     QString price(const QString &code)
     {
@@ -85,7 +85,7 @@ void TestQueryToolWindow::listsTablesAndStartsAQuery()
     QVERIFY(tables->count() > 10);
     QVERIFY(tables->item(0)->text().startsWith(u"1.  "_s));
     QVERIFY(tables->item(9)->text().startsWith(u"10. "_s));
-    QVERIFY(!fixture.enabled(QueryToolCommand::Execute));
+    QVERIFY(!fixture.enabled(QueryToolRules::Command::Execute));
 
     const auto products = tables->findItems(u"roducts   = "_s, Qt::MatchContains);
     QVERIFY(!products.isEmpty());
@@ -93,12 +93,12 @@ void TestQueryToolWindow::listsTablesAndStartsAQuery()
     const QString statement = fixture.window->form().statement()->toPlainText();
     QVERIFY2(statement.startsWith(u"Select  *  From  "_s) && statement.contains(u" Order by  "_s),
              qPrintable(statement));
-    QVERIFY(fixture.enabled(QueryToolCommand::Execute));
+    QVERIFY(fixture.enabled(QueryToolRules::Command::Execute));
     QListWidget *fields = fixture.window->form().fields();
     QVERIFY(fields->item(0)->text().contains(u" - dbText : 35"_s));
     fields->item(1)->setCheckState(Qt::Checked);
     QVERIFY(fixture.window->form().statement()->toPlainText().endsWith(u"  productname "_s, Qt::CaseInsensitive));
-    fixture.window->actions().action(QueryToolCommand::FieldNames)->trigger();
+    fixture.window->actions().action(QueryToolRules::Command::FieldNames)->trigger();
     const QStringList lines = fixture.window->form().statement()->toPlainText().split(u'\n');
     QCOMPARE(lines.first().toLower(), u"1. productcode"_s);
     QVERIFY(lines.at(1).startsWith(u"2. "_s));
@@ -112,7 +112,7 @@ void TestQueryToolWindow::showsTypedSelectReadOnly()
     QVERIFY(fixture.test.db().exec(
         u"INSERT INTO Products (ProductCode, ProductName, VatStatus) VALUES ('A', 'a', 2), ('B', 'b', 2), ('C', 'c', 0)"_s));
     fixture.type(u"select VatStatus, Count(*) AS [Products] from Products group by VatStatus order by VatStatus"_s);
-    fixture.window->actions().action(QueryToolCommand::Execute)->trigger();
+    fixture.window->actions().action(QueryToolRules::Command::Execute)->trigger();
 
     QVERIFY2(fixture.prompts.messageTexts().isEmpty(), qPrintable(fixture.prompts.messageTexts().join(u'\n')));
     const QueryResultModel &model = fixture.window->resultModel();
@@ -122,7 +122,7 @@ void TestQueryToolWindow::showsTypedSelectReadOnly()
     QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
     QCOMPARE(fixture.window->form().results()->currentIndex().row(), 1);
     QVERIFY(fixture.window->form().resultInfo()->text().startsWith(u"2 rows, "_s));
-    QVERIFY(fixture.enabled(QueryToolCommand::SaveResult));
+    QVERIFY(fixture.enabled(QueryToolRules::Command::SaveResult));
     QVERIFY(fixture.window->form().notice()->isHidden());
 
     fixture.type(u"SELECT * FROM Products WHERE ProductCode Like '[a-c]*'"_s);
@@ -223,7 +223,7 @@ void TestQueryToolWindow::deletesSummariesOfAnAcceptedYear()
 
     fixture.prompts.answerInput(year);
     fixture.prompts.answerConfirm(confirm);
-    fixture.window->actions().action(QueryToolCommand::DeleteMonthly)->trigger();
+    fixture.window->actions().action(QueryToolRules::Command::DeleteMonthly)->trigger();
     QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM ProductReport"_s)->toInt(), left);
     const bool refused = year == u"2539" || year == u"2601";
     QCOMPARE(fixture.prompts.messageTexts().contains(u"ตัวเลขปี พ.ศ. ที่ท่านป้อน...\nไม่น่าจะถูกต้อง"_s), refused);
@@ -234,13 +234,13 @@ void TestQueryToolWindow::savesTheRowsAsCsv()
 {
     Fixture fixture(u"sqlite"_s);
     QVERIFY2(fixture.ready(), qPrintable(fixture.reason()));
-    QVERIFY(!fixture.enabled(QueryToolCommand::SaveResult));
+    QVERIFY(!fixture.enabled(QueryToolRules::Command::SaveResult));
     // typed keys are Latin only; Thai text is pasted
     fixture.window->form().statement()->setPlainText(u"SELECT 'น้ำ, ดื่ม' AS name, 7 AS price"_s);
     fixture.window->execute();
     const QString path = fixture.test.folder() + u"/rows.csv"_s;
     fixture.prompts.answerFile(path);
-    fixture.window->actions().action(QueryToolCommand::SaveResult)->trigger();
+    fixture.window->actions().action(QueryToolRules::Command::SaveResult)->trigger();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF") + u"name,price\r\n\"น้ำ, ดื่ม\",7\r\n"_s.toUtf8());

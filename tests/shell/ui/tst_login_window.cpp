@@ -1,5 +1,5 @@
 #include "core/password_hash.h"
-#include "session/app_state.h"
+#include "core/settings_store.h"
 #include "session/shop_connection.h"
 #include "shell/ui/login_window.h"
 #include "tests/testutil/test_shop.h"
@@ -34,9 +34,11 @@ private Q_SLOTS:
     void createsNewEmptyShop();
 
 private:
+    LoginContext context() const;
+
     QTemporaryDir m_folder;
     QString m_shopPath;
-    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<SettingsStore> m_settings;
     ScriptedPrompts m_prompts;
 };
 
@@ -66,10 +68,13 @@ void TestLoginWindow::init()
     QVERIFY2(db && TestShop::create(*db, &error), qPrintable(error));
     QVERIFY(TestShop::addEmployee(*db, {2, u"นายสมปอง ขยันขาย"_s, PasswordHash::hash(u"2222"_s), 2, true}));
     QVERIFY(TestShop::addEmployee(*db, {4, u"พนักงานเก่า"_s, u"old4"_s, 2}));
-    m_state = std::make_unique<AppState>(SettingsStore::atFile(m_folder.filePath(u"settings%1.ini"_s.arg(shops))));
-    m_state->appPath = m_folder.path();
-    m_state->workFolder = m_folder.path();
+    m_settings = SettingsStore::atFile(m_folder.filePath(u"settings%1.ini"_s.arg(shops)));
     m_prompts.clear();
+}
+
+LoginContext TestLoginWindow::context() const
+{
+    return {u"POS title"_s, m_folder.path(), m_folder.path(), *m_settings, QDate::currentDate()};
 }
 
 void TestLoginWindow::enablesOkByPasswordLength_data()
@@ -89,7 +94,7 @@ void TestLoginWindow::enablesOkByPasswordLength()
     QFETCH(bool, staffList);
     QFETCH(QString, password);
     QFETCH(bool, enabled);
-    LoginWindow login(*m_state, m_prompts);
+    LoginWindow login(context(), m_prompts);
     login.load(m_shopPath);
     QVERIFY(!child<QPushButton>(login, u"cmdOK"_s)->isEnabled());
     QVERIFY(!login.isStaffListMode());
@@ -100,7 +105,7 @@ void TestLoginWindow::enablesOkByPasswordLength()
 
 void TestLoginWindow::logsInByEmployeeNumber()
 {
-    LoginWindow login(*m_state, m_prompts);
+    LoginWindow login(context(), m_prompts);
     login.load(m_shopPath);
     QCOMPARE(child<QLabel>(login, u"lblLabels4"_s)->text(), m_shopPath);
     typeNumber(login, u"2"_s);
@@ -110,16 +115,17 @@ void TestLoginWindow::logsInByEmployeeNumber()
 
     QCOMPARE(login.result(), int(QDialog::Accepted));
     QVERIFY(m_prompts.shown().isEmpty());
-    QCOMPARE(m_state->employee.id, qint64(2));
-    QCOMPARE(m_state->employee.right, 2);
-    QVERIFY(m_state->employee.rights.posRight1);
-    QCOMPARE(m_state->dataFilePath, m_shopPath);
-    QCOMPARE(m_state->dataFolder, m_folder.path());
+    QCOMPARE(login.employee().id, qint64(2));
+    QCOMPARE(login.employee().right, 2);
+    QVERIFY(login.employee().rights.posRight1);
+    QCOMPARE(login.shop().dataFilePath, m_shopPath);
+    QCOMPARE(login.shop().dataFolder, m_folder.path());
+    QVERIFY(login.shop().details);
 }
 
 void TestLoginWindow::unknownNumberIsClearedAndRefused()
 {
-    LoginWindow login(*m_state, m_prompts);
+    LoginWindow login(context(), m_prompts);
     login.load(m_shopPath);
     typeNumber(login, u"77"_s);
     QCOMPARE(child<QLabel>(login, u"lblUser"_s)->text(), u"( ไม่พบผู้ใช้ รหัส 77  )"_s);
@@ -133,7 +139,7 @@ void TestLoginWindow::unknownNumberIsClearedAndRefused()
 
 void TestLoginWindow::wrongPasswordKeepsWindowOpen()
 {
-    LoginWindow login(*m_state, m_prompts);
+    LoginWindow login(context(), m_prompts);
     login.load(m_shopPath);
     typeNumber(login, u"2"_s);
     auto *password = child<QLineEdit>(login, u"txtPassword"_s);
@@ -145,63 +151,64 @@ void TestLoginWindow::wrongPasswordKeepsWindowOpen()
     QCOMPARE(m_prompts.shown().first().title, u"รหัสผ่านผิดพลาด"_s);
     QCOMPARE(m_prompts.shown().first().icon, Prompts::Icon::Critical);
     QCOMPARE(password->selectedText(), u"2223"_s);
-    QCOMPARE(m_state->employee.id, qint64(0));
+    QCOMPARE(login.employee().id, qint64(0));
 }
 
 void TestLoginWindow::maintenanceCodeNeedsNoEmployeeRow()
 {
-    LoginWindow login(*m_state, m_prompts);
+    LoginWindow login(context(), m_prompts);
     login.load(m_shopPath);
     typeNumber(login, u"77"_s);
     QTest::keyClicks(child<QLineEdit>(login, u"txtPassword"_s), u"vum36497"_s);
     QTest::mouseClick(child<QPushButton>(login, u"cmdOK"_s), Qt::LeftButton);
     QCOMPARE(login.result(), int(QDialog::Accepted));
-    QCOMPARE(m_state->employee.id, qint64(1));
-    QCOMPARE(m_state->employee.right, 3);
-    QVERIFY(m_state->employee.usedMaintenanceCode);
+    QCOMPARE(login.employee().id, qint64(1));
+    QCOMPARE(login.employee().right, 3);
+    QVERIFY(login.employee().usedMaintenanceCode);
 }
 
 void TestLoginWindow::clearTextPasswordIsHashedAtFirstLogin()
 {
-    LoginWindow login(*m_state, m_prompts);
+    LoginWindow login(context(), m_prompts);
     login.load(m_shopPath);
     typeNumber(login, u"4"_s);
     QTest::keyClicks(child<QLineEdit>(login, u"txtPassword"_s), u"old4"_s);
     QTest::mouseClick(child<QPushButton>(login, u"cmdOK"_s), Qt::LeftButton);
     QCOMPARE(login.result(), int(QDialog::Accepted));
-    const QString stored = m_state->shopDb->scalar(u"SELECT Password FROM Employees WHERE EmployeeId = 4"_s)->toString();
+    const QString stored = login.shop().db->scalar(u"SELECT Password FROM Employees WHERE EmployeeId = 4"_s)->toString();
     QVERIFY(PasswordHash::verify(stored, u"old4"_s));
 }
 
 void TestLoginWindow::logsInFromStaffList()
 {
-    LoginWindow login(*m_state, m_prompts);
+    LoginWindow login(context(), m_prompts);
     login.load(m_shopPath);
     login.setStaffListMode(true);
     auto *staff = child<QComboBox>(login, u"ComboStaff"_s);
     QCOMPARE(staff->count(), 3);
     QCOMPARE(staff->itemText(0), u"1 : นางสุขใจ รักงาน"_s);
     staff->setCurrentIndex(0);
+    QCOMPARE(child<QLabel>(login, u"lblCode"_s)->text(), u"Branch : 0"_s);
     QTest::keyClicks(child<QLineEdit>(login, u"txtPwd"_s), TestShop::AdminPassword);
     QTest::mouseClick(child<QPushButton>(login, u"cmdOK"_s), Qt::LeftButton);
     QCOMPARE(login.result(), int(QDialog::Accepted));
-    QCOMPARE(m_state->employee.id, TestShop::AdminId);
-    QCOMPARE(m_state->employee.name, u"นางสุขใจ รักงาน"_s);
-    QCOMPARE(m_state->employee.right, 1);
+    QCOMPARE(login.employee().id, TestShop::AdminId);
+    QCOMPARE(login.employee().name, u"นางสุขใจ รักงาน"_s);
+    QCOMPARE(login.employee().right, 1);
 }
 
 void TestLoginWindow::datePickerSetsWorkingDate()
 {
-    LoginWindow login(*m_state, m_prompts);
+    LoginWindow login(context(), m_prompts);
     auto *date = child<QDateEdit>(login, u"Date01"_s);
     QCOMPARE(date->date(), QDate::currentDate());
     date->setDate(QDate::currentDate().addDays(-1));
-    QCOMPARE(m_state->workingDate(), QDate::currentDate().addDays(-1));
+    QCOMPARE(login.workingDate(), QDate::currentDate().addDays(-1));
 }
 
 void TestLoginWindow::failedChoiceKeepsOpenShop()
 {
-    LoginWindow login(*m_state, m_prompts);
+    LoginWindow login(context(), m_prompts);
     login.load(m_shopPath);
     const QString notAShop = m_folder.filePath(u"notes.txt"_s);
     QFile file(notAShop);
@@ -213,22 +220,22 @@ void TestLoginWindow::failedChoiceKeepsOpenShop()
     QCOMPARE(m_prompts.shown().size(), 1);
     QCOMPARE(m_prompts.shown().first().title, u"คนอื่นกำลังใช้งาน Database"_s);
     QVERIFY(m_prompts.shown().first().text.contains(u"ไม่สามารถเปิด Database File ชื่อ "_s + notAShop));
-    QCOMPARE(m_state->dataFilePath, m_shopPath);
-    QVERIFY(m_state->shopDb);
+    QCOMPARE(login.shop().dataFilePath, m_shopPath);
+    QVERIFY(login.shop().db);
     QCOMPARE(child<QComboBox>(login, u"ComboStaff"_s)->count(), 3);
-    QCOMPARE(ShopConnection::stored(m_state->settings(), m_state->appPath), notAShop);
+    QCOMPARE(ShopConnection::stored(*m_settings, m_folder.path()), notAShop);
 }
 
 void TestLoginWindow::createsNewEmptyShop()
 {
-    LoginWindow login(*m_state, m_prompts);
+    LoginWindow login(context(), m_prompts);
     login.load(m_folder.filePath(u"missing.db"_s));
     QCOMPARE(child<QLabel>(login, u"lblLabels4"_s)->text(), u"Not Ready...!"_s);
-    QVERIFY(!m_state->shopDb);
+    QVERIFY(!login.shop().db);
 
     const QString path = m_folder.filePath(u"new-shop.db"_s);
     QVERIFY(login.applyShopChoice({ShopChoice::NewShopFile, path, {7, u"เจ้าของ"_s, u"owner7"_s}}));
-    QCOMPARE(m_state->dataFilePath, path);
+    QCOMPARE(login.shop().dataFilePath, path);
     QCOMPARE(child<QComboBox>(login, u"ComboStaff"_s)->itemText(0), u"7 : เจ้าของ"_s);
     typeNumber(login, u"7"_s);
     QTest::keyClicks(child<QLineEdit>(login, u"txtPassword"_s), u"owner7"_s);

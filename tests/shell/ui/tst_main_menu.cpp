@@ -1,7 +1,9 @@
 #include "data/work_database.h"
 #include "session/app_state.h"
+#include "session/main_menu_setup.h"
 #include "session/shop_maintenance.h"
 #include "shell/ui/main_menu.h"
+#include "shell/ui/startup.h"
 #include "tests/testutil/test_shop.h"
 #include "widgets/scripted_prompts.h"
 
@@ -12,6 +14,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+using Command = MainMenuRules::Command;
 
 class TestMainMenu : public QObject
 {
@@ -26,6 +30,8 @@ private Q_SLOTS:
     void checksFlagsWhenChosen();
     void compactsAndBacksUp();
     void refusesExistingBackUpName();
+    void checkMarksToggleTheSettings();
+    void shopNotOpenedAgainLeavesOnlyExit();
 
 private:
     std::unique_ptr<AppState> makeState();
@@ -36,14 +42,14 @@ private:
 
 namespace {
 
-const QList<MenuCommand> &allCommands()
+const QList<Command> &allCommands()
 {
-    static const QList<MenuCommand> commands = {
-        MenuCommand::Sales,        MenuCommand::TaxInvoice,     MenuCommand::SalesReport, MenuCommand::ItemList,
-        MenuCommand::PosOriginal,  MenuCommand::Exit,           MenuCommand::Employees,   MenuCommand::Compact,
-        MenuCommand::BackUp,       MenuCommand::SystemDefaults, MenuCommand::DefaultFont, MenuCommand::AutoBill,
-        MenuCommand::Background,   MenuCommand::OpenDrawer,     MenuCommand::MyStore,     MenuCommand::SpecialMission,
-        MenuCommand::Products};
+    static const QList<Command> commands = {
+        Command::Sales,        Command::TaxInvoice,     Command::SalesReport, Command::ItemList,
+        Command::PosOriginal,  Command::Exit,           Command::Employees,   Command::Compact,
+        Command::BackUp,       Command::SystemDefaults, Command::DefaultFont, Command::AutoBill,
+        Command::Background,   Command::OpenDrawer,     Command::MyStore,     Command::SpecialMission,
+        Command::Products};
     return commands;
 }
 
@@ -51,7 +57,7 @@ const QList<MenuCommand> &allCommands()
 QString menuPicture(const MainMenuWindow &menu)
 {
     QString picture;
-    for (MenuCommand command : allCommands()) {
+    for (Command command : allCommands()) {
         const QAction *item = menu.action(command);
         picture += !item->isVisible() ? u'h' : item->isEnabled() ? u'v' : u'd';
     }
@@ -100,12 +106,12 @@ void TestMainMenu::menusFollowRights()
     auto state = makeState();
     state->employee = {2, u"ทดสอบ"_s, right, {}, maintenanceCode, false};
     ScriptedPrompts prompts;
-    MainMenuWindow menu(*state, prompts);
-    for (MenuCommand command : allCommands())
-        menu.setOpener(command, [] {});
-    QVERIFY(menu.setUp());
-    QCOMPARE(menuPicture(menu), expected);
-    QCOMPARE(menu.windowTitle(), state->appTitle + u" ["_s + state->shop.name + u']');
+    const std::unique_ptr<MainMenuWindow> menu = Startup::setUpMainMenu(*state, prompts);
+    for (Command command : allCommands())
+        menu->setOpener(command, [] {});
+    QVERIFY(menu->currentState().shopOpen);
+    QCOMPARE(menuPicture(*menu), expected);
+    QCOMPARE(menu->windowTitle(), state->appTitle + u" ["_s + state->shop.name + u']');
 }
 
 void TestMainMenu::laterWindowsStayDisabled()
@@ -113,14 +119,14 @@ void TestMainMenu::laterWindowsStayDisabled()
     auto state = makeState();
     state->employee.right = 1;
     ScriptedPrompts prompts;
-    MainMenuWindow menu(*state, prompts);
-    QVERIFY(menu.setUp());
-    QCOMPARE(menuPicture(menu), u"ddddvvdvvdvvvdddd"_s);
-    QCOMPARE(menu.bigButtons().size(), 4);
-    QVERIFY(!menu.bigButtons().first()->isEnabled());
-    QVERIFY(menu.bigButtons().last()->isEnabled());
-    menu.setOpener(MenuCommand::Sales, [] {});
-    QVERIFY(menu.bigButtons().first()->isEnabled());
+    const std::unique_ptr<MainMenuWindow> menu = Startup::setUpMainMenu(*state, prompts);
+    QVERIFY(menu->currentState().shopOpen);
+    QCOMPARE(menuPicture(*menu), u"ddddvvdvvdvvvdddd"_s);
+    QCOMPARE(menu->bigButtons().size(), 4);
+    QVERIFY(!menu->bigButtons().first()->isEnabled());
+    QVERIFY(menu->bigButtons().last()->isEnabled());
+    menu->setOpener(Command::Sales, [] {});
+    QVERIFY(menu->bigButtons().first()->isEnabled());
 }
 
 void TestMainMenu::checksFlagsWhenChosen_data()
@@ -143,11 +149,11 @@ void TestMainMenu::checksFlagsWhenChosen()
     state->employee.right = right;
     state->employee.rights.posRight2 = posRight2;
     ScriptedPrompts prompts;
-    MainMenuWindow menu(*state, prompts);
-    QVERIFY(menu.setUp());
+    const std::unique_ptr<MainMenuWindow> menu = Startup::setUpMainMenu(*state, prompts);
+    QVERIFY(menu->currentState().shopOpen);
     int opened = 0;
-    menu.setOpener(MenuCommand::SalesReport, [&opened] { ++opened; });
-    menu.action(MenuCommand::SalesReport)->trigger();
+    menu->setOpener(Command::SalesReport, [&opened] { ++opened; });
+    menu->action(Command::SalesReport)->trigger();
     QCOMPARE(opened, opens ? 1 : 0);
     QCOMPARE(prompts.messageTexts().size(), opens ? 0 : 1);
     if (!opens)
@@ -159,17 +165,17 @@ void TestMainMenu::compactsAndBacksUp()
     auto state = makeState();
     state->employee.right = 1;
     ScriptedPrompts prompts;
-    MainMenuWindow menu(*state, prompts);
-    QVERIFY(menu.setUp());
+    const std::unique_ptr<MainMenuWindow> menu = Startup::setUpMainMenu(*state, prompts);
+    QVERIFY(menu->currentState().shopOpen);
 
-    menu.action(MenuCommand::Compact)->trigger();
+    menu->action(Command::Compact)->trigger();
     QCOMPARE(prompts.messageTexts(), QStringList{ShopMaintenance::doneText()});
     QVERIFY(state->shopDb);
     QCOMPARE(state->shopDb->rowCount(u"Employees"_s), qint64(1));
 
     const QString backUp = m_folder.filePath(u"backup.db"_s);
     prompts.answerFile(backUp);
-    menu.action(MenuCommand::BackUp)->trigger();
+    menu->action(Command::BackUp)->trigger();
     QCOMPARE(prompts.shown().last().title, ShopMaintenance::backUpTitle());
     QCOMPARE(prompts.shown().last().icon, Prompts::Icon::Information);
     QString error;
@@ -183,12 +189,51 @@ void TestMainMenu::refusesExistingBackUpName()
     auto state = makeState();
     state->employee.right = 1;
     ScriptedPrompts prompts;
-    MainMenuWindow menu(*state, prompts);
-    QVERIFY(menu.setUp());
+    const std::unique_ptr<MainMenuWindow> menu = Startup::setUpMainMenu(*state, prompts);
+    QVERIFY(menu->currentState().shopOpen);
     prompts.answerFile(m_shopPath);
-    menu.action(MenuCommand::BackUp)->trigger();
+    menu->action(Command::BackUp)->trigger();
     QCOMPARE(prompts.messageTexts(), QStringList{ShopMaintenance::backUpExistsText()});
     QCOMPARE(prompts.shown().last().icon, Prompts::Icon::Critical);
+}
+
+void TestMainMenu::checkMarksToggleTheSettings()
+{
+    auto state = makeState();
+    state->settings().setFlag(SettingsStore::SettingsSection, u"AutoBill"_s, false);
+    ScriptedPrompts prompts;
+    const std::unique_ptr<MainMenuWindow> menu = Startup::setUpMainMenu(*state, prompts);
+    QAction *font = menu->action(Command::DefaultFont);
+    QAction *autoBill = menu->action(Command::AutoBill);
+    QVERIFY(font->isChecked());
+    QVERIFY(!autoBill->isChecked());
+
+    font->trigger();
+    autoBill->trigger();
+    QVERIFY(!font->isChecked());
+    QVERIFY(autoBill->isChecked());
+    QVERIFY(!state->settings().flag(SettingsStore::SettingsSection, u"DefaultFont"_s, true));
+    QVERIFY(state->settings().flag(SettingsStore::SettingsSection, u"AutoBill"_s, false));
+    font->trigger();
+    QVERIFY(font->isChecked());
+    QVERIFY(state->settings().flag(SettingsStore::SettingsSection, u"DefaultFont"_s, false));
+}
+
+void TestMainMenu::shopNotOpenedAgainLeavesOnlyExit()
+{
+    auto state = makeState();
+    state->employee.right = 1;
+    state->dataFilePath = m_folder.filePath(u"gone/shop.db"_s);
+    ScriptedPrompts prompts;
+    const std::unique_ptr<MainMenuWindow> menu = Startup::setUpMainMenu(*state, prompts);
+    menu->setOpener(Command::Sales, [] {});
+    QVERIFY(!menu->currentState().shopOpen);
+    QCOMPARE(prompts.shown().size(), 1);
+    QCOMPARE(prompts.shown().first().title, MainMenuSetup::reopenFailedTitle());
+    const QList<QPushButton *> buttons = menu->bigButtons();
+    QVERIFY(!buttons.at(0)->isEnabled());
+    QVERIFY(buttons.at(3)->isEnabled());
+    QVERIFY(menu->action(Command::Sales)->isEnabled());
 }
 
 QTEST_MAIN(TestMainMenu)

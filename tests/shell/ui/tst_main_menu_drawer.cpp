@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+using Command = MainMenuRules::Command;
+
 class TestMainMenuDrawer : public QObject
 {
     Q_OBJECT
@@ -48,12 +50,12 @@ void TestMainMenuDrawer::opensDrawerThroughReceiptPrinter()
     state.settings().setText(SettingsStore::SettingsSection, u"OpenDrawer"_s, mode);
     state.employee.right = 1;
     ScriptedPrompts prompts;
-    MainMenuWindow menu(state, prompts);
+    MainMenuWindow menu(Startup::mainMenuContext(state), prompts);
     const LpStandIn lp;
     TillDevices &devices = Startup::attachDevices(menu, state, lp.command());
     devices.drawer().setReceiptPrinter(receiptPrinter);
 
-    QAction *openDrawer = menu.action(MenuCommand::OpenDrawer);
+    QAction *openDrawer = menu.action(Command::OpenDrawer);
     QVERIFY(openDrawer->isEnabled());
     QCOMPARE(openDrawer->text(), u"2.9 เปิดลิ้นชัก [Printer Port]"_s);
     QCOMPARE(openDrawer->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));

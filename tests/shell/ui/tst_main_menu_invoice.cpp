@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+using Command = MainMenuRules::Command;
+
 class TestMainMenuInvoice : public QObject
 {
     Q_OBJECT
@@ -25,11 +27,11 @@ void TestMainMenuInvoice::invoiceWindowHidesTheMenuWhileOpen()
     QVERIFY2(till.isReady(), qPrintable(till.error));
     till.state.employee.rights.posRight3 = true;
     ScriptedPrompts prompts;
-    MainMenuWindow menu(till.state, prompts);
+    MainMenuWindow menu(Startup::mainMenuContext(till.state), prompts);
     Startup::attachInvoiceWindow(menu, till.state, prompts);
     menu.show();
 
-    QAction *invoices = menu.action(MenuCommand::TaxInvoice);
+    QAction *invoices = menu.action(Command::TaxInvoice);
     QCOMPARE(invoices->text(), u"1.2 ออกใบกำกับภาษีเต็มรูปแบบ"_s);
     QVERIFY(invoices->isEnabled());
     invoices->trigger();

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+using Command = MainMenuRules::Command;
+
 class TestMainMenuItemList : public QObject
 {
     Q_OBJECT
@@ -25,11 +27,11 @@ void TestMainMenuItemList::itemListHidesTheMenuWhileOpen()
     QVERIFY2(shop.isReady(), qPrintable(shop.error));
     shop.state->employee.name = u"นางสุขใจ รักงาน"_s;
     ScriptedPrompts prompts;
-    MainMenuWindow menu(*shop.state, prompts);
+    MainMenuWindow menu(Startup::mainMenuContext(*shop.state), prompts);
     Startup::attachItemList(menu, *shop.state, prompts);
     menu.show();
 
-    QAction *itemList = menu.action(MenuCommand::ItemList);
+    QAction *itemList = menu.action(Command::ItemList);
     QCOMPARE(itemList->text(), u"1.4 Item List ทะเบียนหัวข้อรายการ"_s);
     QVERIFY(itemList->isEnabled());
     itemList->trigger();

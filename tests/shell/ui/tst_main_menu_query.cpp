@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+using Command = MainMenuRules::Command;
+
 class TestMainMenuQuery : public QObject
 {
     Q_OBJECT
@@ -49,11 +51,11 @@ void TestMainMenuQuery::opensForMaintenanceLoginsOnly()
     state.employee.right = right;
     state.employee.usedMaintenanceCode = maintenance;
     ScriptedPrompts prompts;
-    MainMenuWindow menu(state, prompts);
+    MainMenuWindow menu(Startup::mainMenuContext(state), prompts);
     Startup::attachQueryTool(menu, state, prompts);
     menu.show();
 
-    QAction *special = menu.action(MenuCommand::SpecialMission);
+    QAction *special = menu.action(Command::SpecialMission);
     QCOMPARE(special->isEnabled(), opens);
     special->trigger();
     auto *tool = menu.findChild<QueryToolWindow *>(u"frmQueryTool"_s);
@@ -63,7 +65,7 @@ void TestMainMenuQuery::opensForMaintenanceLoginsOnly()
     QVERIFY(tool->isVisible());
     QVERIFY(menu.isHidden());
     QCOMPARE(tool->windowTitle(), state.appTitle);
-    QVERIFY(tool->state().hasTables);
+    QVERIFY(tool->currentState().hasTables);
     QVERIFY(tool->close());
     QVERIFY(menu.isVisible());
 }

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+using Command = MainMenuRules::Command;
+
 class TestMainMenuSales : public QObject
 {
     Q_OBJECT
@@ -32,12 +34,12 @@ void TestMainMenuSales::salesScreenHidesTheMenuWhileOpen()
     TillFixture till(engine);
     QVERIFY2(till.isReady(), qPrintable(till.error));
     ScriptedPrompts prompts;
-    MainMenuWindow menu(till.state, prompts);
+    MainMenuWindow menu(Startup::mainMenuContext(till.state), prompts);
     TillDevices &devices = Startup::attachDevices(menu, till.state, u"true"_s);
     Startup::attachSalesScreen(menu, till.state, prompts, devices);
     menu.show();
 
-    QAction *sales = menu.action(MenuCommand::Sales);
+    QAction *sales = menu.action(Command::Sales);
     QCOMPARE(sales->text(), u"1.1 POS ปฏิบัติการขายหน้าร้าน"_s);
     QVERIFY(sales->isEnabled());
     sales->trigger();
@@ -65,12 +67,12 @@ void TestMainMenuSales::cashierWithoutTheRightIsRefused()
     QVERIFY2(till.isReady(), qPrintable(till.error));
     till.state.employee.rights.posRight1 = false;
     ScriptedPrompts prompts;
-    MainMenuWindow menu(till.state, prompts);
+    MainMenuWindow menu(Startup::mainMenuContext(till.state), prompts);
     TillDevices &devices = Startup::attachDevices(menu, till.state, u"true"_s);
     Startup::attachSalesScreen(menu, till.state, prompts, devices);
     menu.show();
 
-    menu.action(MenuCommand::Sales)->trigger();
+    menu.action(Command::Sales)->trigger();
     QVERIFY(!menu.findChild<SalesScreenWindow *>());
     QVERIFY(menu.isVisible());
     QCOMPARE(prompts.shown().size(), 1);

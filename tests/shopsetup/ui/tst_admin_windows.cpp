@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -41,8 +42,12 @@ private Q_SLOTS:
     void nameEnterSetsHeadOfficeOnlyWhileEditing();
     void wrongTaxIdWarnsButSaves_data() { TestDatabase::addEngineRows(); }
     void wrongTaxIdWarnsButSaves();
+    void clearedPathHandsBackTheRunningShop_data() { TestDatabase::addEngineRows(); }
+    void clearedPathHandsBackTheRunningShop();
     void cancelAfterTickingKeepsRunButWritesNothing_data() { TestDatabase::addEngineRows(); }
     void cancelAfterTickingKeepsRunButWritesNothing();
+    void chosenFontIsKeptInTheSettings_data() { TestDatabase::addEngineRows(); }
+    void chosenFontIsKeptInTheSettings();
 };
 
 void TestAdminWindows::supervisorCannotLowerHimself()
@@ -51,7 +56,7 @@ void TestAdminWindows::supervisorCannotLowerHimself()
     AdminShop shop(engine);
     QVERIFY2(shop.isReady(), qPrintable(shop.error));
     ScriptedPrompts prompts;
-    EmployeesWindow window(*shop.state, prompts);
+    EmployeesWindow window(shop.employeesContext(), prompts);
     QVERIFY(window.load());
     QCOMPARE(window.records().value(window.position()).id, TestShop::AdminId);
     QComboBox *levels = window.form().levelList;
@@ -70,13 +75,13 @@ void TestAdminWindows::exclusiveEmployeeClosesLevelsToSupervisor()
     QVERIFY(TestShop::addEmployee(shop.shop(), {2, u"พนักงาน"_s, QString(), UserLevel}));
     QVERIFY(TestShop::addEmployee(shop.shop(), {3, u"เจ้าของ"_s, u"x"_s, ExclusiveLevel}));
     ScriptedPrompts prompts;
-    EmployeesWindow window(*shop.state, prompts);
+    EmployeesWindow window(shop.employeesContext(), prompts);
     QVERIFY(window.load());
     window.goTo(1);
     QVERIFY(!window.form().levelList->isEnabled());
-    QVERIFY(window.action(EmployeesCommand::SetPassword)->isEnabled());
+    QVERIFY(window.action(EmployeesRules::Command::SetPassword)->isEnabled());
     window.goTo(2);
-    QVERIFY(!window.action(EmployeesCommand::SetPassword)->isEnabled());
+    QVERIFY(!window.action(EmployeesRules::Command::SetPassword)->isEnabled());
     QCOMPARE(window.form().passwordState->text(), EmployeeLevelRules::passwordState(true));
 }
 
@@ -88,13 +93,13 @@ void TestAdminWindows::nobodyDeletesHimself()
     QVERIFY(TestShop::addEmployee(shop.shop(), {2, u"พนักงาน"_s, QString(), UserLevel}));
     QVERIFY(TestShop::addEmployee(shop.shop(), {3, u"พนักงานสาม"_s, QString(), UserLevel}));
     ScriptedPrompts prompts;
-    EmployeesWindow window(*shop.state, prompts);
+    EmployeesWindow window(shop.employeesContext(), prompts);
     QVERIFY(window.load());
-    window.action(EmployeesCommand::Delete)->trigger();
+    window.action(EmployeesRules::Command::Delete)->trigger();
     QCOMPARE(prompts.messageTexts(), QStringList{EmployeeLevelRules::deleteSelfText()});
     window.goTo(1);
     prompts.answerConfirm(true);
-    window.action(EmployeesCommand::Delete)->trigger();
+    window.action(EmployeesRules::Command::Delete)->trigger();
     QCOMPARE(window.records().size(), 2);
     QCOMPARE(window.records().value(window.position()).id, 3);
 }
@@ -109,10 +114,10 @@ void TestAdminWindows::tooLargePhotographIsRefused()
     picture.write(QByteArray(PictureFile::MaxBytes + 1, 'p'));
     picture.close();
     ScriptedPrompts prompts;
-    EmployeesWindow window(*shop.state, prompts);
+    EmployeesWindow window(shop.employeesContext(), prompts);
     QVERIFY(window.load());
     prompts.answerFile(picture.fileName());
-    window.action(EmployeesCommand::Image)->trigger();
+    window.action(EmployeesRules::Command::Image)->trigger();
     QCOMPARE(prompts.shown().constLast().title, PictureFile::tooLargeTitle());
     QCOMPARE(window.form().findChild<QLineEdit *>(u"Photo"_s)->text(), QString());
 }
@@ -123,15 +128,15 @@ void TestAdminWindows::nameEnterSetsHeadOfficeOnlyWhileEditing()
     AdminShop shop(engine);
     QVERIFY2(shop.isReady(), qPrintable(shop.error));
     ScriptedPrompts prompts;
-    StoreDetailsWindow window(*shop.state, prompts);
+    StoreDetailsWindow window(shop.storeDetailsContext(), prompts);
     window.load();
     QLineEdit *name = window.form().box(StoreFields::CompanyName);
     QLineEdit *branchText = window.form().box(StoreFields::BranchText);
     branchText->setText(u"Branch 3"_s);
     QTest::keyClick(name, Qt::Key_Return);
     QCOMPARE(branchText->text(), u"Branch 3"_s);
-    window.action(StoreDetailsCommand::Edit)->trigger();
-    QVERIFY(!window.action(StoreDetailsCommand::Edit)->isEnabled());
+    window.action(StoreDetailsRules::Command::Edit)->trigger();
+    QVERIFY(!window.action(StoreDetailsRules::Command::Edit)->isEnabled());
     QTest::keyClick(name, Qt::Key_Return);
     QCOMPARE(branchText->text(), u"สำนักงานใหญ่"_s);
 }
@@ -142,15 +147,36 @@ void TestAdminWindows::wrongTaxIdWarnsButSaves()
     AdminShop shop(engine);
     QVERIFY2(shop.isReady(), qPrintable(shop.error));
     ScriptedPrompts prompts;
-    StoreDetailsWindow window(*shop.state, prompts);
+    StoreDetailsWindow window(shop.storeDetailsContext(), prompts);
     window.load();
-    window.action(StoreDetailsCommand::Edit)->trigger();
+    window.action(StoreDetailsRules::Command::Edit)->trigger();
     window.form().box(StoreFields::TaxId)->setText(u"0107544000109"_s);
     QVERIFY(!window.form().findChild<QLabel *>(u"lblTaxIdWarning"_s)->text().isEmpty());
-    window.action(StoreDetailsCommand::Save)->trigger();
+    window.action(StoreDetailsRules::Command::Save)->trigger();
     QCOMPARE(shop.shop().scalar(u"SELECT TaxId FROM Company"_s).value_or(QVariant()).toString(), u"0107544000109"_s);
-    QVERIFY(window.action(StoreDetailsCommand::Edit)->isEnabled());
+    QVERIFY(window.action(StoreDetailsRules::Command::Edit)->isEnabled());
     QVERIFY(window.form().box(StoreFields::TaxId)->isReadOnly());
+}
+
+void TestAdminWindows::clearedPathHandsBackTheRunningShop()
+{
+    QFETCH(QString, engine);
+    AdminShop shop(engine);
+    QVERIFY2(shop.isReady(), qPrintable(shop.error));
+    QVERIFY(shop.shop().exec(u"UPDATE Company SET MyDatabase = ?"_s, {u"/srv/main.db"_s}));
+    StoreDetailsContext context = shop.storeDetailsContext();
+    context.runningShop.name = u"ร้านที่กำลังใช้"_s;
+    context.runningShop.myDatabase = u"/srv/main.db"_s;
+    ScriptedPrompts prompts;
+    StoreDetailsWindow window(context, prompts);
+    QSignalSpy changed(&window, &StoreDetailsWindow::shopChanged);
+    window.load();
+    QTest::mouseDClick(window.form().pathLabels.at(0), Qt::LeftButton);
+    QCOMPARE(changed.size(), 1);
+    const auto running = changed.first().first().value<ShopDetails>();
+    QCOMPARE(running.name, u"ร้านที่กำลังใช้"_s);
+    QCOMPARE(running.myDatabase, QString());
+    QCOMPARE(shop.shop().scalar(u"SELECT MyDatabase FROM Company"_s).value_or(QVariant()).toString(), QString());
 }
 
 void TestAdminWindows::cancelAfterTickingKeepsRunButWritesNothing()
@@ -159,13 +185,31 @@ void TestAdminWindows::cancelAfterTickingKeepsRunButWritesNothing()
     AdminShop shop(engine);
     QVERIFY2(shop.isReady(), qPrintable(shop.error));
     ScriptedPrompts prompts;
-    SystemSetupWindow window(*shop.state, prompts);
+    SystemSetupWindow window(&shop.shop(), shop.state->config, shop.state->settings(), prompts);
     window.load();
     window.form().optionBox(13)->setChecked(true);
-    window.action(SystemSetupCommand::Cancel)->trigger();
+    window.action(SystemSetupRules::Command::Cancel)->trigger();
     QCOMPARE(window.result(), int(QDialog::Rejected));
-    QCOMPARE(shop.state->config.lockUnitPrice, 1);
+    QCOMPARE(window.config().lockUnitPrice, 1);
     QCOMPARE(loadSystemConfig(shop.shop())->lockUnitPrice, 0);
+}
+
+void TestAdminWindows::chosenFontIsKeptInTheSettings()
+{
+    QFETCH(QString, engine);
+    AdminShop shop(engine);
+    QVERIFY2(shop.isReady(), qPrintable(shop.error));
+    ScriptedPrompts prompts;
+    SystemSetupWindow window(&shop.shop(), shop.state->config, shop.state->settings(), prompts);
+    window.load();
+    QFont chosen(u"Loma"_s, 24);
+    chosen.setBold(true);
+    prompts.answerFont(chosen);
+    window.action(SystemSetupRules::Command::ChooseFont)->trigger();
+    const DisplayFont kept = DisplayFont::read(shop.state->settings());
+    QCOMPARE(kept.name, u"Loma"_s);
+    QCOMPARE(kept.size, 24);
+    QVERIFY(kept.bold);
 }
 
 QTEST_MAIN(TestAdminWindows)

@@ -93,6 +93,17 @@ public:
         return MainMenuSetup::run(state, &error);
     }
 
+    // What the administration windows take from this run, as the main menu's openers give it.
+    EmployeesContext employeesContext()
+    {
+        return {*state.shopDb, state.employee, state.shop.name, state.appPath, state.appTitle, state.searchSetup()};
+    }
+    StoreDetailsContext storeDetailsContext()
+    {
+        return {state.shopDb.get(), state.workDb.get(), state.employee, state.dataFilePath, state.appPath,
+                state.appTitle, state.shop};
+    }
+
     AppState state;
     QString error;
 };
@@ -106,21 +117,21 @@ void typeInto(QLineEdit *box, const QString &text)
 
 qint64 addCashier(EmployeesWindow &employees, ScriptedPrompts &prompts)
 {
-    employees.action(EmployeesCommand::AddNew)->trigger();
+    employees.action(EmployeesRules::Command::AddNew)->trigger();
     EmployeesForm &form = employees.form();
     typeInto(form.nameBox, CashierName);
     form.levelList->setCurrentIndex(2);
     form.findChild<QCheckBox *>(u"CheckRight_%1"_s.arg(PosRight1Box))->setChecked(true);
     prompts.answerInput(CashierPassword);
     prompts.answerInput(CashierPassword);
-    employees.action(EmployeesCommand::SetPassword)->trigger();
-    employees.action(EmployeesCommand::Save)->trigger();
+    employees.action(EmployeesRules::Command::SetPassword)->trigger();
+    employees.action(EmployeesRules::Command::Save)->trigger();
     return employees.records().value(employees.position()).id;
 }
 
 void typeShopDetails(StoreDetailsWindow &store)
 {
-    store.action(StoreDetailsCommand::Edit)->trigger();
+    store.action(StoreDetailsRules::Command::Edit)->trigger();
     StoreDetailsForm &form = store.form();
     typeInto(form.box(StoreFields::CompanyName), u"  "_s + ShopName);
     QTest::keyClick(form.box(StoreFields::CompanyName), Qt::Key_Return);
@@ -135,7 +146,7 @@ void typeShopDetails(StoreDetailsWindow &store)
     form.box(StoreFields::Branch)->clearFocus();
     QMetaObject::invokeMethod(form.box(StoreFields::Branch), "editingFinished");
     typeInto(form.box(StoreFields::BranchText), BranchText);
-    store.action(StoreDetailsCommand::Save)->trigger();
+    store.action(StoreDetailsRules::Command::Save)->trigger();
 }
 
 // A program folder with the default receipt templates, where the logo is copied to.
@@ -184,13 +195,15 @@ void TestNewShopSetup::administratorSetsUpShopAndCashierSells()
 
     Run administrator(shop, shop.folder() + u"/admin"_s, program);
     QVERIFY2(administrator.logIn(1, AdminPassword), qPrintable(administrator.error));
-    EmployeesWindow employees(administrator.state, prompts);
+    EmployeesWindow employees(administrator.employeesContext(), prompts);
     QVERIFY(employees.load());
     const qint64 cashierId = addCashier(employees, prompts);
     QCOMPARE(cashierId, 2);
     QCOMPARE(employees.form().passwordState->text(), EmployeeLevelRules::passwordState(true));
 
-    StoreDetailsWindow store(administrator.state, prompts);
+    StoreDetailsWindow store(administrator.storeDetailsContext(), prompts);
+    QObject::connect(&store, &StoreDetailsWindow::shopChanged,
+                     [&administrator](const ShopDetails &changed) { administrator.state.shop = changed; });
     store.load();
     typeShopDetails(store);
     QCOMPARE(store.form().box(StoreFields::Branch)->text(), u"0"_s);
@@ -198,16 +211,17 @@ void TestNewShopSetup::administratorSetsUpShopAndCashierSells()
     QCOMPARE(store.form().findChild<QLabel *>(u"lblTaxIdWarning"_s)->text(), QString());
     QCOMPARE(administrator.state.shop.name, ShopName);
     prompts.answerFile(writeLogo(shop.folder() + u"/chosen"_s));
-    store.action(StoreDetailsCommand::Logo)->trigger();
+    store.action(StoreDetailsRules::Command::Logo)->trigger();
     QVERIFY(QFileInfo::exists(program + u"/sukjai.png"_s));
 
-    SystemSetupWindow setup(administrator.state, prompts);
+    SystemSetupWindow setup(administrator.state.shopDb.get(), administrator.state.config,
+                            administrator.state.settings(), prompts);
     setup.load();
     QTableWidget *grid = setup.form().grid;
     QCOMPARE(grid->item(BillRowIndex, 0)->text(), u"14"_s);
     grid->item(BillRowIndex, 2)->setText(BillPrefix);
     setup.form().optionBox(13)->setChecked(true);
-    setup.action(SystemSetupCommand::Ok)->trigger();
+    setup.action(SystemSetupRules::Command::Ok)->trigger();
     QCOMPARE(setup.result(), int(QDialog::Accepted));
     QVERIFY2(prompts.messageTexts().isEmpty(), qPrintable(prompts.messageTexts().join(u'\n')));
 
@@ -225,7 +239,7 @@ void TestNewShopSetup::administratorSetsUpShopAndCashierSells()
     QStringList pdfs;
     QList<QImage> logos;
     TillDevices devices(cashier.state.settings(), u"true"_s);
-    SalesScreenWindow till(salesScreenNeedsOf(cashier.state), prompts, devices, noApproval, cashier.state);
+    SalesScreenWindow till(salesScreenNeedsOf(cashier.state), prompts, devices, noApproval);
     till.setReportRunner([&](const QString &templatePath, PrintRun::Target, const QString &, QString *runError) {
         auto document = ReportRenderer::render(templatePath, *cashier.state.workDb, runError);
         if (document)

@@ -46,7 +46,8 @@ SalesScreenNeeds salesScreenNeedsOf(AppState &state)
                             .workingDate = [&state] { return state.workingDate(); },
                             .displayFont = {},
                             .autoNewBill = true,
-                            .deviceSettings = {}};
+                            .deviceSettings = {},
+                            .search = state.searchSetup()};
 }
 
 QStringList TillFixture::demoCodes()

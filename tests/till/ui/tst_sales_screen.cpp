@@ -44,7 +44,7 @@ public:
             return false;
         SalesScreenNeeds needs = salesScreenNeedsOf(fixture.state);
         needs.displayFont = font;
-        window = std::make_unique<SalesScreenWindow>(needs, prompts, devices, std::move(approve), fixture.state);
+        window = std::make_unique<SalesScreenWindow>(needs, prompts, devices, std::move(approve));
         return window->start();
     }
     QString error() const { return fixture.error; }
@@ -132,7 +132,7 @@ void TestSalesScreen::cashierSellsSavesAndFindsTheBill()
     qint64 billNumber = 0;
     Money netAmount;
     {
-        SalesScreenWindow window(salesScreenNeedsOf(till.state), prompts, devices, noApproval, till.state);
+        SalesScreenWindow window(salesScreenNeedsOf(till.state), prompts, devices, noApproval);
         QVERIFY(window.start());
         QAction *newBill = window.command(Command::NewBill);
         QCOMPARE(newBill->text(), u"1.1 เปิดบิลใหม่ Add New"_s);
@@ -173,7 +173,7 @@ void TestSalesScreen::cashierSellsSavesAndFindsTheBill()
         QVERIFY(prompts.shown().isEmpty());
     }
 
-    SalesScreenWindow again(salesScreenNeedsOf(till.state), prompts, devices, noApproval, till.state);
+    SalesScreenWindow again(salesScreenNeedsOf(till.state), prompts, devices, noApproval);
     QVERIFY(again.start());
     QString error;
     QVERIFY2(again.session().showBill(billNumber, &error), qPrintable(error));

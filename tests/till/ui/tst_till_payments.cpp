@@ -85,7 +85,7 @@ public:
     {
         SalesScreenNeeds needs = salesScreenNeedsOf(fixture.state);
         needs.autoNewBill = autoNewBill;
-        window = std::make_unique<SalesScreenWindow>(needs, prompts, *devices, noApproval, fixture.state);
+        window = std::make_unique<SalesScreenWindow>(needs, prompts, *devices, noApproval);
         window->setReportRunner([this](const QString &templatePath, PrintRun::Target target, const QString &,
                                        QString *runError) { return printToPdf(templatePath, target, runError); });
         return window->start();
@@ -359,7 +359,7 @@ void TestTillPayments::findsBillByNumber()
     till.fixture.state.employee.right = right;
     // A supervisor's approval of bill search (job 9) lets a cashier search.
     SalesScreenWindow other(salesScreenNeedsOf(till.fixture.state), till.prompts, *till.devices,
-                            [](QWidget *, qint64, int job, Money) { return job == 9; }, till.fixture.state);
+                            [](QWidget *, qint64, int job, Money) { return job == 9; });
     QVERIFY(other.start());
     QCOMPARE(other.command(Command::FindBill)->isEnabled(), right == 1);
     other.command(Command::SupervisorUnlock)->trigger();

@@ -1,10 +1,11 @@
-#include "shopsetup/ui/store_details_commands.h"
+#include "shopsetup/store_details_rules.h"
 
-using C = StoreDetailsCommand;
+namespace StoreDetailsRules {
 
-CommandStates<StoreDetailsCommand> storeDetailsCommandStates(const StoreDetailsState &state)
+CommandStates<Command> rules(const State &state)
 {
-    CommandStates<StoreDetailsCommand> states;
+    using C = Command;
+    CommandStates<Command> states;
     states.enable(C::Close);
     if (!state.hasShopDb)
         return states;
@@ -13,3 +14,5 @@ CommandStates<StoreDetailsCommand> storeDetailsCommandStates(const StoreDetailsS
     states.enable(C::Save, !state.locked);
     return states;
 }
+
+} // namespace StoreDetailsRules

@@ -2,8 +2,10 @@
 
 #include "core/command_states.h"
 
-// The commands of the employee register window.
-enum class EmployeesCommand {
+// Which commands of the employee register window are enabled and shown.
+namespace EmployeesRules {
+
+enum class Command {
     AddNew,
     Save,
     Delete,
@@ -19,14 +21,16 @@ enum class EmployeesCommand {
     Close,
 };
 
-// What the employee register's enabling rules look at.
-struct EmployeesState
+// What the rules look at, built from the window's rows and the logged-in employee.
+struct State
 {
-    int currentRight = 0;
+    int currentRight = 0; // the logged-in employee's level
     bool exclusiveExists = false;
     int rowCount = 0;
     int position = -1; // the current row, -1 when none
     int rowRight = 0;  // the level of the current row
 };
 
-CommandStates<EmployeesCommand> employeesCommandStates(const EmployeesState &state);
+CommandStates<Command> rules(const State &state);
+
+} // namespace EmployeesRules

@@ -1,7 +1,7 @@
-#include "widgets/search_modes.h"
+#include "search/search_modes.h"
 
-#include "widgets/picked_values.h"
-#include "widgets/search_list.h"
+#include "search/picked_values.h"
+#include "search/search_list.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,8 +2,10 @@
 
 #include "core/command_states.h"
 
-// The commands of the store-details window.
-enum class StoreDetailsCommand {
+// Which commands of the store-details window are enabled.
+namespace StoreDetailsRules {
+
+enum class Command {
     AddNew,
     Edit,
     Save,
@@ -15,11 +17,13 @@ enum class StoreDetailsCommand {
     Close,
 };
 
-// What the store-details enabling rules look at.
-struct StoreDetailsState
+// What the rules look at.
+struct State
 {
     bool locked = true; // the boxes are locked after load and after Save
     bool hasShopDb = true;
 };
 
-CommandStates<StoreDetailsCommand> storeDetailsCommandStates(const StoreDetailsState &state);
+CommandStates<Command> rules(const State &state);
+
+} // namespace StoreDetailsRules

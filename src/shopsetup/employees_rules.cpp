@@ -1,12 +1,13 @@
-#include "shopsetup/ui/employees_commands.h"
+#include "shopsetup/employees_rules.h"
 
 #include "shopsetup/employee_level_rules.h"
 
-using C = EmployeesCommand;
+namespace EmployeesRules {
 
-CommandStates<EmployeesCommand> employeesCommandStates(const EmployeesState &state)
+CommandStates<Command> rules(const State &state)
 {
-    CommandStates<EmployeesCommand> states;
+    using C = Command;
+    CommandStates<Command> states;
     const bool panel = EmployeeLevelRules::showsRightsPanel(state.currentRight);
     const bool hasRow = state.position >= 0 && state.position < state.rowCount;
     const bool editable = hasRow && EmployeeLevelRules::mayEditRow(state.currentRight, state.rowRight);
@@ -19,3 +20,5 @@ CommandStates<EmployeesCommand> employeesCommandStates(const EmployeesState &sta
     states.enable({C::Next, C::Last}, hasRow && state.position + 1 < state.rowCount);
     return states;
 }
+
+} // namespace EmployeesRules

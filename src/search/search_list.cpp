@@ -1,4 +1,4 @@
-#include "widgets/search_list.h"
+#include "search/search_list.h"
 
 #include <QSqlRecord>
 

@@ -1,6 +1,6 @@
-#include "widgets/picked_values.h"
+#include "search/picked_values.h"
 
-#include "widgets/search_list.h"
+#include "search/search_list.h"
 
 using namespace Qt::StringLiterals;
 

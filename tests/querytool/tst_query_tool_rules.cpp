@@ -1,8 +1,8 @@
-#include "querytool/ui/query_tool_rules.h"
+#include "querytool/query_tool_rules.h"
 
 #include <QTest>
 
-using Command = QueryToolCommand;
+using namespace QueryToolRules;
 
 class TestQueryToolRules : public QObject
 {
@@ -45,8 +45,8 @@ void TestQueryToolRules::enablesCommandsByState()
     QFETCH(bool, hasTables);
     QFETCH(bool, hasResult);
     QFETCH(QList<Command>, enabled);
-    const QueryToolState state{hasStatement, tableChosen, hasTables, hasResult};
-    const auto states = QueryToolRules::commandStates(state);
+    const State state{hasStatement, tableChosen, hasTables, hasResult};
+    const CommandStates<Command> states = rules(state);
     QCOMPARE(states.enabled(), enabled);
     QVERIFY(states.hidden().isEmpty());
 }
