@@ -5,6 +5,7 @@
 #include "devices/ui/device_commands.h"
 #include "invoice/ui/invoice_window.h"
 #include "itemlists/ui/item_list_window.h"
+#include "printing/template_finder.h"
 #include "products/ui/product_register_window.h"
 #include "querytool/ui/query_tool_window.h"
 #include "reports/ui/sales_report_picks.h"
@@ -59,7 +60,7 @@ namespace Startup {
 std::unique_ptr<AppState> prepareState()
 {
     auto state = std::make_unique<AppState>(std::make_unique<SettingsStore>(AppState::DefaultAppTitle));
-    state->appPath = QCoreApplication::applicationDirPath();
+    state->appPath = TemplateFinder::programFolder();
     state->workDbPath = WorkDatabase::defaultPath();
     state->workFolder = QFileInfo(state->workDbPath).absolutePath();
     QString error;
