@@ -31,3 +31,9 @@ void BackupSettings::write(SettingsStore &settings) const
     settings.setNumber(Section, u"BackupKeepWeekly"_s, keep.weekly);
     settings.setNumber(Section, u"BackupKeepMonthly"_s, keep.monthly);
 }
+
+QDateTime BackupSettings::nextRunAfter(const QDateTime &now) const
+{
+    const QDateTime today(now.date(), dailyAt);
+    return today > now ? today : QDateTime(now.date().addDays(1), dailyAt);
+}

@@ -2,6 +2,7 @@
 
 #include "backup/backup_policy.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 
@@ -20,4 +21,7 @@ struct BackupSettings
     // The stored settings; `defaultFolder` when no folder was chosen.
     static BackupSettings read(const SettingsStore &settings, const QString &defaultFolder);
     void write(SettingsStore &settings) const;
+
+    // The next daily back-up after `now`: today at dailyAt if that is still to come, else tomorrow.
+    QDateTime nextRunAfter(const QDateTime &now) const;
 };

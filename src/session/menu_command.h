@@ -19,4 +19,5 @@ enum class MenuCommand {
     MyStore,         // 2.10
     SpecialMission,  // 2.11
     Products,        // 1.6
+    Backups,         // 2.12
 };

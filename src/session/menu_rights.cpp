@@ -19,6 +19,7 @@ MenuItemAccess access(MenuCommand command, const LoggedInEmployee &employee)
     case MenuCommand::BackUp:
     case MenuCommand::SystemDefaults:
     case MenuCommand::Products:
+    case MenuCommand::Backups:
         return {true, admin};
     case MenuCommand::MyStore:
     case MenuCommand::ItemList:

@@ -14,6 +14,7 @@
 #include "session/menu_rights.h"
 #include "session/single_instance.h"
 #include "shell/ui/admin_openers.h"
+#include "shell/ui/backup_opener.h"
 #include "shell/ui/customer_register_opener.h"
 #include "shell/ui/login_window.h"
 #include "shell/ui/main_menu.h"
@@ -88,6 +89,7 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     attachItemList(*menu, state, prompts);
     menu->setUp();
     menu->showMaximized();
+    BackupOpener::attach(*menu, state, prompts);
     return menu;
 }
 
