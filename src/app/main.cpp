@@ -1,3 +1,5 @@
+#include "app/backup_commands.h"
+#include "app/command_table.h"
 #include "app/report_command.h"
 #include "app/shop_tools.h"
 #include "printing/render_command.h"
@@ -11,6 +13,7 @@
 #include <QTextStream>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -21,8 +24,8 @@ bool runsWindows(int argc, char *argv[])
 {
     for (int index = 1; index < argc; ++index) {
         const QByteArray option(argv[index]);
-        if (option == "--create-shop" || option == "--create-demo" || option.startsWith("--query") || option == "--import-products" || option == "--help"
-            || option == "-h")
+        if (option == "--create-shop" || option == "--create-demo" || option.startsWith("--query") || option == "--import-products"
+            || option == "--backup" || option.startsWith("--restore"))
             return false;
     }
     return true;
@@ -38,10 +41,41 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    return arguments;
+}
+
+// --help, --version and an unknown option are answered before any window system is asked for.
+std::optional<int> answeredWithoutApplication(const QStringList &arguments)
+{
+    QTextStream out(stdout);
+    const QString unknown = CommandTable::unknownArgument(arguments);
+    if (!unknown.isEmpty()) {
+        QTextStream(stderr) << u"ombrapos: unrecognized argument '"_s << unknown
+                            << u"'\nTry 'ombrapos --help' for more information.\n"_s;
+        return CommandTable::BadUsage;
+    }
+    if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
+        out << CommandTable::helpText();
+        return 0;
+    }
+    if (arguments.contains(u"--version"_s)) {
+        out << CommandTable::versionText();
+        return 0;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> answered = answeredWithoutApplication(argumentsOf(argc, argv)))
+        return *answered;
     // ombrapos --render TEMPLATE --work-db FILE --pdf OUT: a report to PDF, no window
     RenderCommand::prepareEnvironment(argc, argv);
     ReportCommand::prepareEnvironment(argc, argv);
@@ -53,8 +87,6 @@ int main(int argc, char *argv[])
         return ReportCommand::run(app->arguments());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(u"Point of sale for small shops."_s);
-    parser.addHelpOption();
     const QCommandLineOption database(u"database"_s,
                                       u"Shop file or postgresql:// address to open at login (default: the shop "
                                       "chosen last, else the shop file in the user's data folder)."_s,
@@ -80,9 +112,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption update(u"update"_s,
                                     u"With --import-products: what an existing product may change, prices or all."_s,
                                     u"prices|all"_s, u"prices"_s);
+    const QCommandLineOption backup(u"backup"_s, u"Take a checked back-up now."_s);
+    const QCommandLineOption to(u"to"_s, u"With --backup: the back-up folder."_s, u"folder"_s);
+    const QCommandLineOption restore(u"restore"_s, u"Put a back-up in place of the shop file."_s, u"file"_s);
     parser.addOptions({database, createShop, adminId, adminName, createDemo, quitWhenShown, query, importProducts,
-                       dryRun, update});
-    parser.process(*app);
+                       dryRun, update, backup, to, restore});
+    if (!parser.parse(app->arguments())) {
+        QTextStream(stderr) << u"ombrapos: "_s << parser.errorText() << u'\n';
+        return CommandTable::BadUsage;
+    }
 
     QTextStream out(stdout);
     const QString toolShop = parser.isSet(database) ? parser.value(database) : ShopConnection::defaultShopFile();
@@ -101,6 +139,14 @@ int main(int argc, char *argv[])
             return ImportCommand::Failed;
         }
         return ImportCommand::run({parser.value(importProducts), toolShop, parser.isSet(dryRun), *scope}, out);
+    }
+    if (parser.isSet(backup)) {
+        QTextStream err(stderr);
+        return BackupCommands::backUp(toolShop, parser.value(to), out, err);
+    }
+    if (parser.isSet(restore)) {
+        QTextStream err(stderr);
+        return BackupCommands::restore(parser.value(restore), parser.value(database), out, err);
     }
     if (parser.isSet(createDemo))
         return ShopTools::createDemo(toolShop, out);

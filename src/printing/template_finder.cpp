@@ -4,11 +4,18 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace TemplateFinder {
 
 QString programFolder()
 {
-    return QCoreApplication::applicationDirPath();
+    // an installed program finds its templates in <prefix>/share/ombrapos; a built one beside itself
+    const QDir beside(QCoreApplication::applicationDirPath());
+    const QDir shared(beside.filePath(u"../share/ombrapos"_s));
+    if (!beside.entryList({u"*.rpt"_s}, QDir::Files).isEmpty() || !shared.exists())
+        return beside.path();
+    return shared.canonicalPath();
 }
 
 QString findInFolder(const QString &folder, const QString &fileName)

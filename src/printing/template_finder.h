@@ -6,7 +6,8 @@
 // computers did: "taxpos01.RPT" answers a search for "TaxPos01.rpt".
 namespace TemplateFinder {
 
-// The program's folder, where the default templates lie.
+// The program's folder, where the default templates and pictures lie: beside the program file
+// in a build tree, <prefix>/share/ombrapos when installed.
 QString programFolder();
 
 // The path of the file called fileName in folder, whatever the letter case; empty when none.

@@ -30,6 +30,7 @@ Access accessOf(Command command, const State &state)
     case Command::BackUp:
     case Command::SystemDefaults:
     case Command::Products:
+    case Command::Backups:
         return {true, admin};
     case Command::MyStore:
     case Command::ItemList:
@@ -106,6 +107,8 @@ bool mayRun(Command command, const LoggedInEmployee &employee)
         return employee.rights.posRight3;
     case Command::SalesReport:
         return employee.rights.posRight2 || employee.right == ExclusiveLevel;
+    case Command::Backups:
+        return employee.isAdministrator();
     default:
         return true;
     }

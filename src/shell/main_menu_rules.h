@@ -28,6 +28,7 @@ enum class Command {
     MyStore,         // 2.10
     SpecialMission,  // 2.11
     Products,        // 1.6
+    Backups,         // 2.12
     SalesButton,
     TaxInvoiceButton,
     SalesReportButton,

@@ -111,6 +111,7 @@ void MainMenuWindow::buildMenus()
     system->addSeparator();
     addCommand(system, Command::MyStore, u"2.10 My Store ข้อมูลของร้านค้า"_s);
     addCommand(system, Command::SpecialMission, u"2.11 ปฏิบัติการพิเศษ Special Mission"_s);
+    addCommand(system, Command::Backups, u"2.12 สำรองอัตโนมัติและกู้คืนข้อมูล (Back-ups and Restore)"_s);
 }
 
 void MainMenuWindow::buildWindow()

@@ -6,6 +6,7 @@
 #include "devices/ui/device_commands.h"
 #include "invoice/ui/invoice_window.h"
 #include "itemlists/ui/item_list_window.h"
+#include "printing/template_finder.h"
 #include "products/ui/product_register_window.h"
 #include "querytool/ui/query_tool_window.h"
 #include "reports/ui/sales_report_picks.h"
@@ -14,6 +15,7 @@
 #include "session/main_menu_setup.h"
 #include "session/single_instance.h"
 #include "shell/ui/admin_openers.h"
+#include "shell/ui/backup_opener.h"
 #include "shell/ui/customer_register_opener.h"
 #include "shell/ui/login_window.h"
 #include "shell/ui/main_menu.h"
@@ -82,7 +84,7 @@ namespace Startup {
 std::unique_ptr<AppState> prepareState()
 {
     auto state = std::make_unique<AppState>(std::make_unique<SettingsStore>(AppState::DefaultAppTitle));
-    state->appPath = QCoreApplication::applicationDirPath();
+    state->appPath = TemplateFinder::programFolder();
     state->workDbPath = WorkDatabase::defaultPath();
     state->workFolder = QFileInfo(state->workDbPath).absolutePath();
     QString error;
@@ -138,6 +140,7 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     attachInvoiceWindow(*menu, state, prompts);
     attachItemList(*menu, state, prompts);
     menu->showMaximized();
+    BackupOpener::attach(*menu, state, prompts);
     return menu;
 }
 
