@@ -2,6 +2,11 @@
 
 #include "salestax/bill_tax_split.h"
 
+#include <QList>
+#include <QString>
+
+#include <utility>
+
 // The output side of the monthly VAT return (ภ.พ.30), boxes 1 to 5, from the report's totals.
 struct Pp30Figures
 {
@@ -12,4 +17,6 @@ struct Pp30Figures
     Money outputTax;    // 5
 
     static Pp30Figures of(const TaxSplit &totals);
+    // The five boxes with their captions on the return, in order.
+    QList<std::pair<QString, Money>> boxes() const;
 };
