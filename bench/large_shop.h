@@ -10,6 +10,8 @@ namespace LargeShop {
 constexpr int Products = 100000;
 constexpr int Customers = 20000;
 constexpr int Bills = 300000;
+// One bill in this many is replaced by a full tax invoice: 300 a month.
+constexpr int BillsPerFullInvoice = 83;
 constexpr int ChristianYear = 2025; // Buddhist era 2568
 constexpr int BillYearCode = 68;
 

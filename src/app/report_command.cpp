@@ -1,5 +1,7 @@
 #include "app/report_command.h"
 
+#include "app/report_output_options.h"
+#include "app/sales_tax_command.h"
 #include "data/database.h"
 #include "data/shop_lookups.h"
 #include "data/system_config_loader.h"
@@ -33,9 +35,11 @@ constexpr int OwnerRight = 3;
 const QString Usage = u"usage: ombrapos --report KIND --from YYYY-MM-DD --to YYYY-MM-DD [--time-from HH:MM] "
                       "[--time-to HH:MM] [--paid|--unpaid] [--customer CODE|--prefix CODE|--group G|"
                       "--salesperson ID] [--database FILE] (--pdf OUT | --csv OUT | --xlsx OUT); "
-                      "KIND: bills, products, customer, prefix, group or salesperson"_s;
+                      "KIND: bills, products, customer, prefix, group or salesperson; "
+                      "the output-tax report: ombrapos --report salestax --month YYYY-MM [--branch NNNNN] "
+                      "[--database FILE] (--pdf OUT | --csv OUT | --xlsx OUT)"_s;
 
-enum class Output { Pdf, Csv, Xlsx };
+using Output = ReportOutputOptions::Format;
 
 struct Options
 {
@@ -44,12 +48,6 @@ struct Options
     Output output = Output::Pdf;
     QString outputPath;
 };
-
-void print(std::FILE *stream, const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), stream);
-    std::fputc('\n', stream);
-}
 
 struct Parser
 {
@@ -66,14 +64,13 @@ struct Parser
     QCommandLineOption group{u"group"_s, u"Customer group."_s, u"group"_s};
     QCommandLineOption salesperson{u"salesperson"_s, u"Employee number."_s, u"id"_s};
     QCommandLineOption database{u"database"_s, u"Shop file or postgresql:// address."_s, u"shop"_s};
-    QCommandLineOption pdf{u"pdf"_s, u"PDF file to write."_s, u"file"_s};
-    QCommandLineOption csv{u"csv"_s, u"CSV file to write."_s, u"file"_s};
-    QCommandLineOption xlsx{u"xlsx"_s, u"XLSX file to write."_s, u"file"_s};
+    ReportOutputOptions outputs;
 
     Parser()
     {
         parser.addOptions({report, from, to, timeFrom, timeTo, paid, unpaid, customer, prefix, group, salesperson,
-                           database, pdf, csv, xlsx});
+                           database});
+        outputs.addTo(parser);
     }
 };
 
@@ -131,21 +128,12 @@ bool readChoice(const Parser &p, SalesReportRequest &request, QString *error)
 
 bool readOutput(const Parser &p, Options &options, QString *error)
 {
-    const QList<std::pair<const QCommandLineOption *, Output>> outputs{
-        {&p.pdf, Output::Pdf}, {&p.csv, Output::Csv}, {&p.xlsx, Output::Xlsx}};
-    int given = 0;
-    for (const auto &[option, output] : outputs) {
-        if (p.parser.isSet(*option)) {
-            ++given;
-            options.output = output;
-            options.outputPath = p.parser.value(*option);
-        }
+    const auto choice = p.outputs.read(p.parser, error);
+    if (choice) {
+        options.output = choice->format;
+        options.outputPath = choice->path;
     }
-    if (given != 1 || options.outputPath.isEmpty()) {
-        *error = u"Give exactly one of --pdf, --csv or --xlsx with a file name."_s;
-        return false;
-    }
-    return true;
+    return choice.has_value();
 }
 
 std::optional<Options> parse(const QStringList &arguments, QString *error)
@@ -255,7 +243,7 @@ int buildAndWrite(Options &options, std::FILE *out, QString *error)
     if (!result || !writeOutput(options, *result, *work, error))
         return Failed;
     const qsizetype rows = result->bills.size() + result->products.size();
-    print(out, u"%1: %2 rows; %3"_s.arg(result->caption).arg(rows).arg(result->statusTexts().join(u' ').trimmed()));
+    printLine(out, u"%1: %2 rows; %3"_s.arg(result->caption).arg(rows).arg(result->statusTexts().join(u' ').trimmed()));
     return Written;
 }
 
@@ -289,20 +277,22 @@ void prepareEnvironment(int argc, char *argv[])
 
 int run(const QStringList &arguments, std::FILE *out, std::FILE *errors)
 {
+    if (SalesTaxCommand::requested(arguments))
+        return SalesTaxCommand::run(arguments, out, errors);
     QString error;
     auto options = parse(arguments, &error);
     if (!options) {
-        print(errors, error);
-        print(errors, Usage);
+        printLine(errors, error);
+        printLine(errors, Usage);
         return BadArgument;
     }
     if (options->output == Output::Pdf && !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        print(errors, u"ombrapos --report --pdf needs the program's QApplication; it was started without one"_s);
+        printLine(errors, u"ombrapos --report --pdf needs the program's QApplication; it was started without one"_s);
         return Failed;
     }
     const int code = buildAndWrite(*options, out, &error);
     if (code != Written)
-        print(errors, error);
+        printLine(errors, error);
     return code;
 }
 

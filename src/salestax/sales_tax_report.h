@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What the report's heading names: the month, the shop and the establishment.
 struct SalesTaxHeading
@@ -30,4 +31,9 @@ struct SalesTaxReport
     Pp30Figures pp30() const { return Pp30Figures::of(totals()); }
     // The lines of the till's days and of the full tax invoices apart.
     TaxSplit totalsOf(SalesTaxLine::Kind kind) const;
+
+    // "รายงานภาษีขาย เดือน มีนาคม พ.ศ. 2567 สำนักงานใหญ่": the caption above the grid.
+    QString caption() const;
+    // The status bar's panels: the month's sales, its output tax and its sales without VAT.
+    QStringList statusTexts() const;
 };

@@ -9,6 +9,10 @@
 #include "reports/sales_report_export.h"
 #include "reports/ui/sales_report_table_model.h"
 #include "sale/layout_file_choice.h"
+#include "salestax/sales_tax_builder.h"
+#include "salestax/sales_tax_chart.h"
+#include "salestax/sales_tax_table.h"
+#include "salestax/sales_tax_work_rows.h"
 #include "session/app_state.h"
 #include "widgets/prompts.h"
 
@@ -116,6 +120,8 @@ void SalesReportWindow::addActions()
     bar->addSeparator();
     bar->addAction(addCommand(C::Salesperson, u"พนักงาน"_s, u"รายงานการขาย จำแนกตามพนักงานขาย"_s));
     bar->addSeparator();
+    bar->addAction(addCommand(C::SalesTax, u"ภาษีขาย"_s, u"รายงานภาษีขายและยอดสำหรับ ภ.พ.30 ของเดือนวันที่เริ่มต้น"_s));
+    bar->addSeparator();
     bar->addAction(addCommand(C::Preview, u"ก่อนพิมพ์"_s, u"ดูข้อมูลก่อนสั่งพิมพ์"_s));
     bar->addAction(addCommand(C::Print, u"พิมพ์"_s, u"พิมพ์รายงานทางเครื่องพิมพ์"_s));
     bar->addSeparator();
@@ -128,6 +134,7 @@ void SalesReportWindow::addActions()
     for (const auto &[command, kind] : kinds)
         connect(action(command), &QAction::triggered, this, [this, kind] { runReport(kind); });
     connect(action(C::BuildDetail), &QAction::triggered, this, &SalesReportWindow::buildBillDetail);
+    connect(action(C::SalesTax), &QAction::triggered, this, &SalesReportWindow::runSalesTax);
     connect(action(C::ShowDetail), &QAction::triggered, this, [this] { runTemplate(true, false); });
     connect(action(C::Preview), &QAction::triggered, this, [this] { runTemplate(false, false); });
     connect(action(C::Print), &QAction::triggered, this, [this] { runTemplate(false, true); });
@@ -233,6 +240,7 @@ void SalesReportWindow::showResult(const SalesReportRequest &request, const Sale
     m_lastRequest = request;
     m_commandState.lastBuilt = result.kind;
     m_commandState.detailBuilt = false;
+    m_commandState.salesTaxShown = false;
     refreshCommands();
     const bool products = result.kind == SalesReportKind::Products;
     (products ? m_products : m_bills)->setTable(SalesReportTable::of(result), m_state.config.priceDecimals);
@@ -251,6 +259,33 @@ void SalesReportWindow::showResult(const SalesReportRequest &request, const Sale
                           "จึงแสดงข้อมูลการขายของพนักงานทุกคน"_s.arg(m_state.employee.name)
                               .arg(m_state.employee.id));
     }
+}
+
+void SalesReportWindow::runSalesTax()
+{
+    if (!salesReportCommandStates(m_commandState).isEnabled(SalesReportCommand::SalesTax))
+        return;
+    SalesTaxRequest request = SalesTaxRequest::ofDate(m_form->dateBegin->date(), m_state.shop.branch);
+    request.config = m_state.config;
+    QString error;
+    const auto report = SalesTaxBuilder(*m_state.shopDb).build(request, &error);
+    if (!report || !SalesTaxWorkRows::write(*m_state.workDb, *report, &error)) {
+        m_prompts.message(Prompts::Icon::Warning, Caption, error);
+        return;
+    }
+    m_lastRequest.reset();
+    m_commandState.lastBuilt.reset();
+    m_commandState.detailBuilt = false;
+    m_commandState.salesTaxShown = true;
+    refreshCommands();
+    m_bills->setTable(SalesTaxTable::of(*report), m_state.config.priceDecimals);
+    m_form->grdProduct->hide();
+    m_form->grdDataGrid->show();
+    m_form->caption->setText(report->caption());
+    showChart(SalesTaxChart::of(*report));
+    const QStringList totals = report->statusTexts();
+    for (int i = 0; i < totals.size(); ++i)
+        m_form->panels[i + 1]->setText(totals.at(i));
 }
 
 void SalesReportWindow::showChart(const SalesChartSeries &series)
@@ -294,6 +329,8 @@ QString SalesReportWindow::templatePath(bool billDetail) const
 {
     if (billDetail)
         return TemplateFinder::resolve(SalesReportKinds::billDetailTemplateFile(), m_templateFolder);
+    if (m_commandState.salesTaxShown)
+        return TemplateFinder::resolve(QString::fromLatin1(SalesTaxWorkRows::TemplateFile), m_templateFolder);
     const SalesReportKind kind = m_commandState.lastBuilt.value_or(SalesReportKind::Bills);
     const QString file = TemplateFinder::resolve(SalesReportKinds::templateFile(kind), m_templateFolder);
     if (kind != SalesReportKind::Bills && kind != SalesReportKind::Salesperson)

@@ -36,8 +36,8 @@ struct SalesReportChoices
 };
 
 // frmPosReport23: the sales summary ("รายงานสรุปการขาย"): the six report kinds over a date
-// and time range with their grids and totals, the bill detail report, preview, printing
-// and spreadsheet exports.
+// and time range with their grids and totals, the bill detail report, the monthly output-tax
+// report, preview, printing and spreadsheet exports.
 class SalesReportWindow : public QMainWindow
 {
     Q_OBJECT
@@ -52,6 +52,8 @@ public:
     // Builds a kind with the window's dates, times and filter, asking for its choice first.
     void runReport(SalesReportKind kind);
     void buildBillDetail();
+    // The output-tax report of the month of the first date, for the shop's own establishment.
+    void runSalesTax();
     void exportResult(SalesReportCommand format);
     // Shows the pop-up of the current bill's lines; SelectedBillNo 0 past the end of the list.
     void showBillLines();

@@ -37,6 +37,10 @@ private Q_SLOTS:
     void showsBillLines();
     void choosesBillListTemplate_data();
     void choosesBillListTemplate();
+    void buildsSalesTax_data() { TestDatabase::addEngineRows(); }
+    void buildsSalesTax();
+    void salesTaxNeedsRightOneOrThree_data() { TestDatabase::addEngineRows(); }
+    void salesTaxNeedsRightOneOrThree();
 };
 
 namespace {
@@ -46,7 +50,8 @@ using Commands = QList<SalesReportCommand>;
 
 const Commands AllCommands{C::BuildDetail, C::ShowDetail, C::Exit, C::Bills, C::Products, C::Customer,
                            C::CustomerPrefix, C::CustomerGroup, C::Salesperson, C::Preview, C::Print, C::Close,
-                           C::ExportCsv, C::ExportXlsx, C::CancelBuild, C::ChooseTemplate, C::BillLines};
+                           C::ExportCsv, C::ExportXlsx, C::CancelBuild, C::ChooseTemplate, C::BillLines,
+                           C::SalesTax};
 const Commands Kinds{C::Bills, C::Products, C::Customer, C::CustomerPrefix, C::CustomerGroup, C::ChooseTemplate};
 const Commands Outputs{C::Preview, C::Print, C::ExportCsv, C::ExportXlsx};
 
@@ -130,9 +135,11 @@ void TestSalesReportWindow::enablesCommands_data()
 {
     QTest::addColumn<SalesReportState>("state");
     QTest::addColumn<Commands>("enabled");
-    QTest::newRow("opened, right 1") << stateOf(1, std::nullopt) << Kinds + Commands{C::Salesperson, C::Exit, C::Close};
+    QTest::newRow("opened, right 1") << stateOf(1, std::nullopt)
+                                     << Kinds + Commands{C::Salesperson, C::SalesTax, C::Exit, C::Close};
     QTest::newRow("opened, right 2") << stateOf(2, std::nullopt) << Kinds + Commands{C::Exit, C::Close};
-    QTest::newRow("opened, right 3") << stateOf(3, std::nullopt) << Kinds + Commands{C::Salesperson, C::Exit, C::Close};
+    QTest::newRow("opened, right 3") << stateOf(3, std::nullopt)
+                                     << Kinds + Commands{C::Salesperson, C::SalesTax, C::Exit, C::Close};
     QTest::newRow("bills built") << stateOf(2, SalesReportKind::Bills)
                                  << Kinds + Outputs + Commands{C::BuildDetail, C::BillLines, C::Exit, C::Close};
     QTest::newRow("detail built") << stateOf(2, SalesReportKind::Bills, true)
@@ -144,7 +151,12 @@ void TestSalesReportWindow::enablesCommands_data()
                                  << Kinds + Outputs + Commands{C::BillLines, C::Exit, C::Close};
     QTest::newRow("salesperson built") << stateOf(1, SalesReportKind::Salesperson)
                                        << Kinds + Outputs
-                                              + Commands{C::Salesperson, C::BuildDetail, C::BillLines, C::Exit, C::Close};
+                                              + Commands{C::Salesperson, C::SalesTax, C::BuildDetail, C::BillLines,
+                                                         C::Exit, C::Close};
+    SalesReportState salesTax = stateOf(3, std::nullopt);
+    salesTax.salesTaxShown = true;
+    QTest::newRow("sales tax shown") << salesTax
+                                     << Kinds + Outputs + Commands{C::Salesperson, C::SalesTax, C::Exit, C::Close};
     QTest::newRow("building") << stateOf(1, SalesReportKind::Bills, true, true) << Commands{C::CancelBuild};
 }
 
@@ -342,6 +354,51 @@ void TestSalesReportWindow::choosesBillListTemplate()
         QVERIFY(prompts.shown().last().text.contains(u"invmine.rpt\nมีอยู่ใน Folder ของโปรแกรมแล้ว"_s));
     QCOMPARE(contentOf(target), replaced ? QByteArray("new") : alreadyThere ? QByteArray("old") : QByteArray());
     QCOMPARE(state->settings().text(u"Settings"_s, u"InvReport"_s), stored ? target : QString());
+}
+
+void TestSalesReportWindow::buildsSalesTax()
+{
+    QFETCH(QString, engine);
+    WindowOnSmallShop shop(engine);
+    QVERIFY2(shop.window, qPrintable(shop.error));
+    SalesReportWindow &window = *shop.window;
+    window.action(C::Bills)->trigger();
+    QVERIFY(window.action(C::BuildDetail)->isEnabled());
+    const qsizetype messagesBefore = shop.prompts.messageTexts().size();
+
+    window.action(C::SalesTax)->trigger();
+    // bills 1 and 2 of 1 March: one line, bill 2 unpaid
+    QCOMPARE(window.billRows().rowCount(), 1);
+    QCOMPARE(window.billRows().table().cell(0, 2).toString(), u"0001–0002"_s);
+    QCOMPARE(window.form().caption->text(), u"รายงานภาษีขาย เดือน มีนาคม พ.ศ. 2567 สำนักงานใหญ่"_s);
+    QCOMPARE(window.form().panels[2]->text(), u"ภาษีขาย : 1.00   "_s);
+    QVERIFY(window.action(C::Preview)->isEnabled());
+    QVERIFY(!window.action(C::BuildDetail)->isEnabled());
+    QVERIFY(!window.action(C::BillLines)->isEnabled());
+    const auto *bars = qobject_cast<QAbstractBarSeries *>(window.form().chart->chart()->series().value(0));
+    QVERIFY(bars);
+    QCOMPARE(bars->barSets().first()->count(), 31);
+    QCOMPARE(bars->barSets().first()->at(0), 1.0);
+    QCOMPARE(shop.fixture.workColumn(u"SELECT Header FROM SaleOrder"_s), QStringList{u"มีนาคม พ.ศ. 2567"_s});
+    QCOMPARE(shop.prompts.messageTexts().size(), messagesBefore);
+}
+
+void TestSalesReportWindow::salesTaxNeedsRightOneOrThree()
+{
+    QFETCH(QString, engine);
+    ReportFixture fixture(engine);
+    QVERIFY2(fixture.isReady() && fixture.addSmallShop(), qPrintable(fixture.error()));
+    QString error;
+    auto state = appStateFor(fixture, &error);
+    QVERIFY2(state, qPrintable(error));
+    state->employee.right = 2;
+    ScriptedPrompts prompts;
+    SalesReportWindow window(*state, prompts, fixedChoices());
+    QVERIFY(window.start());
+    setPeriod(window);
+    QVERIFY(!window.action(C::SalesTax)->isEnabled());
+    window.runSalesTax();
+    QCOMPARE(window.billRows().rowCount(), 0);
 }
 
 QTEST_MAIN(TestSalesReportWindow)
