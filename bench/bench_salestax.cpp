@@ -12,7 +12,6 @@
 #include "salestax/sales_tax_work_rows.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -20,18 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::unique_ptr<Database> openLargeShop(const char *variable)
-{
-    const QString connection = qEnvironmentVariable(variable);
-    if (connection.isEmpty())
-        return nullptr;
-    QString error;
-    auto db = Database::open(connection, &error);
-    if (!db)
-        qFatal("Cannot open %s: %s", qPrintable(connection), qPrintable(error));
-    return db;
-}
 
 // One month as the window shows it; false with the reason in *error.
 bool showMonth(Database &shop, Database &work, int month, qsizetype *lines, QString *error)
@@ -70,20 +57,14 @@ void months(benchmark::State &state, Database *shop, int first, int last)
     state.counters["invoices"] = double(shop->rowCount(u"SalePOSINV"_s).value_or(0));
 }
 
-QString loadAverage()
-{
-    QFile file(u"/proc/loadavg"_s);
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed() : QString();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    static auto sqlite = openLargeShop("OMBRAPOS_BENCH_SQLITE");
-    static auto postgres = openLargeShop("OMBRAPOS_BENCH_PG");
-    benchmark::AddCustomContext("loadavg", loadAverage().toStdString());
+    static auto sqlite = LargeShop::openFromEnvironment("OMBRAPOS_BENCH_SQLITE");
+    static auto postgres = LargeShop::openFromEnvironment("OMBRAPOS_BENCH_PG");
+    benchmark::AddCustomContext("loadavg", LargeShop::loadAverage().toStdString());
     for (const auto &[engine, db] : {std::pair{"sqlite", sqlite.get()}, std::pair{"postgres", postgres.get()}}) {
         if (!db)
             continue;

@@ -97,8 +97,9 @@ bool generateBills(Database &db, int billCount, int productCount, int customerCo
         }
         const QString customer = i % 10 == 0 ? u"M%1"_s.arg(1 + random.bounded(customerCount), 6, 10, QChar(u'0'))
                                              : u"000"_s;
+        // every line includes its VAT: Vatable, the taxable goods with their VAT, is the whole bill
         if (!bills.add({bill, dateKey, dateKey, u"10:15:00"_s, customer, employee, money(total), money(total), 7,
-                        money(total * 100 / 107), money(total * 7 / 107), money(total), money(total), 0, 2, 1}))
+                        money(total), money(total * 7 / 107), money(total), money(total), 0, 2, 1}))
             return false;
         if (i % LargeShop::BillsPerFullInvoice == 0
             && !invoices.add({1 + i / LargeShop::BillsPerFullInvoice, bill, customer, dateKey, dateKey, 7, 1,

@@ -21,14 +21,16 @@ constexpr int ExemptInvoice = 99;
 
 // One row per bill of the month and establishment, with whether a full tax invoice covers it
 // and the sums of its lines without VAT (VatCat other than 1 and 2) and zero-rated (VatCat 3).
+// The lines are read only for a bill with goods outside its Vatable, or without a Vatable.
+const QString SomeGoodsWithoutVat = u"(o.Vatable IS NULL OR o.Vatable <> o.NetAmount)"_s;
 const QString BillQuery = u"SELECT o.RefferenceId, o.SaleDate, o.Status, o.SumTotal, o.NetAmount, o.VatTotal, o.Vatable, "
                           "(SELECT COUNT(*) FROM SalePOSINV i WHERE i.ABB_Bill = o.RefferenceId AND i.RefferenceId <> 0), "
-                          "(SELECT SUM(d.TotalAmount) FROM SaleOrderDetails d WHERE d.RefferenceId = o.RefferenceId "
-                          "AND COALESCE(d.VatCat, 0) NOT IN (1, 2)), "
-                          "(SELECT SUM(d.TotalAmount) FROM SaleOrderDetails d WHERE d.RefferenceId = o.RefferenceId "
-                          "AND d.VatCat = 3) "
+                          "CASE WHEN %1 THEN (SELECT SUM(d.TotalAmount) FROM SaleOrderDetails d "
+                          "WHERE d.RefferenceId = o.RefferenceId AND COALESCE(d.VatCat, 0) NOT IN (1, 2)) END, "
+                          "CASE WHEN %1 THEN (SELECT SUM(d.TotalAmount) FROM SaleOrderDetails d "
+                          "WHERE d.RefferenceId = o.RefferenceId AND d.VatCat = 3) END "
                           "FROM SaleOrder o WHERE o.SaleDate BETWEEN ? AND ? AND o.RefferenceId <> 0 "
-                          "AND COALESCE(o.Branch, 0) = ?"_s;
+                          "AND COALESCE(o.Branch, 0) = ?"_s.arg(SomeGoodsWithoutVat);
 enum BillColumn { Number, SaleDate, Status, SumTotal, NetAmount, VatTotal, Vatable, Invoices, NoVatLines, ZeroRatedLines };
 
 // The month's full tax invoices of the establishment: that of the bill they cover, or the
