@@ -67,6 +67,20 @@ bool writePdf(const QString &templateFile, Database &work, const QString &path, 
 int run(const QString &usage, const std::function<std::optional<Format>(QString *error)> &parse,
         const std::function<int(QString *error)> &build, std::FILE *errors);
 
+// run() over a command's own options, which name their output in `output`.
+template <class Options>
+int run(const QStringList &arguments, const QString &usage,
+        std::optional<Options> (*parseOptions)(const QStringList &arguments, QString *error),
+        int (*buildAndWrite)(Options &options, std::FILE *out, QString *error), std::FILE *out, std::FILE *errors)
+{
+    std::optional<Options> options;
+    const auto parse = [&](QString *error) {
+        options = parseOptions(arguments, error);
+        return options ? std::optional(options->output.format) : std::nullopt;
+    };
+    return run(usage, parse, [&](QString *error) { return buildAndWrite(*options, out, error); }, errors);
+}
+
 // Writes a line of UTF-8 text and a line break to a standard stream.
 void printLine(std::FILE *stream, const QString &text);
 

@@ -135,13 +135,7 @@ bool requested(const QStringList &arguments)
 
 int run(const QStringList &arguments, std::FILE *out, std::FILE *errors)
 {
-    std::optional<Options> options;
-    const auto parse = [&](QString *error) {
-        options = parseOptions(arguments, error);
-        return options ? std::optional(options->output.format) : std::nullopt;
-    };
-    return ReportCommandLine::run(Usage, parse, [&](QString *error) { return buildAndWrite(*options, out, error); },
-                                  errors);
+    return ReportCommandLine::run(arguments, Usage, parseOptions, buildAndWrite, out, errors);
 }
 
 } // namespace SalesTaxCommand

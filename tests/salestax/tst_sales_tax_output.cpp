@@ -58,6 +58,18 @@ QStringList amountsOf(const TaxSplit &split)
     return {split.value.toString(), split.vat.toString(), split.zeroRated.toString(), split.exempt.toString()};
 }
 
+// Builds the month and writes it as name ("salestax.csv" or "salestax.xlsx"); the path, or empty with *error.
+QString exported(SalesTaxFixture &fixture, const QString &name, std::optional<SalesTaxReport> &report, QString *error)
+{
+    report = built(fixture, error);
+    const QString path = fixture.folder() + u'/' + name;
+    const SalesReportTable table = report ? SalesTaxTable::of(*report) : SalesReportTable();
+    const bool written = report
+                         && (name.endsWith(u".csv"_s) ? SalesReportExport::writeCsv(table, path, error)
+                                                      : SalesReportExport::writeXlsx(table, path, error));
+    return written ? path : QString();
+}
+
 QString plain(double number)
 {
     return Money::fromDouble(number).toString();
@@ -122,10 +134,9 @@ void TestSalesTaxOutput::csvReadsBackTheNumbers()
     SalesTaxFixture fixture(engine);
     QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
     QString error;
-    const auto report = built(fixture, &error);
-    QVERIFY2(report, qPrintable(error));
-    const QString path = fixture.folder() + u"/salestax.csv"_s;
-    QVERIFY2(SalesReportExport::writeCsv(SalesTaxTable::of(*report), path, &error), qPrintable(error));
+    std::optional<SalesTaxReport> report;
+    const QString path = exported(fixture, u"salestax.csv"_s, report, &error);
+    QVERIFY2(!path.isEmpty(), qPrintable(error));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -148,10 +159,9 @@ void TestSalesTaxOutput::xlsxReadsBackTheNumbers()
     SalesTaxFixture fixture(engine);
     QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
     QString error;
-    const auto report = built(fixture, &error);
-    QVERIFY2(report, qPrintable(error));
-    const QString path = fixture.folder() + u"/salestax.xlsx"_s;
-    QVERIFY2(SalesReportExport::writeXlsx(SalesTaxTable::of(*report), path, &error), qPrintable(error));
+    std::optional<SalesTaxReport> report;
+    const QString path = exported(fixture, u"salestax.xlsx"_s, report, &error);
+    QVERIFY2(!path.isEmpty(), qPrintable(error));
     QProcess unzip;
     unzip.start(u"unzip"_s, {u"-p"_s, path, u"xl/worksheets/sheet1.xml"_s});
     unzip.waitForFinished();
