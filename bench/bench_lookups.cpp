@@ -19,18 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::unique_ptr<Database> openLargeShop(const char *variable)
-{
-    const QString connection = qEnvironmentVariable(variable);
-    if (connection.isEmpty())
-        return nullptr;
-    QString error;
-    auto db = Database::open(connection, &error);
-    if (!db)
-        qFatal("Cannot open %s: %s", qPrintable(connection), qPrintable(error));
-    return db;
-}
-
 void productByCode(benchmark::State &state, Database *db)
 {
     QRandomGenerator random(7);
@@ -100,8 +88,8 @@ void rebuildWorkDatabase(benchmark::State &state)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    static auto sqlite = openLargeShop("OMBRAPOS_BENCH_SQLITE");
-    static auto postgres = openLargeShop("OMBRAPOS_BENCH_PG");
+    static auto sqlite = LargeShop::openFromEnvironment("OMBRAPOS_BENCH_SQLITE");
+    static auto postgres = LargeShop::openFromEnvironment("OMBRAPOS_BENCH_PG");
 
     benchmark::RegisterBenchmark("CreateShopDatabase/sqlite", createShopDatabase)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("HashPassword", hashPassword)->Unit(benchmark::kMillisecond);

@@ -15,7 +15,6 @@
 #include "reports/sales_report_table.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -27,18 +26,6 @@ namespace {
 
 constexpr qint64 Salesperson = 5;
 const QString Group = u"3"_s;
-
-std::unique_ptr<Database> openLargeShop(const char *variable)
-{
-    const QString connection = qEnvironmentVariable(variable);
-    if (connection.isEmpty())
-        return nullptr;
-    QString error;
-    auto db = Database::open(connection, &error);
-    if (!db)
-        qFatal("Cannot open %s: %s", qPrintable(connection), qPrintable(error));
-    return db;
-}
 
 // A customer with bills, for the one-customer and code-prefix kinds.
 QString customerWithBills(Database &shop)
@@ -189,20 +176,14 @@ void buildRowByRow(benchmark::State &state, Database *shop)
     state.counters["rows"] = double(rows);
 }
 
-QString loadAverage()
-{
-    QFile file(u"/proc/loadavg"_s);
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed() : QString();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    static auto sqlite = openLargeShop("OMBRAPOS_BENCH_SQLITE");
-    static auto postgres = openLargeShop("OMBRAPOS_BENCH_PG");
-    benchmark::AddCustomContext("loadavg", loadAverage().toStdString());
+    static auto sqlite = LargeShop::openFromEnvironment("OMBRAPOS_BENCH_SQLITE");
+    static auto postgres = LargeShop::openFromEnvironment("OMBRAPOS_BENCH_PG");
+    benchmark::AddCustomContext("loadavg", LargeShop::loadAverage().toStdString());
 
     const QList<SalesReportKind> kinds{SalesReportKind::Bills,       SalesReportKind::Products,
                                        SalesReportKind::Customer,    SalesReportKind::Salesperson,

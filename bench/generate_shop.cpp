@@ -59,7 +59,8 @@ bool generateCustomers(Database &db, int count)
     return customers.finish();
 }
 
-// Bills of employees 1..20 spread over the year, one to nine lines each.
+// Bills of employees 1..20 spread over the year, one to nine lines each; one in
+// BillsPerFullInvoice replaced by a full tax invoice issued the same day.
 bool generateBills(Database &db, int billCount, int productCount, int customerCount)
 {
     BulkInserter bills(db, u"SaleOrder"_s,
@@ -70,6 +71,10 @@ bool generateBills(Database &db, int billCount, int productCount, int customerCo
                        {u"RefferenceId"_s, u"ProductCode"_s, u"ProductName"_s, u"Units"_s, u"Quantity"_s,
                         u"UnitPrice"_s, u"TotalAmount"_s, u"VatCat"_s, u"VatAmount"_s, u"SerialNo"_s,
                         u"CategoryId"_s, u"ProStatus"_s});
+    BulkInserter invoices(db, u"SalePOSINV"_s,
+                          {u"RefferenceId"_s, u"ABB_Bill"_s, u"CustomerId"_s, u"SaleDate"_s, u"IssueDate"_s,
+                           u"VatRate"_s, u"VatStatus"_s, u"VatAmount"_s, u"SumTotal"_s, u"NetAmount"_s,
+                           u"PayAmount"_s, u"Status"_s});
     QRandomGenerator random(2);
     const int employees = 20;
     for (int i = 0; i < billCount; ++i) {
@@ -92,11 +97,16 @@ bool generateBills(Database &db, int billCount, int productCount, int customerCo
         }
         const QString customer = i % 10 == 0 ? u"M%1"_s.arg(1 + random.bounded(customerCount), 6, 10, QChar(u'0'))
                                              : u"000"_s;
+        // every line includes its VAT: Vatable, the taxable goods with their VAT, is the whole bill
         if (!bills.add({bill, dateKey, dateKey, u"10:15:00"_s, customer, employee, money(total), money(total), 7,
-                        money(total * 100 / 107), money(total * 7 / 107), money(total), money(total), 0, 2, 1}))
+                        money(total), money(total * 7 / 107), money(total), money(total), 0, 2, 1}))
+            return false;
+        if (i % LargeShop::BillsPerFullInvoice == 0
+            && !invoices.add({1 + i / LargeShop::BillsPerFullInvoice, bill, customer, dateKey, dateKey, 7, 1,
+                              money(total * 7 / 107), money(total), money(total), money(total), 0}))
             return false;
     }
-    return bills.finish() && lines.finish();
+    return bills.finish() && lines.finish() && invoices.finish();
 }
 
 } // namespace

@@ -1,20 +1,14 @@
 #include "app/report_command.h"
 
+#include "app/report_command_line.h"
+#include "app/sales_tax_command.h"
 #include "data/database.h"
 #include "data/shop_lookups.h"
-#include "data/system_config_loader.h"
-#include "data/work_database.h"
-#include "printing/report_output.h"
-#include "printing/report_renderer.h"
-#include "printing/template_finder.h"
 #include "reports/sales_report_builder.h"
 #include "reports/sales_report_export.h"
-#include "session/main_menu_setup.h"
 #include "session/shop_connection.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -24,32 +18,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Written = 0;
-constexpr int Failed = 1;
-constexpr int BadArgument = 2;
+using namespace ReportCommandLine;
 // The command line sees every employee's bills, as a supervisor's report does.
 constexpr int OwnerRight = 3;
 
 const QString Usage = u"usage: ombrapos --report KIND --from YYYY-MM-DD --to YYYY-MM-DD [--time-from HH:MM] "
                       "[--time-to HH:MM] [--paid|--unpaid] [--customer CODE|--prefix CODE|--group G|"
                       "--salesperson ID] [--database FILE] (--pdf OUT | --csv OUT | --xlsx OUT); "
-                      "KIND: bills, products, customer, prefix, group or salesperson"_s;
-
-enum class Output { Pdf, Csv, Xlsx };
+                      "KIND: bills, products, customer, prefix, group or salesperson; "
+                      "the output-tax report: ombrapos --report salestax --month YYYY-MM [--branch NNNNN] "
+                      "[--database FILE] (--pdf OUT | --csv OUT | --xlsx OUT)"_s;
 
 struct Options
 {
     SalesReportRequest request;
     QString database;
-    Output output = Output::Pdf;
-    QString outputPath;
+    Output output;
 };
-
-void print(std::FILE *stream, const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), stream);
-    std::fputc('\n', stream);
-}
 
 struct Parser
 {
@@ -66,14 +51,13 @@ struct Parser
     QCommandLineOption group{u"group"_s, u"Customer group."_s, u"group"_s};
     QCommandLineOption salesperson{u"salesperson"_s, u"Employee number."_s, u"id"_s};
     QCommandLineOption database{u"database"_s, u"Shop file or postgresql:// address."_s, u"shop"_s};
-    QCommandLineOption pdf{u"pdf"_s, u"PDF file to write."_s, u"file"_s};
-    QCommandLineOption csv{u"csv"_s, u"CSV file to write."_s, u"file"_s};
-    QCommandLineOption xlsx{u"xlsx"_s, u"XLSX file to write."_s, u"file"_s};
+    OutputOptions outputs;
 
     Parser()
     {
         parser.addOptions({report, from, to, timeFrom, timeTo, paid, unpaid, customer, prefix, group, salesperson,
-                           database, pdf, csv, xlsx});
+                           database});
+        outputs.addTo(parser);
     }
 };
 
@@ -131,34 +115,17 @@ bool readChoice(const Parser &p, SalesReportRequest &request, QString *error)
 
 bool readOutput(const Parser &p, Options &options, QString *error)
 {
-    const QList<std::pair<const QCommandLineOption *, Output>> outputs{
-        {&p.pdf, Output::Pdf}, {&p.csv, Output::Csv}, {&p.xlsx, Output::Xlsx}};
-    int given = 0;
-    for (const auto &[option, output] : outputs) {
-        if (p.parser.isSet(*option)) {
-            ++given;
-            options.output = output;
-            options.outputPath = p.parser.value(*option);
-        }
-    }
-    if (given != 1 || options.outputPath.isEmpty()) {
-        *error = u"Give exactly one of --pdf, --csv or --xlsx with a file name."_s;
-        return false;
-    }
-    return true;
+    const auto output = p.outputs.read(p.parser, error);
+    if (output)
+        options.output = *output;
+    return output.has_value();
 }
 
-std::optional<Options> parse(const QStringList &arguments, QString *error)
+std::optional<Options> parseOptions(const QStringList &arguments, QString *error)
 {
     Parser p;
-    if (!p.parser.parse(arguments)) {
-        *error = p.parser.errorText();
+    if (!parse(p.parser, arguments, error))
         return std::nullopt;
-    }
-    if (!p.parser.positionalArguments().isEmpty()) {
-        *error = u"Unexpected argument \"%1\"."_s.arg(p.parser.positionalArguments().constFirst());
-        return std::nullopt;
-    }
     Options options;
     SalesReportRequest &request = options.request;
     const auto kind = SalesReportKinds::fromName(p.parser.value(p.report));
@@ -220,42 +187,34 @@ bool nameTheChoice(Database &shop, SalesReportRequest &request, QString *error)
 
 bool writeOutput(const Options &options, const SalesReportResult &result, Database &work, QString *error)
 {
-    if (options.output == Output::Csv)
-        return SalesReportExport::writeCsv(SalesReportTable::of(result), options.outputPath, error);
-    if (options.output == Output::Xlsx)
-        return SalesReportExport::writeXlsx(SalesReportTable::of(result), options.outputPath, error);
-    const QString templatePath = TemplateFinder::resolve(SalesReportKinds::templateFile(result.kind));
-    const auto document = ReportRenderer::render(templatePath, work, error);
-    return document && ReportOutput::writePdf(*document, options.outputPath, error);
+    switch (options.output.format) {
+    case Format::Csv: return SalesReportExport::writeCsv(SalesReportTable::of(result), options.output.path, error);
+    case Format::Xlsx: return SalesReportExport::writeXlsx(SalesReportTable::of(result), options.output.path, error);
+    case Format::Pdf: return writePdf(SalesReportKinds::templateFile(result.kind), work, options.output.path, error);
+    }
+    return false;
 }
 
 int buildAndWrite(Options &options, std::FILE *out, QString *error)
 {
-    auto shop = Database::open(options.database, error);
+    auto shop = openShop(options.database, error);
     if (!shop)
         return Failed;
-    const auto config = loadSystemConfig(*shop);
-    const auto details = MainMenuSetup::loadShopDetails(*shop);
-    if (!config || !details) {
-        *error = shop->lastError();
-        return Failed;
-    }
     SalesReportRequest &request = options.request;
-    request.config = *config;
-    request.companyNo = details->companyNo;
-    if (!nameTheChoice(*shop, request, error))
+    request.config = shop->config;
+    request.companyNo = shop->details.companyNo;
+    if (!nameTheChoice(*shop->db, request, error))
         return BadArgument;
 
     QTemporaryDir folder;
-    auto work = folder.isValid() ? WorkDatabase::rebuild(folder.filePath(u"Kelt23N.db"_s), u"Provinces"_s, error)
-                                 : nullptr;
-    if (!work || !MainMenuSetup::copyShopIntoWorkDb(*work, *details, error))
+    auto work = workDatabaseIn(folder, shop->details, error);
+    if (!work)
         return Failed;
-    const auto result = SalesReportBuilder(*shop, *work).build(request, error);
+    const auto result = SalesReportBuilder(*shop->db, *work).build(request, error);
     if (!result || !writeOutput(options, *result, *work, error))
         return Failed;
     const qsizetype rows = result->bills.size() + result->products.size();
-    print(out, u"%1: %2 rows; %3"_s.arg(result->caption).arg(rows).arg(result->statusTexts().join(u' ').trimmed()));
+    printLine(out, u"%1: %2 rows; %3"_s.arg(result->caption).arg(rows).arg(result->statusTexts().join(u' ').trimmed()));
     return Written;
 }
 
@@ -289,21 +248,9 @@ void prepareEnvironment(int argc, char *argv[])
 
 int run(const QStringList &arguments, std::FILE *out, std::FILE *errors)
 {
-    QString error;
-    auto options = parse(arguments, &error);
-    if (!options) {
-        print(errors, error);
-        print(errors, Usage);
-        return BadArgument;
-    }
-    if (options->output == Output::Pdf && !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        print(errors, u"ombrapos --report --pdf needs the program's QApplication; it was started without one"_s);
-        return Failed;
-    }
-    const int code = buildAndWrite(*options, out, &error);
-    if (code != Written)
-        print(errors, error);
-    return code;
+    if (SalesTaxCommand::requested(arguments))
+        return SalesTaxCommand::run(arguments, out, errors);
+    return ReportCommandLine::run(arguments, Usage, parseOptions, buildAndWrite, out, errors);
 }
 
 } // namespace ReportCommand

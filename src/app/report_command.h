@@ -9,6 +9,7 @@
 //   [--paid|--unpaid] [--customer CODE|--prefix CODE|--group G|--salesperson ID] [--database FILE]
 //   (--pdf OUT | --csv OUT | --xlsx OUT)
 // Dates are given in the Christian era; the output shows them in the Buddhist era.
+// --report salestax is the output-tax report of SalesTaxCommand.
 namespace ReportCommand {
 
 bool requested(int argc, char *argv[]);

@@ -148,6 +148,14 @@ lxw_error writeTable(lxw_workbook *workbook, const SalesReportTable &table)
                                total && c == 0 ? CellType::Text : table.columns.at(c).type, formats, total);
         }
     }
+    // a blank row, then one row per figure: its label and its amount
+    const lxw_row_t firstFigure = lxw_row_t(HeaderRow + 1 + rowCount + 1);
+    for (qsizetype f = 0; status == LXW_NO_ERROR && f < table.figures.size(); ++f) {
+        const auto &[label, amount] = table.figures.at(f);
+        status = worksheet_write_string(sheet, firstFigure + lxw_row_t(f), 0, label.toUtf8().constData(), nullptr);
+        if (status == LXW_NO_ERROR)
+            status = worksheet_write_number(sheet, firstFigure + lxw_row_t(f), 1, amount.toDouble(), formats.amount);
+    }
     return status;
 }
 
@@ -172,6 +180,10 @@ bool writeCsv(const SalesReportTable &table, const QString &path, QString *error
     if (!totals.isEmpty())
         totals[0] = totals.at(0).toString();
     text += csvLine(totals, table.columns, false);
+    if (!table.figures.isEmpty())
+        text += u"\r\n"_s;
+    for (const auto &[label, amount] : table.figures)
+        text += csvField(label) + u',' + amount.toString(2) + u"\r\n"_s;
     file.write("\xEF\xBB\xBF");
     file.write(text.toUtf8());
     if (!file.commit()) {

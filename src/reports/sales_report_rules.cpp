@@ -9,8 +9,8 @@ CommandStates<Command> rules(const State &state)
     const bool idle = !state.building;
     const bool shown = idle && state.lastBuilt.has_value();
     states.enable({C::Bills, C::Products, C::Customer, C::CustomerPrefix, C::CustomerGroup}, idle);
-    states.enable(C::Salesperson, idle && (state.right == 1 || state.right == 3));
-    states.enable({C::Preview, C::Print, C::ExportCsv, C::ExportXlsx}, shown);
+    states.enable({C::Salesperson, C::SalesTax}, idle && (state.right == 1 || state.right == 3));
+    states.enable({C::Preview, C::Print, C::ExportCsv, C::ExportXlsx}, shown || (idle && state.salesTaxShown));
     states.enable(C::BuildDetail, shown && SalesReportKinds::listsSingleBills(*state.lastBuilt));
     states.enable(C::ShowDetail, shown && state.detailBuilt);
     states.enable(C::BillLines, shown && SalesReportKinds::listsBills(*state.lastBuilt));

@@ -26,6 +26,8 @@ public:
     QString comment;
     QList<SalesReportColumn> columns;
     QVariantList totals;
+    // Labelled amounts the exports write under the totals (a tax return's boxes); none for the sales summaries.
+    QList<std::pair<QString, Money>> figures;
 
     qsizetype rowCount() const;
     QVariant cell(qsizetype row, int column) const;

@@ -38,9 +38,11 @@ void TestSalesReportRules::enabledCommands_data()
 {
     QTest::addColumn<State>("state");
     QTest::addColumn<Commands>("enabled");
-    QTest::newRow("opened, right 1") << stateOf(1, std::nullopt) << Kinds + Commands{C::Salesperson, C::Exit, C::Close};
+    QTest::newRow("opened, right 1") << stateOf(1, std::nullopt)
+                                     << Kinds + Commands{C::Salesperson, C::SalesTax, C::Exit, C::Close};
     QTest::newRow("opened, right 2") << stateOf(2, std::nullopt) << Kinds + Commands{C::Exit, C::Close};
-    QTest::newRow("opened, right 3") << stateOf(3, std::nullopt) << Kinds + Commands{C::Salesperson, C::Exit, C::Close};
+    QTest::newRow("opened, right 3") << stateOf(3, std::nullopt)
+                                     << Kinds + Commands{C::Salesperson, C::SalesTax, C::Exit, C::Close};
     QTest::newRow("bills built") << stateOf(2, SalesReportKind::Bills)
                                  << Kinds + Outputs + Commands{C::BuildDetail, C::BillLines, C::Exit, C::Close};
     QTest::newRow("detail built") << stateOf(2, SalesReportKind::Bills, true)
@@ -52,7 +54,12 @@ void TestSalesReportRules::enabledCommands_data()
                                  << Kinds + Outputs + Commands{C::BillLines, C::Exit, C::Close};
     QTest::newRow("salesperson built") << stateOf(1, SalesReportKind::Salesperson)
                                        << Kinds + Outputs
-                                              + Commands{C::Salesperson, C::BuildDetail, C::BillLines, C::Exit, C::Close};
+                                              + Commands{C::Salesperson, C::SalesTax, C::BuildDetail, C::BillLines,
+                                                         C::Exit, C::Close};
+    State salesTax = stateOf(3, std::nullopt);
+    salesTax.salesTaxShown = true;
+    QTest::newRow("sales tax shown") << salesTax
+                                     << Kinds + Outputs + Commands{C::Salesperson, C::SalesTax, C::Exit, C::Close};
     QTest::newRow("building") << stateOf(1, SalesReportKind::Bills, true, true) << Commands{C::CancelBuild};
 }
 

@@ -11,6 +11,10 @@
 #include "reports/ui/sales_report_table_model.h"
 #include "sale/layout_file_choice.h"
 #include "sale/vat_rate.h"
+#include "salestax/sales_tax_builder.h"
+#include "salestax/sales_tax_chart.h"
+#include "salestax/sales_tax_table.h"
+#include "salestax/sales_tax_work_rows.h"
 #include "widgets/prompts.h"
 
 #include <QBarCategoryAxis>
@@ -115,6 +119,8 @@ void SalesReportWindow::addActions()
     bar->addSeparator();
     bar->addAction(addCommand(C::Salesperson, u"พนักงาน"_s, u"รายงานการขาย จำแนกตามพนักงานขาย"_s));
     bar->addSeparator();
+    bar->addAction(addCommand(C::SalesTax, u"ภาษีขาย"_s, u"รายงานภาษีขายและยอดสำหรับ ภ.พ.30 ของเดือนวันที่เริ่มต้น"_s));
+    bar->addSeparator();
     bar->addAction(addCommand(C::Preview, u"ก่อนพิมพ์"_s, u"ดูข้อมูลก่อนสั่งพิมพ์"_s));
     bar->addAction(addCommand(C::Print, u"พิมพ์"_s, u"พิมพ์รายงานทางเครื่องพิมพ์"_s));
     bar->addSeparator();
@@ -123,7 +129,7 @@ void SalesReportWindow::addActions()
 
 SalesReportWindow::State SalesReportWindow::currentState() const
 {
-    return {m_setup.employee.right, m_lastBuilt, m_detailBuilt, m_building};
+    return {m_setup.employee.right, m_lastBuilt, m_detailBuilt, m_building, m_salesTaxShown};
 }
 
 void SalesReportWindow::run(Command command)
@@ -139,6 +145,7 @@ void SalesReportWindow::run(Command command)
     case C::CustomerGroup: return runReport(SalesReportKind::CustomerGroup);
     case C::Salesperson: return runReport(SalesReportKind::Salesperson);
     case C::BuildDetail: return buildBillDetail();
+    case C::SalesTax: return runSalesTax();
     case C::ShowDetail: return runTemplate(true, false);
     case C::Preview: return runTemplate(false, false);
     case C::Print: return runTemplate(false, true);
@@ -246,6 +253,7 @@ void SalesReportWindow::showResult(const SalesReportRequest &request, const Sale
     m_lastRequest = request;
     m_lastBuilt = result.kind;
     m_detailBuilt = false;
+    m_salesTaxShown = false;
     refreshCommands();
     const bool products = result.kind == SalesReportKind::Products;
     (products ? m_products : m_bills)->setTable(SalesReportTable::of(result), m_setup.config.priceDecimals);
@@ -264,6 +272,33 @@ void SalesReportWindow::showResult(const SalesReportRequest &request, const Sale
                           "จึงแสดงข้อมูลการขายของพนักงานทุกคน"_s.arg(m_setup.employee.name)
                               .arg(m_setup.employee.id));
     }
+}
+
+void SalesReportWindow::runSalesTax()
+{
+    if (!SalesReportRules::rules(currentState()).isEnabled(Command::SalesTax))
+        return;
+    SalesTaxRequest request = SalesTaxRequest::ofDate(m_form->dateBegin->date(), m_setup.branch);
+    request.config = m_setup.config;
+    QString error;
+    const auto report = SalesTaxBuilder(m_setup.shop).build(request, &error);
+    if (!report || !SalesTaxWorkRows::write(m_setup.work, *report, &error)) {
+        m_prompts.message(Prompts::Icon::Warning, Caption, error);
+        return;
+    }
+    m_lastRequest.reset();
+    m_lastBuilt.reset();
+    m_detailBuilt = false;
+    m_salesTaxShown = true;
+    refreshCommands();
+    m_bills->setTable(SalesTaxTable::of(*report), m_setup.config.priceDecimals);
+    m_form->grdProduct->hide();
+    m_form->grdDataGrid->show();
+    m_form->caption->setText(report->caption());
+    showChart(SalesTaxChart::of(*report));
+    const QStringList totals = report->statusTexts();
+    for (int i = 0; i < totals.size(); ++i)
+        m_form->panels[i + 1]->setText(totals.at(i));
 }
 
 void SalesReportWindow::showChart(const SalesChartSeries &series)
@@ -307,6 +342,8 @@ QString SalesReportWindow::templatePath(bool billDetail) const
 {
     if (billDetail)
         return TemplateFinder::resolve(SalesReportKinds::billDetailTemplateFile(), m_templateFolder);
+    if (m_salesTaxShown)
+        return TemplateFinder::resolve(QString::fromLatin1(SalesTaxWorkRows::TemplateFile), m_templateFolder);
     const SalesReportKind kind = m_lastBuilt.value_or(SalesReportKind::Bills);
     const QString file = TemplateFinder::resolve(SalesReportKinds::templateFile(kind), m_templateFolder);
     if (kind != SalesReportKind::Bills && kind != SalesReportKind::Salesperson)

@@ -39,8 +39,8 @@ struct SalesReportChoices
 };
 
 // frmPosReport23: the sales summary ("รายงานสรุปการขาย"): the six report kinds over a date
-// and time range with their grids and totals, the bill detail report, preview, printing
-// and spreadsheet exports.
+// and time range with their grids and totals, the bill detail report, the monthly output-tax
+// report, preview, printing and spreadsheet exports.
 class SalesReportWindow : public QMainWindow
 {
     Q_OBJECT
@@ -59,6 +59,7 @@ public:
         SystemConfig config;
         SettingsStore &settings;    // the bill-list template chosen
         QString workFolder;         // where the exports' file dialog starts
+        int branch = 0;             // the shop's establishment, whose output tax the report shows
     };
 
     SalesReportWindow(Setup setup, Prompts &prompts, SalesReportChoices choices, QWidget *parent = nullptr);
@@ -70,6 +71,8 @@ public:
     // Builds a kind with the window's dates, times and filter, asking for its choice first.
     void runReport(SalesReportKind kind);
     void buildBillDetail();
+    // The output-tax report of the month of the first date, for the shop's own establishment.
+    void runSalesTax();
     void exportResult(Command format);
     // Shows the pop-up of the current bill's lines; SelectedBillNo 0 past the end of the list.
     void showBillLines();
@@ -119,6 +122,7 @@ private:
     std::optional<SalesReportKind> m_lastBuilt; // the result on show
     bool m_detailBuilt = false;                 // menu 1.1 ran for the result on show
     bool m_building = false;
+    bool m_salesTaxShown = false;               // the output-tax report is on show instead of a kind
     SalesReportTableModel *m_bills;
     SalesReportTableModel *m_products;
     SalesReportTableModel *m_lines;

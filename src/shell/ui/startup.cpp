@@ -208,7 +208,7 @@ void attachSalesReport(MainMenuWindow &menu, AppState &state, Prompts &prompts)
             return;
         const SalesReportWindow::Setup setup{*state.shopDb,      *state.workDb,     state.employee,
                                              state.shop.companyNo, state.config,    state.settings(),
-                                             state.workFolder};
+                                             state.workFolder,     state.shop.branch};
         auto *window = new SalesReportWindow(setup, prompts, SalesReportPicks::choices(state, prompts), &menu);
         window->setAttribute(Qt::WA_DeleteOnClose);
         if (!window->start()) {

@@ -35,6 +35,10 @@ private Q_SLOTS:
     void showsBillLines();
     void choosesBillListTemplate_data();
     void choosesBillListTemplate();
+    void buildsSalesTax_data() { TestDatabase::addEngineRows(); }
+    void buildsSalesTax();
+    void salesTaxNeedsRightOneOrThree_data() { TestDatabase::addEngineRows(); }
+    void salesTaxNeedsRightOneOrThree();
 };
 
 namespace {
@@ -304,6 +308,51 @@ void TestSalesReportWindow::choosesBillListTemplate()
         QVERIFY(prompts.shown().last().text.contains(u"invmine.rpt\nมีอยู่ใน Folder ของโปรแกรมแล้ว"_s));
     QCOMPARE(contentOf(target), replaced ? QByteArray("new") : alreadyThere ? QByteArray("old") : QByteArray());
     QCOMPARE(state->settings().text(u"Settings"_s, u"InvReport"_s), stored ? target : QString());
+}
+
+void TestSalesReportWindow::buildsSalesTax()
+{
+    QFETCH(QString, engine);
+    WindowOnSmallShop shop(engine);
+    QVERIFY2(shop.window, qPrintable(shop.error));
+    SalesReportWindow &window = *shop.window;
+    window.action(C::Bills)->trigger();
+    QVERIFY(window.action(C::BuildDetail)->isEnabled());
+    const qsizetype messagesBefore = shop.prompts.messageTexts().size();
+
+    window.action(C::SalesTax)->trigger();
+    // bills 1 and 2 of 1 March: one line, bill 2 unpaid
+    QCOMPARE(window.billRows().rowCount(), 1);
+    QCOMPARE(window.billRows().table().cell(0, 2).toString(), u"0001–0002"_s);
+    QCOMPARE(window.form().caption->text(), u"รายงานภาษีขาย เดือน มีนาคม พ.ศ. 2567 สำนักงานใหญ่"_s);
+    QCOMPARE(window.form().panels[2]->text(), u"ภาษีขาย : 1.00   "_s);
+    QVERIFY(window.action(C::Preview)->isEnabled());
+    QVERIFY(!window.action(C::BuildDetail)->isEnabled());
+    QVERIFY(!window.action(C::BillLines)->isEnabled());
+    const auto *bars = qobject_cast<QAbstractBarSeries *>(window.form().chart->chart()->series().value(0));
+    QVERIFY(bars);
+    QCOMPARE(bars->barSets().first()->count(), 31);
+    QCOMPARE(bars->barSets().first()->at(0), 1.0);
+    QCOMPARE(shop.fixture.workColumn(u"SELECT Header FROM SalesReport"_s), QStringList{u"มีนาคม พ.ศ. 2567"_s});
+    QCOMPARE(shop.prompts.messageTexts().size(), messagesBefore);
+}
+
+void TestSalesReportWindow::salesTaxNeedsRightOneOrThree()
+{
+    QFETCH(QString, engine);
+    ReportFixture fixture(engine);
+    QVERIFY2(fixture.isReady() && fixture.addSmallShop(), qPrintable(fixture.error()));
+    QString error;
+    auto state = appStateFor(fixture, &error);
+    QVERIFY2(state, qPrintable(error));
+    state->employee.right = 2;
+    ScriptedPrompts prompts;
+    SalesReportWindow window(*state, prompts, fixedChoices());
+    QVERIFY(window.start());
+    setPeriod(window);
+    QVERIFY(!window.action(C::SalesTax)->isEnabled());
+    window.runSalesTax();
+    QCOMPARE(window.billRows().rowCount(), 0);
 }
 
 QTEST_MAIN(TestSalesReportWindow)
