@@ -88,7 +88,7 @@ std::unique_ptr<AppState> appStateFor(ReportFixture &fixture, QString *error)
 SalesReportWindow::Setup setupOf(AppState &state)
 {
     return {*state.shopDb, *state.workDb, state.employee, state.shop.companyNo, state.config, state.settings(),
-            state.workFolder, 7};
+            state.workFolder, state.shop.branch};
 }
 
 // The window over the small shop, opened and set to 1 to 3 March 2024; no window and the
@@ -347,7 +347,7 @@ void TestSalesReportWindow::salesTaxNeedsRightOneOrThree()
     QVERIFY2(state, qPrintable(error));
     state->employee.right = 2;
     ScriptedPrompts prompts;
-    SalesReportWindow window(*state, prompts, fixedChoices());
+    SalesReportWindow window(setupOf(*state), prompts, fixedChoices());
     QVERIFY(window.start());
     setPeriod(window);
     QVERIFY(!window.action(C::SalesTax)->isEnabled());
