@@ -340,7 +340,7 @@ void InvoiceWindow::applyBoxes()
     m_form->discount->setText(amountText(m_totals.discount));
     m_form->afterDiscount->setText(amountText(m_totals.afterDiscount));
     m_form->vatAmount->setText(amountText(m_totals.vatAmount));
-    m_form->withVat->setText(amountText(m_totals.beforeVat));
+    m_form->withVat->setText(amountText(m_totals.finalTotal));
     m_form->vatButton->setText(shown ? m_totals.vatCaption : QString());
 }
 

@@ -174,6 +174,8 @@ void TestInvoiceWindow::clerkIssuesAnInvoice()
     QCOMPARE(window.linesModel().rowCount(), 2);
     QCOMPARE(window.form().vatAmount->text(), u"70.00"_s);
     QCOMPARE(window.form().afterDiscount->text(), u"1,070.00"_s);
+    // the box captioned as the amount including VAT shows that amount
+    QCOMPARE(window.form().withVat->text(), u"1,070.00"_s);
 
     // the company customer
     picks << PickedValues{{}, u"C003"_s, 0, 0, {}};
