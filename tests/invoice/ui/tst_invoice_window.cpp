@@ -6,6 +6,7 @@
 #include "invoice/ui/invoice_form.h"
 #include "invoice/ui/invoice_lines_model.h"
 #include "invoice/ui/invoice_window.h"
+#include "printing/report_file_name.h"
 #include "printing/report_output.h"
 #include "printing/report_renderer.h"
 #include "session/main_menu_setup.h"
@@ -144,10 +145,13 @@ void TestInvoiceWindow::clerkIssuesAnInvoice()
     });
     const QString pdf = QDir(fixture.folder()).filePath(u"invoice.pdf"_s);
     QString printedTemplate;
+    QString suggestedName;
     window.setReportRunner([&](const QString &path, Database &workDb, ReportJob::Destination, const QString &,
                                QString *runError) {
         printedTemplate = path;
         const auto document = ReportRenderer::render(path, workDb, runError);
+        if (document)
+            suggestedName = ReportFileName::suggested(*document);
         return document && ReportOutput::writePdf(*document, pdf, runError);
     });
     QVERIFY(window.start());
@@ -204,6 +208,8 @@ void TestInvoiceWindow::clerkIssuesAnInvoice()
     window.action(InvoiceWindowRules::Command::PrintBlankPaper)->trigger();
     QVERIFY2(QFile::exists(pdf), qPrintable(prompts.messageTexts().join(u'\n')));
     QVERIFY(printedTemplate.endsWith(u"taxinv01.rpt"_s));
+    // saved as a file, the invoice is offered under its kind and number, with no folder part
+    QCOMPARE(suggestedName, u"ใบกำกับภาษี "_s + QString(invoiceText).replace(u'/', u'-') + u".pdf"_s);
     QCOMPARE(window.currentState().mode, InvoiceWindowRules::State::Mode::Printed);
     const auto text = PdfTools::text(pdf, &error);
     QVERIFY2(text, qPrintable(error));
