@@ -483,11 +483,11 @@ void InvoiceWindow::chooseBill()
     if (!requireInvoice())
         return;
     TableSearchRequest request{BillNumberSearch, caption() + u"(ใบกำกับภาษีอย่างย่อ)"_s,
-                               {column(u"Bill No."_s, 1700, true), column(u"Date"_s, 1500, true),
-                                column(u"Customer"_s, 1500, true), column(u"Total"_s, 1450, false, AmountPattern),
-                                column(u"Discount"_s, 1450, false, AmountPattern),
-                                column(u"Net Amount"_s, 1400, false, AmountPattern),
-                                column(u"Paid Amt."_s, 1400, false, AmountPattern), column(u"Time"_s, 1200, true),
+                               {column(u"เลขที่บิล"_s, 2100, true), column(u"ลงวันที่"_s, 1500, true),
+                                column(u"ลูกค้า"_s, 1500, true), column(u"รวมเงิน"_s, 1450, false, AmountPattern),
+                                column(u"ส่วนลด"_s, 1450, false, AmountPattern),
+                                column(u"ยอดสุทธิ"_s, 1400, false, AmountPattern),
+                                column(u"ยอดชำระ"_s, 1400, false, AmountPattern), column(u"เวลา"_s, 1200, true),
                                 hidden(u"SaleDate"_s)}};
     const PickedValues picked = m_pick(CoveredBill::recentBills(m_form->issueDate->date()), request);
     if (picked.number == 0)

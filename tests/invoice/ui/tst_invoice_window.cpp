@@ -172,6 +172,11 @@ void TestInvoiceWindow::clerkIssuesAnInvoice()
     picks << PickedValues{{}, {}, qint32(Bill), 0, {}};
     window.form().chooseBill->click();
     QCOMPARE(requests.last().mode, int(BillNumberSearch));
+    QCOMPARE(requests.last().columns.first().caption, u"เลขที่บิล"_s);
+    for (const SearchColumn &shown : requests.last().columns) {
+        for (const QString &english : {u"Bill No."_s, u"Date"_s, u"Customer"_s, u"Total"_s})
+            QVERIFY2(shown.caption != english, qPrintable(english));
+    }
     QCOMPARE(window.shownInvoice()->abbBill, Bill);
     QCOMPARE(window.shownInvoice()->number, number);
     QVERIFY(window.form().invoiceNumber->text().contains(u"[of 1]"_s));
