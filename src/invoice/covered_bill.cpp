@@ -3,6 +3,7 @@
 #include "core/doc_number.h"
 #include "core/thai_dates.h"
 #include "data/database.h"
+#include "invoice/invoice_numbering.h"
 
 #include <QStringList>
 
@@ -109,16 +110,27 @@ ClaimOutcome claim(Database &shopDb, InvoiceHeader &invoice, qint64 bill, const 
         return failed(shopDb.lastError());
     if (!*copied)
         return failed(u"There is no bill %1."_s.arg(bill));
-    if (writeLink(shopDb, claimed)) {
+    QString error;
+    if (invoice.number == 0) {
+        // a new invoice is stored with its bill at once, or not at all
+        const auto stored = InvoiceNumbering::store(shopDb, claimed, &error);
+        if (!stored)
+            return failed(error);
+        if (*stored) {
+            invoice = claimed;
+            return {ClaimOutcome::Status::Claimed, std::nullopt, {}};
+        }
+    } else if (writeLink(shopDb, claimed)) {
         invoice = claimed;
         return {ClaimOutcome::Status::Claimed, std::nullopt, {}};
+    } else {
+        error = shopDb.lastError();
     }
     // the unique index refused it: another till linked the bill a moment ago
-    const QString error = shopDb.lastError();
     const auto after = coverer(shopDb, bill, invoice.number);
     if (after && after->number != 0)
         return {ClaimOutcome::Status::Refused, refusal(bill, after->number, after->issueDate, config), {}};
-    return failed(error);
+    return failed(error.isEmpty() ? u"The bill %1 could not be linked."_s.arg(bill) : error);
 }
 
 bool release(Database &shopDb, InvoiceHeader &invoice, QString *error)

@@ -44,7 +44,9 @@ Refusal refusal(qint64 bill, qint64 invoiceNumber, const QString &issueDateKey, 
 
 // Links the bill to the invoice and copies the bill's header values (customer, salesperson,
 // discount, VAT rate, totals, sale date) into it, written at once so that another till
-// choosing the same bill is refused. Refused when another invoice covers the bill.
+// choosing the same bill is refused. Refused when another invoice covers the bill. A new
+// invoice (number 0) is stored with the bill in the same statement and takes its number then;
+// refused, it stores nothing.
 ClaimOutcome claim(Database &shopDb, InvoiceHeader &invoice, qint64 bill, const SystemConfig &config);
 
 // Unlinks the invoice from its bill and empties the values copied from it.

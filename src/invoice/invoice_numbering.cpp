@@ -2,6 +2,7 @@
 
 #include "core/thai_dates.h"
 #include "data/database.h"
+#include "invoice/invoice_store.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,20 +33,14 @@ std::optional<LastInvoice> lastOfYear(Database &db, qint64 first)
     return last;
 }
 
-// Inserts the invoice unless the number is taken; false when another till has it.
-std::optional<bool> insert(Database &db, qint64 number, const LastInvoice &terms, qint64 employeeId,
-                           const QDateTime &now)
+// The number after the year's last; nullopt with *error when there is none left.
+std::optional<qint64> nextNumber(qint64 first, const LastInvoice &last, QString *error)
 {
-    const QString day = ThaiDates::dateKey(now.date());
-    const auto inserted = db.execCounted(
-        u"INSERT INTO SalePOSINV (RefferenceId, VatRate, VatStatus, EmployeeId, CustomerId, IssueDate, SaleDate, "
-        "DiscountRate, CurUnit, Status, AtTime, ABB_Bill) VALUES (?, ?, ?, ?, '0', ?, ?, 0, 0, 0, ?, 0) "
-        "ON CONFLICT DO NOTHING"_s,
-        {number, terms.vatRate.toSqlValue(), terms.vatStatus, employeeId, day, day,
-         now.time().toString(u"HH:mm:ss"_s)});
-    if (!inserted)
-        return std::nullopt;
-    return *inserted > 0;
+    const qint64 number = last.number == 0 ? first : last.number + 1;
+    if (number < first - 1 + YearSpan)
+        return number;
+    *error = u"The invoice numbers of this year are used up."_s;
+    return std::nullopt;
 }
 
 } // namespace
@@ -57,27 +52,59 @@ qint64 firstOfYear(QDate date)
     return ThaiDates::billYearCode(date).toLongLong() * YearSpan + 1;
 }
 
-std::optional<NewInvoice> openNew(Database &shopDb, qint64 employeeId, const QDateTime &now, QString *error)
+std::optional<NewInvoice> draft(Database &shopDb, qint64 employeeId, const QDateTime &now, QString *error)
 {
     const qint64 first = firstOfYear(now.date());
+    const auto last = lastOfYear(shopDb, first);
+    if (!last) {
+        *error = shopDb.lastError();
+        return std::nullopt;
+    }
+    const auto expected = nextNumber(first, *last, error);
+    if (!expected)
+        return std::nullopt;
+    NewInvoice opened;
+    InvoiceHeader &h = opened.header;
+    h.issueDate = h.saleDate = ThaiDates::dateKey(now.date());
+    h.atTime = now.time().toString(u"HH:mm:ss"_s);
+    h.employeeId = employeeId;
+    h.vatStatus = last->vatStatus;
+    h.vatRate = last->vatRate;
+    opened.expectedNumber = *expected;
+    return opened;
+}
+
+std::optional<bool> store(Database &shopDb, InvoiceHeader &header, QString *error)
+{
+    const qint64 first = firstOfYear(ThaiDates::fromDateKey(header.issueDate).value_or(QDate::currentDate()));
+    InvoiceStore invoices(shopDb);
     for (int clash = 0; clash < MaxClashes; ++clash) {
         const auto last = lastOfYear(shopDb, first);
         if (!last) {
             *error = shopDb.lastError();
             return std::nullopt;
         }
-        const qint64 number = last->number == 0 ? first : last->number + 1;
-        if (number >= first - 1 + YearSpan) {
-            *error = u"The invoice numbers of this year are used up."_s;
+        const auto number = nextNumber(first, *last, error);
+        if (!number)
             return std::nullopt;
-        }
-        const auto inserted = insert(shopDb, number, *last, employeeId, now);
+        InvoiceHeader numbered = header;
+        numbered.number = *number;
+        const auto inserted = invoices.insert(numbered);
         if (!inserted) {
-            *error = shopDb.lastError();
+            *error = invoices.lastError();
             return std::nullopt;
         }
-        if (*inserted)
-            return NewInvoice{number, last->vatStatus, last->vatRate};
+        if (*inserted) {
+            header = numbered;
+            return true;
+        }
+        const auto taken = invoices.load(*number);
+        if (!taken && !invoices.lastError().isEmpty()) {
+            *error = invoices.lastError();
+            return std::nullopt;
+        }
+        if (!taken)
+            return false; // the number was free: another unique key refused the row
     }
     *error = u"Other tills keep taking the next invoice number."_s;
     return std::nullopt;

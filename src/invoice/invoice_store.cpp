@@ -58,6 +58,25 @@ std::optional<InvoiceHeader> InvoiceStore::load(qint64 number)
     return headerFrom(*row);
 }
 
+std::optional<bool> InvoiceStore::insert(const InvoiceHeader &h)
+{
+    m_error.clear();
+    const auto inserted = m_db.execCounted(
+        u"INSERT INTO SalePOSINV (RefferenceId, ABB_Bill, POSDate, ABB_Date, CustomerId, IssueDate, SaleDate, AtTime, "
+        "EmployeeId, Saleman, DiscountRate, Discount, SumTotal, VatRate, VatStatus, VatAmount, NetAmount, PayAmount, "
+        "CurUnit, Status, Remarks, TermOfPayment) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?) ON CONFLICT DO NOTHING"_s,
+        {h.number, h.abbBill, h.posDate, h.abbDate, h.customerId, h.issueDate, h.saleDate, h.atTime, h.employeeId,
+         h.saleman, h.discountRate.toSqlValue(), h.discount.toSqlValue(), h.sumTotal.toSqlValue(),
+         h.vatRate.toSqlValue(), h.vatStatus, h.vatAmount.toSqlValue(), h.netAmount.toSqlValue(),
+         h.payAmount.toSqlValue(), h.curUnit, h.status, h.remarks.left(125), h.termOfPayment.left(125)});
+    if (!inserted) {
+        m_error = m_db.lastError();
+        return std::nullopt;
+    }
+    return *inserted > 0;
+}
+
 bool InvoiceStore::save(const InvoiceHeader &h)
 {
     m_error.clear();

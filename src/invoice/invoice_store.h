@@ -19,6 +19,9 @@ public:
 
     // nullopt with an empty lastError() when there is no such invoice.
     std::optional<InvoiceHeader> load(qint64 number);
+    // Stores a new header under its number unless a unique key (its number or its covered bill)
+    // is taken: false then, and nothing is stored.
+    std::optional<bool> insert(const InvoiceHeader &header);
     // Writes every field of the header but its number and covered bill (see CoveredBill::claim).
     bool save(const InvoiceHeader &header);
     // How many invoices there are.

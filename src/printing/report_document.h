@@ -60,5 +60,6 @@ struct ReportPage
 struct ReportDocument
 {
     QString title;
+    QString reference;  // the document's own number as printed; empty for a list
     QList<ReportPage> pages;
 };

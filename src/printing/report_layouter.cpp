@@ -171,6 +171,7 @@ ReportDocument Layouter::run()
         closeGroups(0, rows - 1);
     placeBand(m_report.reportFooter, Scope{m_lastRow, 0, rows - 1});
     finishPage();
+    m_document.reference = resolve(m_report.reference, Scope{0, 0, rows - 1}).text;
 
     if (m_report.usesPageCount()) {
         const QString count = QString::number(m_document.pages.size());

@@ -50,6 +50,8 @@ QList<std::pair<FieldRef, QString>> ReportTemplate::fieldUses() const
         result.append({FieldRef{detailTable, field}, u"orderBy"_s});
     for (const ReportGroup &group : groups)
         result.append({group.field, u"group on %1"_s.arg(group.field.text())});
+    for (const FieldRef &field : reference.fields())
+        result.append({field, u"reference"_s});
     for (const Band *band : bands()) {
         for (const ReportItem &item : band->items) {
             for (const FieldRef &field : item.text.fields())

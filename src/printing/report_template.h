@@ -86,6 +86,7 @@ struct ReportTemplate
 {
     QString filePath;
     QString title;
+    TextExpression reference;   // the document's own number, for its file name; empty for a list
     PageSetup page;
     QString detailTable;        // empty when the report has no detail rows
     QStringList orderBy;        // fields of the detail table

@@ -175,7 +175,7 @@ std::optional<ReportTemplate> TemplateParser::parse(const QJsonObject &root)
                      .arg(version.toInt()).arg(ReportTemplateReader::FormatVersion));
         return std::nullopt;
     }
-    const QStringList known{u"format"_s, u"version"_s, u"title"_s, u"page"_s, u"font"_s, u"data"_s,
+    const QStringList known{u"format"_s, u"version"_s, u"title"_s, u"reference"_s, u"page"_s, u"font"_s, u"data"_s,
                             u"reportHeader"_s, u"pageHeader"_s, u"groups"_s, u"detail"_s,
                             u"pageFooter"_s, u"reportFooter"_s};
     if (!onlyKnownKeys(root, known, {}))
@@ -188,6 +188,14 @@ std::optional<ReportTemplate> TemplateParser::parse(const QJsonObject &root)
     if (!title || !font || !readPage(root, report.page))
         return std::nullopt;
     report.title = *title;
+    const auto reference = text(root, u"reference"_s, {});
+    QString problem;
+    const auto referenceExpression = reference ? TextExpression::parse(*reference, &problem) : std::nullopt;
+    if (!referenceExpression) {
+        fail(u"reference"_s, problem);
+        return std::nullopt;
+    }
+    report.reference = *referenceExpression;
     m_page = report.page;
     const auto baseFont = readFont(*font, ReportFont{u"Tahoma"_s, 10}, u"font"_s);
     if (!baseFont || !readData(root, report))

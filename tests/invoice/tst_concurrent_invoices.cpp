@@ -39,8 +39,8 @@ struct TillRun
     QString error;
 };
 
-// Opens invoices as fast as it can once every till is ready; with contest, each
-// invoice then tries to cover the same bill.
+// Stores new invoices with a customer as fast as it can once every till is ready; with
+// contest, each new invoice instead tries to be stored with the same bill.
 void runTill(const QString &shopConnection, std::latch &start, bool contest, TillRun &run)
 {
     auto shop = Database::open(shopConnection, &run.error);
@@ -48,14 +48,17 @@ void runTill(const QString &shopConnection, std::latch &start, bool contest, Til
     if (!shop)
         return;
     for (int i = 0; i < InvoicesPerTill; ++i) {
-        const auto opened = InvoiceNumbering::openNew(*shop, 7, SalesFixture::saleTime(), &run.error);
+        auto opened = InvoiceNumbering::draft(*shop, 7, SalesFixture::saleTime(), &run.error);
         if (!opened)
             return;
-        run.invoices << opened->number;
-        if (!contest)
+        InvoiceHeader &invoice = opened->header;
+        if (!contest) {
+            invoice.customerId = u"C1"_s;
+            if (InvoiceNumbering::store(*shop, invoice, &run.error) != std::optional(true))
+                return;
+            run.invoices << invoice.number;
             continue;
-        InvoiceHeader invoice;
-        invoice.number = opened->number;
+        }
         const ClaimOutcome outcome = CoveredBill::claim(*shop, invoice, ContestedBill, SystemConfig());
         if (outcome.status == ClaimOutcome::Status::Failed) {
             run.error = outcome.error;
@@ -115,6 +118,8 @@ void TestConcurrentInvoices::contestedBillGetsOneInvoice()
     QCOMPARE(refused, Tills * InvoicesPerTill - 1);
     QCOMPARE(fixture.shop().scalar(u"SELECT COUNT(*) FROM SalePOSINV WHERE ABB_Bill = ?"_s, {ContestedBill})->toInt(),
              1);
+    // the refused ones stored nothing
+    QCOMPARE(fixture.shop().scalar(u"SELECT COUNT(*) FROM SalePOSINV"_s)->toInt(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestConcurrentInvoices)

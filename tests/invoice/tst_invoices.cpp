@@ -68,7 +68,7 @@ bool addBillLine(Database &db, qint64 bill, int position, const QString &code, d
 std::optional<NewInvoice> openInvoice(SalesFixture &fixture)
 {
     QString error;
-    auto opened = InvoiceNumbering::openNew(fixture.shop(), 7, issueTime(), &error);
+    auto opened = InvoiceNumbering::draft(fixture.shop(), 7, issueTime(), &error);
     if (!opened)
         qWarning("%s", qPrintable(error));
     return opened;
@@ -107,16 +107,24 @@ void TestInvoices::numbering()
         const bool last = number == present.last();
         QVERIFY(addInvoice(fixture.shop(), number, last ? 99 : 1, last ? 10 : 7));
     }
-    const auto opened = openInvoice(fixture);
+    auto opened = openInvoice(fixture);
     QVERIFY(opened);
-    QTEST(opened->number, "expected");
-    QTEST(opened->vatStatus, "vatStatus");
-    QTEST(opened->vatRate.toString(2), "vatRate");
-    const auto stored = InvoiceStore(fixture.shop()).load(opened->number);
+    QTEST(opened->expectedNumber, "expected");
+    QTEST(opened->header.vatStatus, "vatStatus");
+    QTEST(opened->header.vatRate.toString(2), "vatRate");
+    QCOMPARE(opened->header.number, qint64(0));
+    QCOMPARE(InvoiceStore(fixture.shop()).count(), qint64(present.size()));
+
+    opened->header.customerId = u"C1"_s;
+    QString error;
+    QCOMPARE(InvoiceNumbering::store(fixture.shop(), opened->header, &error), std::optional(true));
+    QTEST(opened->header.number, "expected");
+    const auto stored = InvoiceStore(fixture.shop()).load(opened->header.number);
     QVERIFY(stored);
     QCOMPARE(stored->employeeId, qint64(7));
+    QCOMPARE(stored->customerId, u"C1"_s);
     QCOMPARE(stored->saleDate, u"2567/03/01"_s);
-    QCOMPARE(stored->vatStatus, opened->vatStatus);
+    QCOMPARE(stored->vatStatus, opened->header.vatStatus);
 }
 
 void TestInvoices::recentBillsReachThirtyDays()
@@ -152,9 +160,10 @@ void TestInvoices::secondInvoiceOfABillIsRefused()
     const auto second = openInvoice(fixture);
     QVERIFY(first && second);
     InvoiceStore store(fixture.shop());
-    InvoiceHeader one = *store.load(first->number);
-    InvoiceHeader two = *store.load(second->number);
+    InvoiceHeader one = first->header;
+    InvoiceHeader two = second->header;
     QCOMPARE(CoveredBill::claim(fixture.shop(), one, 670700004, SystemConfig()).status, ClaimOutcome::Status::Claimed);
+    QCOMPARE(one.number, qint64(6700001));
     QCOMPARE(one.customerId, u"C1"_s);
     QCOMPARE(one.netAmount.toString(2), u"1070.00"_s);
 
@@ -164,13 +173,20 @@ void TestInvoices::secondInvoiceOfABillIsRefused()
     QVERIFY(refused.refusal->text.contains(u"6700001"_s));
     QVERIFY(refused.refusal->text.contains(u"...ไม่อนุญาตให้ออกซ้ำ..."_s));
     QCOMPARE(two.abbBill, qint64(0));
-    QCOMPARE(store.load(second->number)->abbBill, qint64(0));
+    // the refused new invoice stored nothing and left its number to the next
+    QCOMPARE(two.number, qint64(0));
+    QCOMPARE(store.count(), qint64(1));
+    QCOMPARE(openInvoice(fixture)->expectedNumber, qint64(6700002));
 
     // the invoice that has the bill may take it again
     QCOMPARE(CoveredBill::claim(fixture.shop(), one, 670700004, SystemConfig()).status, ClaimOutcome::Status::Claimed);
     // the database itself refuses a second link, whoever writes it
+    two.customerId = u"C1"_s;
+    QString error;
+    QCOMPARE(InvoiceNumbering::store(fixture.shop(), two, &error), std::optional(true));
+    QCOMPARE(two.number, qint64(6700002));
     QVERIFY(!fixture.shop().exec(u"UPDATE SalePOSINV SET ABB_Bill = 670700004 WHERE RefferenceId = ?"_s,
-                                 {second->number}));
+                                 {two.number}));
     // invoices without a bill are many
     QVERIFY(fixture.shop().exec(u"UPDATE SalePOSINV SET ABB_Bill = 0"_s));
 }
@@ -241,7 +257,7 @@ void TestInvoices::savingRenumbersLinesAndRewritesTotals()
     QVERIFY(addBillLine(fixture.shop(), 670700004, 12, u"C"_s, 1, 370));
     const auto opened = openInvoice(fixture);
     QVERIFY(opened);
-    InvoiceHeader invoice = *InvoiceStore(fixture.shop()).load(opened->number);
+    InvoiceHeader invoice = opened->header;
     QCOMPARE(CoveredBill::claim(fixture.shop(), invoice, 670700004, SystemConfig()).status,
              ClaimOutcome::Status::Claimed);
 

@@ -319,8 +319,9 @@ void InvoiceWindow::applyBoxes()
     const bool shown = m_invoice.has_value();
     const InvoiceHeader invoice = m_invoice.value_or(InvoiceHeader());
     const QDate issued = ThaiDates::fromDateKey(invoice.saleDate).value_or(m_setup.workingDate());
+    const qint64 number = invoice.number != 0 ? invoice.number : m_expectedNumber;
     m_form->invoiceNumber->setText(
-        shown ? formatDocNumber(invoice.number, issued, DocSeries::FullTaxInvoice, m_setup.config)
+        shown ? formatDocNumber(number, issued, DocSeries::FullTaxInvoice, m_setup.config)
                     + u"  [of %1]"_s.arg(m_invoiceCount)
               : QString());
     m_form->customerId->setText(shown ? invoice.customerId : QString());
@@ -334,12 +335,12 @@ void InvoiceWindow::applyBoxes()
     m_form->billDate->setText(billDay ? ThaiDates::formatDateByStyle(*billDay, m_setup.config.dateStyleLoaded)
                                       : QString());
     (invoice.curUnit == 1 ? m_form->dollar : m_form->baht)->setChecked(true);
-    m_form->customerLabel->setText(shown ? m_customer.label() : QString());
+    m_form->customerLabel->setText(shown && !invoice.customerId.isEmpty() ? m_customer.label() : QString());
     m_form->sumTotal->setText(amountText(m_totals.sumTotal));
     m_form->discount->setText(amountText(m_totals.discount));
     m_form->afterDiscount->setText(amountText(m_totals.afterDiscount));
     m_form->vatAmount->setText(amountText(m_totals.vatAmount));
-    m_form->withVat->setText(amountText(m_totals.beforeVat));
+    m_form->withVat->setText(amountText(m_totals.finalTotal));
     m_form->vatButton->setText(shown ? m_totals.vatCaption : QString());
 }
 
@@ -347,7 +348,8 @@ void InvoiceWindow::applyBoxes()
 
 bool InvoiceWindow::commitHeader()
 {
-    if (!m_invoice || (m_mode != Mode::Editable && m_mode != Mode::Unlocked))
+    // a new invoice is stored only with its bill (see chooseBill)
+    if (!m_invoice || m_invoice->number == 0 || (m_mode != Mode::Editable && m_mode != Mode::Unlocked))
         return true;
     InvoiceStore store(*m_setup.shop);
     if (store.save(*m_invoice))
@@ -365,14 +367,21 @@ void InvoiceWindow::newInvoice()
 {
     leaveInvoice();
     QString error;
-    const auto opened = InvoiceNumbering::openNew(*m_setup.shop, m_setup.employee.id,
-                                                  QDateTime(m_setup.workingDate(), QTime::currentTime()), &error);
+    const auto opened = InvoiceNumbering::draft(*m_setup.shop, m_setup.employee.id,
+                                                QDateTime(m_setup.workingDate(), QTime::currentTime()), &error);
     if (!opened) {
         showFailure(u"ไม่สามารถเปิดใบกำกับภาษีใหม่ได้\n"_s + error);
         return;
     }
-    ++m_invoiceCount;
-    showInvoice(opened->number);
+    m_invoice = opened->header;
+    m_expectedNumber = opened->expectedNumber;
+    m_customer = InvoiceCustomer();
+    m_form->issueDate->setDate(m_setup.workingDate());
+    loadLines();
+    m_form->printDate->setChecked(true);
+    m_form->copy->setChecked(false);
+    setMode(Mode::Editable);
+    applyBoxes();
 }
 
 void InvoiceWindow::showInvoice(qint64 number)
@@ -407,6 +416,15 @@ void InvoiceWindow::showInvoice(qint64 number)
 bool InvoiceWindow::requireInvoice()
 {
     if (m_invoice)
+        return true;
+    m_prompts.message(Prompts::Icon::Critical, noBillTitle(), u"ยังไม่มีรายการบิล\nเปิดบิลก่อน...."_s);
+    return false;
+}
+
+// A new invoice has no number to print until its bill stores it.
+bool InvoiceWindow::requireStoredInvoice()
+{
+    if (m_invoice && m_invoice->number != 0)
         return true;
     m_prompts.message(Prompts::Icon::Critical, noBillTitle(), u"ยังไม่มีรายการบิล\nเปิดบิลก่อน...."_s);
     return false;
@@ -465,25 +483,28 @@ void InvoiceWindow::chooseBill()
     if (!requireInvoice())
         return;
     TableSearchRequest request{BillNumberSearch, caption() + u"(ใบกำกับภาษีอย่างย่อ)"_s,
-                               {column(u"Bill No."_s, 1700, true), column(u"Date"_s, 1500, true),
-                                column(u"Customer"_s, 1500, true), column(u"Total"_s, 1450, false, AmountPattern),
-                                column(u"Discount"_s, 1450, false, AmountPattern),
-                                column(u"Net Amount"_s, 1400, false, AmountPattern),
-                                column(u"Paid Amt."_s, 1400, false, AmountPattern), column(u"Time"_s, 1200, true),
+                               {column(u"เลขที่บิล"_s, 2100, true), column(u"ลงวันที่"_s, 1500, true),
+                                column(u"ลูกค้า"_s, 1500, true), column(u"รวมเงิน"_s, 1450, false, AmountPattern),
+                                column(u"ส่วนลด"_s, 1450, false, AmountPattern),
+                                column(u"ยอดสุทธิ"_s, 1400, false, AmountPattern),
+                                column(u"ยอดชำระ"_s, 1400, false, AmountPattern), column(u"เวลา"_s, 1200, true),
                                 hidden(u"SaleDate"_s)}};
     const PickedValues picked = m_pick(CoveredBill::recentBills(m_form->issueDate->date()), request);
     if (picked.number == 0)
         return;
     commitHeader();
+    const bool wasNew = m_invoice->number == 0;
     const ClaimOutcome outcome = CoveredBill::claim(*m_setup.shop, *m_invoice, picked.number, m_setup.config);
     if (outcome.status == ClaimOutcome::Status::Refused) {
-        m_prompts.message(Prompts::Icon::Critical, QString(), outcome.refusal->text);
+        m_prompts.message(Prompts::Icon::Critical, WindowCaption, outcome.refusal->text);
         return;
     }
     if (outcome.status == ClaimOutcome::Status::Failed) {
         showFailure(outcome.error);
         return;
     }
+    if (wasNew)
+        ++m_invoiceCount;
     loadCustomer();
     loadLines();
     applyBoxes();
@@ -789,7 +810,7 @@ bool InvoiceWindow::prepareInvoicePrint()
 
 void InvoiceWindow::print(InvoicePrintout printout, ReportJob::Destination destination, bool askPrinter)
 {
-    if (!requireInvoice())
+    if (!requireStoredInvoice())
         return;
     QString printer;
     if (askPrinter) {

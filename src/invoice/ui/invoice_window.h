@@ -104,6 +104,7 @@ private:
     void searchAll();
     void showPicked(const ListQuery &query, const TableSearchRequest &request);
     bool requireInvoice();
+    bool requireStoredInvoice();
 
     // covered bill and customer
     void chooseBill();
@@ -163,5 +164,6 @@ private:
     QString m_formTemplate;
     QString m_receiptTemplate;
     qint64 m_invoiceCount = 0;
+    qint64 m_expectedNumber = 0; // the number a new invoice expects until it is stored
     bool m_closing = false;
 };

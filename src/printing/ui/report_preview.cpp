@@ -1,15 +1,18 @@
 #include "printing/ui/report_preview.h"
 
+#include "printing/report_file_name.h"
 #include "printing/report_output.h"
 #include "printing/ui/report_printing.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -109,8 +112,10 @@ void ReportPreview::printWithDialog()
 
 void ReportPreview::askAndSaveAsPdf()
 {
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     const QString path = QFileDialog::getSaveFileName(this, u"บันทึกเป็น PDF / Save as PDF"_s,
-                                                      m_document.title + u".pdf"_s, u"PDF (*.pdf)"_s);
+                                                      documents.filePath(ReportFileName::suggested(m_document)),
+                                                      u"PDF (*.pdf)"_s);
     if (path.isEmpty())
         return;
     QString error;

@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "data/database.h"
 #include "products/barcode_check.h"
+#include "products/product_field.h"
 #include "products/product_record.h"
 #include "products/product_register_list.h"
 #include "products/product_store.h"
@@ -20,6 +21,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QToolBar>
 
@@ -157,12 +159,22 @@ void ProductRegisterWindow::search()
     QString error;
     if (!QueryRows::load(m_list, m_shop, list.sql, list.values, &error))
         showError(error);
-    m_list.setHeaderData(0, Qt::Horizontal, u"รหัสสินค้า"_s);
-    m_list.setHeaderData(1, Qt::Horizontal, u"ชื่อสินค้า"_s);
+    captionColumns();
     if (m_list.rowCount() > 0)
         m_form->list()->setCurrentIndex(m_list.index(0, 0));
     else
         listRowChanged();
+}
+
+// The list's columns carry the register's Thai captions rather than the field names.
+void ProductRegisterWindow::captionColumns()
+{
+    for (int column = 0; column < m_list.columnCount(); ++column) {
+        const std::optional<ProductField> field = ProductFields::byHeader(m_list.record().fieldName(column));
+        if (field)
+            m_list.setHeaderData(column, Qt::Horizontal, ProductFields::info(*field).thaiHeader);
+    }
+    m_form->list()->resizeColumnsToContents();
 }
 
 bool ProductRegisterWindow::showProduct(const QString &code)
@@ -308,7 +320,11 @@ void ProductRegisterWindow::receiveStock()
         showError(error);
         return;
     }
-    loadCurrent();
+    // the list shows the new stock too
+    const QString received = m_currentCode;
+    search();
+    if (!showProduct(received))
+        loadCurrent();
 }
 
 QString ProductRegisterWindow::selectedKey(const QSqlQueryModel &model, QTableView *view) const

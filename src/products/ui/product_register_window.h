@@ -43,6 +43,7 @@ public:
 
 private:
     void buildActions();
+    void captionColumns();
     void addCommand(QMenu *menu, Command command, const QString &caption,
                     const QKeySequence &shortcut = {});
     void refreshCommands();

@@ -59,6 +59,7 @@ SalesReportWindow::SalesReportWindow(Setup setup, Prompts &prompts, SalesReportC
     , m_lines(new SalesReportTableModel(this))
     , m_templateFolder(TemplateFinder::programFolder())
 {
+    setObjectName(u"frmPosReport23"_s);
     setWindowTitle(Caption);
     m_form->grdDataGrid->setModel(m_bills);
     m_form->grdProduct->setModel(m_products);

@@ -6,6 +6,7 @@
 #include "invoice/ui/invoice_form.h"
 #include "invoice/ui/invoice_lines_model.h"
 #include "invoice/ui/invoice_window.h"
+#include "printing/report_file_name.h"
 #include "printing/report_output.h"
 #include "printing/report_renderer.h"
 #include "session/main_menu_setup.h"
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void clerkIssuesAnInvoice();
     void secondInvoiceOfABillIsRefused_data() { TestDatabase::addEngineRows(); }
     void secondInvoiceOfABillIsRefused();
+    void newInvoiceShowsNothingUntilChosen_data() { TestDatabase::addEngineRows(); }
+    void newInvoiceShowsNothingUntilChosen();
     void yesterdaysInvoiceIsReadOnlyUntilUnlocked_data() { TestDatabase::addEngineRows(); }
     void yesterdaysInvoiceIsReadOnlyUntilUnlocked();
     void closingWithoutSavingLeavesTheBill_data() { TestDatabase::addEngineRows(); }
@@ -142,10 +145,13 @@ void TestInvoiceWindow::clerkIssuesAnInvoice()
     });
     const QString pdf = QDir(fixture.folder()).filePath(u"invoice.pdf"_s);
     QString printedTemplate;
+    QString suggestedName;
     window.setReportRunner([&](const QString &path, Database &workDb, ReportJob::Destination, const QString &,
                                QString *runError) {
         printedTemplate = path;
         const auto document = ReportRenderer::render(path, workDb, runError);
+        if (document)
+            suggestedName = ReportFileName::suggested(*document);
         return document && ReportOutput::writePdf(*document, pdf, runError);
     });
     QVERIFY(window.start());
@@ -156,19 +162,29 @@ void TestInvoiceWindow::clerkIssuesAnInvoice()
     // a new invoice
     window.action(InvoiceWindowRules::Command::NewInvoice)->trigger();
     QVERIFY(window.shownInvoice());
-    const qint64 number = window.shownInvoice()->number;
-    QCOMPARE(number, ThaiDates::billYearCode(today).toLongLong() * 100000 + 1);
+    const qint64 number = ThaiDates::billYearCode(today).toLongLong() * 100000 + 1;
+    const QString invoiceText = formatDocNumber(number, today, 7, fixture.state.config);
+    QVERIFY(window.form().invoiceNumber->text().startsWith(invoiceText));
+    QVERIFY(window.form().invoiceNumber->text().contains(u"[of 0]"_s));
     QCOMPARE(window.currentState().mode, InvoiceWindowRules::State::Mode::Editable);
-    QVERIFY(window.form().invoiceNumber->text().contains(u"[of 1]"_s));
 
-    // the covered bill of today
+    // the covered bill of today: the invoice is stored with it and takes its number
     picks << PickedValues{{}, {}, qint32(Bill), 0, {}};
     window.form().chooseBill->click();
     QCOMPARE(requests.last().mode, int(BillNumberSearch));
+    QCOMPARE(requests.last().columns.first().caption, u"เลขที่บิล"_s);
+    for (const SearchColumn &shown : requests.last().columns) {
+        for (const QString &english : {u"Bill No."_s, u"Date"_s, u"Customer"_s, u"Total"_s})
+            QVERIFY2(shown.caption != english, qPrintable(english));
+    }
     QCOMPARE(window.shownInvoice()->abbBill, Bill);
+    QCOMPARE(window.shownInvoice()->number, number);
+    QVERIFY(window.form().invoiceNumber->text().contains(u"[of 1]"_s));
     QCOMPARE(window.linesModel().rowCount(), 2);
     QCOMPARE(window.form().vatAmount->text(), u"70.00"_s);
     QCOMPARE(window.form().afterDiscount->text(), u"1,070.00"_s);
+    // the box captioned as the amount including VAT shows that amount
+    QCOMPARE(window.form().withVat->text(), u"1,070.00"_s);
 
     // the company customer
     picks << PickedValues{{}, u"C003"_s, 0, 0, {}};
@@ -197,11 +213,12 @@ void TestInvoiceWindow::clerkIssuesAnInvoice()
     window.action(InvoiceWindowRules::Command::PrintBlankPaper)->trigger();
     QVERIFY2(QFile::exists(pdf), qPrintable(prompts.messageTexts().join(u'\n')));
     QVERIFY(printedTemplate.endsWith(u"taxinv01.rpt"_s));
+    // saved as a file, the invoice is offered under its kind and number, with no folder part
+    QCOMPARE(suggestedName, u"ใบกำกับภาษี "_s + QString(invoiceText).replace(u'/', u'-') + u".pdf"_s);
     QCOMPARE(window.currentState().mode, InvoiceWindowRules::State::Mode::Printed);
     const auto text = PdfTools::text(pdf, &error);
     QVERIFY2(text, qPrintable(error));
     const QString printed = PdfTools::comparable(*text);
-    const QString invoiceText = formatDocNumber(number, today, 7, fixture.state.config);
     for (const QString &expected : {u"ใบกำกับภาษี"_s, shopDetails->taxId, u"0135556001234"_s, u"สาขาที่00001"_s,
                                     PdfTools::comparable(invoiceText), u"70.00"_s, u"1,070.00"_s})
         QVERIFY2(printed.contains(PdfTools::comparable(expected)), qPrintable(expected));
@@ -223,6 +240,7 @@ void TestInvoiceWindow::clerkIssuesAnInvoice()
     QCOMPARE(closed.size(), 1);
 }
 
+// A refused second invoice stores nothing and leaves the next number free.
 void TestInvoiceWindow::secondInvoiceOfABillIsRefused()
 {
     QFETCH(QString, engine);
@@ -231,12 +249,35 @@ void TestInvoiceWindow::secondInvoiceOfABillIsRefused()
     const qint64 first = desk.newInvoiceForBill();
     QCOMPARE(desk.window->shownInvoice()->abbBill, Bill);
     const qint64 second = desk.newInvoiceForBill();
-    QCOMPARE(second, first + 1);
+    QCOMPARE(second, qint64(0));
     QCOMPARE(desk.window->shownInvoice()->abbBill, qint64(0));
     QCOMPARE(desk.window->linesModel().rowCount(), 0);
     const QString refusal = desk.prompts.messageTexts().last();
     QVERIFY(refusal.contains(u"ได้ออกใบกำกับภาษีเต็มรูปแบบแล้ว"_s));
     QVERIFY(refusal.contains(QString::number(first)));
+    QVERIFY(!desk.prompts.shown().last().title.isEmpty());
+
+    QVERIFY(desk.window->close());
+    Database &shop = desk.fixture.shop();
+    QCOMPARE(shop.scalar(u"SELECT COUNT(*) FROM SalePOSINV"_s)->toInt(), 1);
+    QString error;
+    const auto next = InvoiceNumbering::draft(shop, desk.fixture.state.employee.id,
+                                              QDateTime(desk.fixture.state.workingDate(), QTime(12, 0)), &error);
+    QVERIFY2(next, qPrintable(error));
+    QCOMPARE(next->expectedNumber, first + 1);
+}
+
+// A new invoice shows no customer and no number of its own until it is stored.
+void TestInvoiceWindow::newInvoiceShowsNothingUntilChosen()
+{
+    QFETCH(QString, engine);
+    InvoiceDesk desk(engine);
+    QVERIFY(desk.open());
+    desk.window->action(InvoiceWindowRules::Command::NewInvoice)->trigger();
+    QVERIFY(desk.window->shownInvoice());
+    QCOMPARE(desk.window->form().customerId->text(), QString());
+    QCOMPARE(desk.window->form().customerLabel->text(), QString());
+    QCOMPARE(desk.fixture.shop().scalar(u"SELECT COUNT(*) FROM SalePOSINV"_s)->toInt(), 0);
 }
 
 void TestInvoiceWindow::yesterdaysInvoiceIsReadOnlyUntilUnlocked()
@@ -247,13 +288,11 @@ void TestInvoiceWindow::yesterdaysInvoiceIsReadOnlyUntilUnlocked()
     // issued yesterday by this clerk at another till
     QString error;
     const QDateTime yesterday(desk.fixture.state.workingDate().addDays(-1), QTime(17, 0));
-    const auto opened = InvoiceNumbering::openNew(desk.fixture.shop(), desk.fixture.state.employee.id, yesterday,
-                                                  &error);
+    auto opened = InvoiceNumbering::draft(desk.fixture.shop(), desk.fixture.state.employee.id, yesterday, &error);
     QVERIFY2(opened, qPrintable(error));
-    const qint64 number = opened->number;
-    InvoiceHeader invoice = *InvoiceStore(desk.fixture.shop()).load(number);
-    QCOMPARE(CoveredBill::claim(desk.fixture.shop(), invoice, Bill, SystemConfig()).status,
+    QCOMPARE(CoveredBill::claim(desk.fixture.shop(), opened->header, Bill, SystemConfig()).status,
              ClaimOutcome::Status::Claimed);
+    const qint64 number = opened->header.number;
     desk.prompts.answerInput(QString::number(number));
     desk.window->action(InvoiceWindowRules::Command::FindByNumber)->trigger();
     QCOMPARE(desk.window->shownInvoice()->number, number);

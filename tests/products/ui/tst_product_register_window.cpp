@@ -25,6 +25,8 @@ class TestProductRegisterWindow : public QObject
 private Q_SLOTS:
     void addSellRefuseDelete_data() { TestDatabase::addEngineRows(); }
     void addSellRefuseDelete();
+    void listFollowsAStockReceipt_data() { TestDatabase::addEngineRows(); }
+    void listFollowsAStockReceipt();
     void setComponentsAndSerials_data() { TestDatabase::addEngineRows(); }
     void setComponentsAndSerials();
     void importsAndExportsList_data() { TestDatabase::addEngineRows(); }
@@ -121,6 +123,37 @@ void TestProductRegisterWindow::addSellRefuseDelete()
     QCOMPARE(fixture.shop().rowCount(u"Products"_s), std::optional<qint64>(0));
     QVERIFY(window.currentCode().isEmpty());
     QVERIFY(!window.action(ProductRegisterRules::Command::Delete)->isEnabled());
+}
+
+// The list shows the stock a receipt brought, under Thai column captions.
+void TestProductRegisterWindow::listFollowsAStockReceipt()
+{
+    QFETCH(QString, engine);
+    SalesFixture fixture(engine);
+    QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
+    QVERIFY(fixture.addProduct(TestProduct(u"CUP"_s, u"แก้วกาแฟ"_s, 80)));
+    ScriptedPrompts prompts;
+    ProductRegisterWindow window(fixture.shop(), 7, prompts);
+    QAbstractItemModel *list = window.form().list()->model();
+    int stockColumn = -1;
+    QStringList captions;
+    for (int column = 0; column < list->columnCount(); ++column) {
+        const QString caption = list->headerData(column, Qt::Horizontal).toString();
+        captions << caption;
+        if (caption == u"คงเหลือ"_s)
+            stockColumn = column;
+    }
+    QVERIFY2(stockColumn >= 0, qPrintable(captions.join(u", "_s)));
+    for (const QString &raw : {u"UnitPrice"_s, u"UnitPrice2"_s, u"StockQuantity"_s, u"VatStatus"_s, u"Code2"_s})
+        QVERIFY2(!captions.contains(raw, Qt::CaseInsensitive), qPrintable(raw));
+    QVERIFY(window.showProduct(u"CUP"_s));
+    const double before = list->index(0, stockColumn).data().toDouble();
+
+    prompts.answerInput(u"10"_s);
+    window.action(ProductRegisterRules::Command::ReceiveStock)->trigger();
+    QCOMPARE(fixture.productNumber(u"CUP"_s, u"StockQuantity"_s), before + 10);
+    QCOMPARE(list->index(0, stockColumn).data().toDouble(), before + 10);
+    QCOMPARE(window.currentCode(), u"CUP"_s);
 }
 
 void TestProductRegisterWindow::setComponentsAndSerials()

@@ -177,6 +177,7 @@ void TestSalesReportWindow::buildsEachKind()
     SalesReportWindow window(setupOf(*state), prompts, choices);
     QVERIFY(window.start());
     QCOMPARE(window.windowTitle(), u"รายงานสรุปการขาย"_s);
+    QCOMPARE(window.objectName(), u"frmPosReport23"_s);
     QVERIFY(!window.action(C::Preview)->isEnabled());
     window.form().dateBegin->setDate(QDate(2024, 3, 1));
     window.form().dateEnd->setDate(lastDay);
