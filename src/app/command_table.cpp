@@ -43,6 +43,8 @@ const QList<CommandLineCommand> &commands()
          "[--paid|--unpaid] [--customer CODE|--prefix CODE|--group G|--salesperson ID] [--database FILE] "
          "(--pdf OUT|--csv OUT|--xlsx OUT)"_s,
          u"a sales report without a window; KIND is bills, products, customer, prefix, group or salesperson"_s},
+        {u"--report salestax --month YYYY-MM [--branch NNNNN] [--database FILE] (--pdf OUT|--csv OUT|--xlsx OUT)"_s,
+         u"the month's output-tax report of one establishment, the shop's own without --branch"_s},
         {u"--render TEMPLATE --work-db FILE --pdf OUT"_s, u"draw a template from a filled work database to PDF"_s},
         {u"--backup [--database FILE-OR-URI] --to FOLDER"_s,
          u"take a checked back-up of the shop into FOLDER now, rotating the older ones"_s},
@@ -78,6 +80,8 @@ const QList<CommandLineOption> &options()
         {u"prefix"_s, u"CODE"_s},
         {u"group"_s, u"G"_s},
         {u"salesperson"_s, u"ID"_s},
+        {u"month"_s, u"YYYY-MM"_s},
+        {u"branch"_s, u"NNNNN"_s},
         {u"pdf"_s, u"OUT"_s},
         {u"csv"_s, u"OUT"_s},
         {u"xlsx"_s, u"OUT"_s},
