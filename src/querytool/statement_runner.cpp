@@ -1,6 +1,7 @@
 #include "querytool/statement_runner.h"
 
 #include "data/database.h"
+#include "querytool/statement_check.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -28,6 +29,10 @@ JetTranslation StatementRunner::translate(const QString &statement) const
 
 std::optional<QueryResult> StatementRunner::select(const QString &statement, QString *error)
 {
+    if (const auto refusal = StatementCheck::refusal(statement)) {
+        *error = *refusal;
+        return std::nullopt;
+    }
     QueryResult result;
     result.translation = translate(statement);
     QElapsedTimer timer;
@@ -57,5 +62,9 @@ std::optional<QueryResult> StatementRunner::select(const QString &statement, QSt
 
 std::unique_ptr<PendingChange> StatementRunner::change(const QString &statement, QString *error)
 {
+    if (const auto refusal = StatementCheck::refusal(statement)) {
+        *error = *refusal;
+        return nullptr;
+    }
     return PendingChange::run(m_db, translate(statement), error);
 }

@@ -22,9 +22,9 @@ public:
     static bool isSelect(const QString &statement);
 
     JetTranslation translate(const QString &statement) const;
-    // nullopt with the engine's message in *error when the statement fails.
+    // nullopt with the reason in *error when the statement is refused or fails.
     std::optional<QueryResult> select(const QString &statement, QString *error);
-    // nullptr with the engine's message in *error when the statement fails.
+    // nullptr with the reason in *error when the statement is refused or fails.
     std::unique_ptr<PendingChange> change(const QString &statement, QString *error);
 
 private:

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void changesTheTablesThemselves();
     void reportsTheEnginesMessage_data() { TestDatabase::addEngineRows(); }
     void reportsTheEnginesMessage();
+    void refusesControlCharacters_data();
+    void refusesControlCharacters();
 };
 
 void TestStatementRunner::tellsSelectFromActions_data()
@@ -121,6 +123,36 @@ void TestStatementRunner::reportsTheEnginesMessage()
     QVERIFY2(error.contains(u"missing"_s, Qt::CaseInsensitive), qPrintable(error));
     QVERIFY(!db.inTransaction());
     QVERIFY(db.exec(u"UPDATE Products SET UnitPrice = 1"_s));
+}
+
+void TestStatementRunner::refusesControlCharacters_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("statement");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s: NUL before the condition", qPrintable(engine))
+            << engine << u"DELETE FROM Products \0 WHERE 1 = 0"_s;
+        QTest::addRow("%s: escape mark", qPrintable(engine))
+            << engine << u"DELETE FROM Products \x1b WHERE 1 = 0"_s;
+    }
+}
+
+void TestStatementRunner::refusesControlCharacters()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, statement);
+    QString error;
+    const auto test = SmallShop::open(engine, &error);
+    QVERIFY2(test, qPrintable(error));
+    Database &db = test->db();
+    StatementRunner runner(db);
+    QVERIFY(!runner.change(statement, &error));
+    QVERIFY2(error.contains(u"control character"_s), qPrintable(error));
+    error.clear();
+    QVERIFY(!runner.select(u"SELECT * FROM Products \a"_s, &error));
+    QVERIFY2(error.contains(u"control character"_s), qPrintable(error));
+    QCOMPARE(db.rowCount(u"Products"_s).value_or(-1), 5);
+    QVERIFY(!db.inTransaction());
 }
 
 QTEST_GUILESS_MAIN(TestStatementRunner)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// What the query tool refuses to run at all, whatever the engine would make of it.
+namespace StatementCheck {
+
+// The reason the statement must not run; nullopt when it may.
+std::optional<QString> refusal(const QString &statement);
+
+} // namespace StatementCheck
