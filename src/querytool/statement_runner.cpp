@@ -1,6 +1,7 @@
 #include "querytool/statement_runner.h"
 
 #include "data/database.h"
+#include "data/transaction.h"
 #include "querytool/statement_check.h"
 
 #include <QElapsedTimer>
@@ -18,8 +19,7 @@ StatementRunner::StatementRunner(Database &db)
 
 bool StatementRunner::isSelect(const QString &statement)
 {
-    const QString start = statement.trimmed().left(6).toUpper();
-    return start == u"SELECT";
+    return StatementCheck::onlyReads(statement);
 }
 
 JetTranslation StatementRunner::translate(const QString &statement) const
@@ -31,6 +31,16 @@ std::optional<QueryResult> StatementRunner::select(const QString &statement, QSt
 {
     if (const auto refusal = StatementCheck::refusal(statement)) {
         *error = *refusal;
+        return std::nullopt;
+    }
+    if (!isSelect(statement)) {
+        *error = u"The statement changes the database, so it runs as a change to keep or undo."_s;
+        return std::nullopt;
+    }
+    // never committed: whatever a query's functions might write is undone with it
+    const Transaction readOnly(m_db);
+    if (!readOnly.isActive()) {
+        *error = readOnly.error();
         return std::nullopt;
     }
     QueryResult result;

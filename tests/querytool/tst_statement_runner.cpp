@@ -2,6 +2,9 @@
 #include "tests/querytool/small_shop.h"
 #include "tests/testutil/test_database.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +26,10 @@ private Q_SLOTS:
     void reportsTheEnginesMessage();
     void refusesControlCharacters_data();
     void refusesControlCharacters();
+    void neverReadsASelectIntoAsAQuery_data() { TestDatabase::addEngineRows(); }
+    void neverReadsASelectIntoAsAQuery();
+    void refusesReachingOutsideTheShop_data();
+    void refusesReachingOutsideTheShop();
 };
 
 void TestStatementRunner::tellsSelectFromActions_data()
@@ -32,6 +39,8 @@ void TestStatementRunner::tellsSelectFromActions_data()
     QTest::newRow("upper case") << u"SELECT * FROM Products"_s << true;
     QTest::newRow("lower case") << u"select * from Products"_s << true;
     QTest::newRow("mixed case after blanks") << u"  \r\n SeLeCt 1"_s << true;
+    QTest::newRow("select into a new table") << u"SELECT * INTO Copy FROM Products"_s << false;
+    QTest::newRow("into inside a text") << u"SELECT 'into' FROM Products"_s << true;
     QTest::newRow("update") << u"UPDATE Products SET UnitPrice = 1"_s << false;
     QTest::newRow("delete") << u"Delete * From Products"_s << false;
     QTest::newRow("too short") << u"SELEC"_s << false;
@@ -153,6 +162,49 @@ void TestStatementRunner::refusesControlCharacters()
     QVERIFY2(error.contains(u"control character"_s), qPrintable(error));
     QCOMPARE(db.rowCount(u"Products"_s).value_or(-1), 5);
     QVERIFY(!db.inTransaction());
+}
+
+void TestStatementRunner::neverReadsASelectIntoAsAQuery()
+{
+    QFETCH(QString, engine);
+    QString error;
+    const auto test = SmallShop::open(engine, &error);
+    QVERIFY2(test, qPrintable(error));
+    Database &db = test->db();
+    StatementRunner runner(db);
+    QVERIFY(!runner.select(u"SELECT * INTO ProductCopy FROM Products"_s, &error));
+    QVERIFY(!db.hasTable(u"ProductCopy"_s));
+    QVERIFY(!db.inTransaction());
+}
+
+void TestStatementRunner::refusesReachingOutsideTheShop_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("statement");
+    const QString path = QDir::temp().filePath(u"ombrapos-attached-%1.db"_s.arg(QCoreApplication::applicationPid()));
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s: attach", qPrintable(engine)) << engine << u"ATTACH DATABASE '%1' AS other"_s.arg(path);
+        QTest::addRow("%s: attach after blanks in lower case", qPrintable(engine))
+            << engine << u"  attach '%1' as other"_s.arg(path);
+        QTest::addRow("%s: detach", qPrintable(engine)) << engine << u"DETACH DATABASE other"_s;
+        QTest::addRow("%s: vacuum into a file", qPrintable(engine)) << engine << u"VACUUM INTO '%1'"_s.arg(path);
+        QTest::addRow("%s: journal switched", qPrintable(engine)) << engine << u"PRAGMA journal_mode = DELETE"_s;
+        QTest::addRow("%s: copy to a file", qPrintable(engine)) << engine << u"COPY products TO '%1'"_s.arg(path);
+    }
+}
+
+void TestStatementRunner::refusesReachingOutsideTheShop()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, statement);
+    QString error;
+    const auto test = SmallShop::open(engine, &error);
+    QVERIFY2(test, qPrintable(error));
+    StatementRunner runner(test->db());
+    QVERIFY(!runner.change(statement, &error));
+    QVERIFY2(error.contains(u"outside the shop"_s), qPrintable(error));
+    const QString path = QDir::temp().filePath(u"ombrapos-attached-%1.db"_s.arg(QCoreApplication::applicationPid()));
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 QTEST_GUILESS_MAIN(TestStatementRunner)
