@@ -107,10 +107,24 @@ bool reachesOutside(const Tokens &tokens, qsizetype i, bool readWhole)
     return upper == u"VACUUM" && vacuumsIntoAFile(tokens, i);
 }
 
-std::optional<QString> outsideRefusal(const QString &statement)
+// Counted on the characters when the text cannot be read as tokens.
+int nestingDepth(const Tokens &tokens, bool readWhole, const QString &statement)
 {
-    bool readWhole = false;
-    const Tokens tokens = tokensOf(statement, &readWhole);
+    if (readWhole)
+        return JetTokenizer::nestingDepth(tokens);
+    int depth = 0;
+    int deepest = 0;
+    for (const QChar c : statement) {
+        if (c == u'(')
+            deepest = std::max(deepest, ++depth);
+        else if (c == u')')
+            --depth;
+    }
+    return deepest;
+}
+
+std::optional<QString> outsideRefusal(const Tokens &tokens, bool readWhole)
+{
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         if (reachesOutside(tokens, i, readWhole))
             return u"%1 reaches outside the shop's tables (ATTACH, DETACH, COPY, VACUUM INTO, setting a "
@@ -129,7 +143,12 @@ std::optional<QString> refusal(const QString &statement)
         return u"The statement holds a control character (code %1) at character %2; remove it and run again."_s
             .arg(statement.at(*at).unicode())
             .arg(*at + 1);
-    return outsideRefusal(statement);
+    bool readWhole = false;
+    const Tokens tokens = tokensOf(statement, &readWhole);
+    if (nestingDepth(tokens, readWhole, statement) > JetTokenizer::maxNesting)
+        return u"Parentheses are nested deeper than %1 levels; the query tool does not run the statement."_s.arg(
+            JetTokenizer::maxNesting);
+    return outsideRefusal(tokens, readWhole);
 }
 
 bool onlyReads(const QString &statement)

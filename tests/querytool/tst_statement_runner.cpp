@@ -30,6 +30,8 @@ private Q_SLOTS:
     void neverReadsASelectIntoAsAQuery();
     void refusesReachingOutsideTheShop_data();
     void refusesReachingOutsideTheShop();
+    void refusesNestingBeyondItsDepth_data();
+    void refusesNestingBeyondItsDepth();
 };
 
 void TestStatementRunner::tellsSelectFromActions_data()
@@ -205,6 +207,43 @@ void TestStatementRunner::refusesReachingOutsideTheShop()
     QVERIFY2(error.contains(u"outside the shop"_s), qPrintable(error));
     const QString path = QDir::temp().filePath(u"ombrapos-attached-%1.db"_s.arg(QCoreApplication::applicationPid()));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestStatementRunner::refusesNestingBeyondItsDepth_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<bool>("runs");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s: at the limit", qPrintable(engine)) << engine << 64 << QString() << true;
+        QTest::addRow("%s: one level beyond", qPrintable(engine)) << engine << 65 << QString() << false;
+        QTest::addRow("%s: 20,000 levels", qPrintable(engine)) << engine << 20000 << QString() << false;
+        QTest::addRow("%s: 20,000 levels run as typed", qPrintable(engine)) << engine << 20000 << u" \\"_s << false;
+    }
+}
+
+void TestStatementRunner::refusesNestingBeyondItsDepth()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, depth);
+    QFETCH(QString, tail);
+    QFETCH(bool, runs);
+    QString error;
+    const auto test = SmallShop::open(engine, &error);
+    QVERIFY2(test, qPrintable(error));
+    StatementRunner runner(test->db());
+    const QString nested = QString(depth, u'(') + u'1' + QString(depth, u')');
+    const auto result = runner.select(u"SELECT "_s + nested + u" AS One FROM Products"_s + tail, &error);
+    QCOMPARE(bool(result), runs);
+    if (runs) {
+        QCOMPARE(result->rows.size(), 5);
+        return;
+    }
+    QVERIFY2(error.contains(u"nested deeper than 64"_s), qPrintable(error));
+    error.clear();
+    QVERIFY(!runner.change(u"UPDATE Products SET UnitPrice = "_s + nested + tail, &error));
+    QVERIFY2(error.contains(u"nested deeper than 64"_s), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestStatementRunner)
