@@ -1,6 +1,7 @@
 #include "app/report_command.h"
 
 #include "data/database.h"
+#include "data/read_only_database.h"
 #include "data/shop_lookups.h"
 #include "data/system_config_loader.h"
 #include "data/work_database.h"
@@ -231,7 +232,7 @@ bool writeOutput(const Options &options, const SalesReportResult &result, Databa
 
 int buildAndWrite(Options &options, std::FILE *out, QString *error)
 {
-    auto shop = Database::open(options.database, error);
+    auto shop = ReadOnlyDatabase::open(options.database, error);
     if (!shop)
         return Failed;
     const auto config = loadSystemConfig(*shop);
