@@ -1,7 +1,6 @@
 #include "querytool/statement_runner.h"
 
 #include "data/database.h"
-#include "data/transaction.h"
 #include "querytool/statement_check.h"
 
 #include <QElapsedTimer>
@@ -35,12 +34,6 @@ std::optional<QueryResult> StatementRunner::select(const QString &statement, QSt
     }
     if (!isSelect(statement)) {
         *error = u"The statement changes the database, so it runs as a change to keep or undo."_s;
-        return std::nullopt;
-    }
-    // never committed: whatever a query's functions might write is undone with it
-    const Transaction readOnly(m_db);
-    if (!readOnly.isActive()) {
-        *error = readOnly.error();
         return std::nullopt;
     }
     QueryResult result;
