@@ -21,6 +21,8 @@ namespace {
 using namespace ReportCommandLine;
 // The command line sees every employee's bills, as a supervisor's report does.
 constexpr int OwnerRight = 3;
+constexpr int FirstYear = 1900;
+constexpr int LastYear = 2200;
 
 const QString Usage = u"usage: ombrapos --report KIND --from YYYY-MM-DD --to YYYY-MM-DD [--time-from HH:MM] "
                       "[--time-to HH:MM] [--paid|--unpaid] [--customer CODE|--prefix CODE|--group G|"
@@ -65,9 +67,19 @@ std::optional<QDate> dateOption(const Parser &p, const QCommandLineOption &optio
 {
     const QString text = p.parser.value(option);
     const QDate date = QDate::fromString(text, u"yyyy-MM-dd"_s);
-    if (!date.isValid())
+    if (!date.isValid()) {
         *error = u"--%1 needs a date as YYYY-MM-DD (Christian era), not \"%2\"."_s.arg(option.names().constFirst(), text);
-    return date.isValid() ? std::optional(date) : std::nullopt;
+        return std::nullopt;
+    }
+    // a year outside these is a slip (a Buddhist-era year, a missing digit) that would find no bills
+    if (date.year() < FirstYear || date.year() > LastYear) {
+        *error = u"--%1 needs a date between %2 and %3 (Christian era), not \"%4\"."_s.arg(option.names().constFirst())
+                     .arg(FirstYear)
+                     .arg(LastYear)
+                     .arg(text);
+        return std::nullopt;
+    }
+    return date;
 }
 
 std::optional<QTime> timeOption(const Parser &p, const QCommandLineOption &option, QTime fallback, QString *error)

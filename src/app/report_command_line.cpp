@@ -1,6 +1,7 @@
 #include "app/report_command_line.h"
 
 #include "data/database.h"
+#include "data/read_only_database.h"
 #include "data/system_config_loader.h"
 #include "data/work_database.h"
 #include "printing/report_output.h"
@@ -54,7 +55,7 @@ bool parse(QCommandLineParser &parser, const QStringList &arguments, QString *er
 std::optional<Shop> openShop(const QString &connection, QString *error)
 {
     Shop shop;
-    shop.db = Database::open(connection, error);
+    shop.db = ReadOnlyDatabase::open(connection, error);
     if (!shop.db)
         return std::nullopt;
     const auto config = loadSystemConfig(*shop.db);

@@ -197,6 +197,12 @@ bool Database::fail(const QSqlError &error)
 {
     m_lastError = engineText(error);
     m_lastFailure = failureOf(error, m_engine);
+    // a driver that found its connection broken, even while freeing a statement, fails every later step without a word
+    if (!m_db.isOpen())
+        m_lastFailure = Failure::ConnectionLost;
+    if (m_lastError.isEmpty())
+        m_lastError = m_lastFailure == Failure::ConnectionLost ? u"The connection to the database was lost."_s
+                                                               : u"The database refused the step without a reason."_s;
     if (m_lastFailure == Failure::ConnectionLost)
         m_connectionLost = true;
     return false;
@@ -233,6 +239,8 @@ bool Database::reconnect()
 
 bool Database::ensureConnected()
 {
+    if (!m_db.isOpen())
+        m_connectionLost = true;
     return !m_connectionLost || m_inTransaction || reconnect();
 }
 

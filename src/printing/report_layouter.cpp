@@ -112,6 +112,7 @@ private:
     double limitMm() const;
 
     // groups
+    void findGroupChanges();
     int firstChangedGroup(int row) const;
     int groupEnd(int level, int row) const;
     void openGroups(int from, int row);
@@ -131,6 +132,8 @@ private:
 
     const ReportTemplate &m_report;
     const ReportData &m_data;
+    // per row, the outermost group level whose field differs from the row before; read once
+    QList<int> m_changedAt;
     const QDate m_today;
     QImage m_measureDevice;
     std::deque<MeasuredFont> m_fonts;     // a deque keeps the references handed out valid
@@ -159,8 +162,9 @@ ReportDocument Layouter::run()
     m_document.title = m_report.title;
     startPage();
     const int rows = m_data.rowCount();
+    findGroupChanges();
     for (int row = 0; row < rows; ++row) {
-        const int changed = row == 0 ? 0 : firstChangedGroup(row);
+        const int changed = m_changedAt.at(row);
         if (row > 0)
             closeGroups(changed, row - 1);
         openGroups(changed, row);
@@ -248,6 +252,14 @@ void Layouter::append(const LaidBand &laid, double top)
         page.items << moved(item, offset);
 }
 
+void Layouter::findGroupChanges()
+{
+    const int rows = m_data.rowCount();
+    m_changedAt.resize(rows);
+    for (int row = 0; row < rows; ++row)
+        m_changedAt[row] = row == 0 ? 0 : firstChangedGroup(row);
+}
+
 int Layouter::firstChangedGroup(int row) const
 {
     for (int level = 0; level < m_report.groups.size(); ++level) {
@@ -263,8 +275,7 @@ int Layouter::groupEnd(int level, int row) const
 {
     int end = row;
     while (end + 1 < m_data.rowCount()) {
-        const int changed = firstChangedGroup(end + 1);
-        if (changed <= level)
+        if (m_changedAt.at(end + 1) <= level)
             break;
         ++end;
     }

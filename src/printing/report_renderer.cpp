@@ -1,5 +1,6 @@
 #include "printing/report_renderer.h"
 
+#include "data/read_only_database.h"
 #include "printing/report_data.h"
 #include "printing/report_layouter.h"
 #include "printing/report_output.h"
@@ -36,7 +37,7 @@ bool renderToPdf(const QString &templateName, const QString &workDbPath, const Q
         return false;
     }
     QString openError;
-    auto workDb = Database::open(workDbPath, &openError);
+    auto workDb = ReadOnlyDatabase::open(workDbPath, &openError);
     if (!workDb) {
         *error = u"The work database %1 cannot be opened: %2"_s.arg(QDir::toNativeSeparators(workDbPath), openError);
         return false;

@@ -16,6 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Group levels a template may nest: a report needs a handful, and each level adds a pass over the rows.
+constexpr int MaxGroupLevels = 20;
+
 const QString FormatName = u"ombrapos-report"_s;
 constexpr qint64 MaxTemplateBytes = 4 * 1024 * 1024;
 // Lengths are compared with this slack, so that 72.0000001 still fits in 72.
@@ -508,6 +511,9 @@ bool TemplateParser::readGroups(const QJsonObject &root, ReportTemplate &report)
     if (!value.isArray())
         return fail(u"groups"_s, u"\"groups\" must be a list in brackets [...]"_s);
     const QJsonArray list = value.toArray();
+    if (list.size() > MaxGroupLevels)
+        return fail(u"groups"_s,
+                    u"at most %1 group levels, not %2"_s.arg(MaxGroupLevels).arg(list.size()));
     for (qsizetype i = 0; i < list.size(); ++i) {
         const QString where = u"groups, group %1"_s.arg(i + 1);
         const QJsonObject object = list.at(i).toObject();

@@ -26,9 +26,10 @@ public:
 private:
     void readRecord()
     {
-        CsvRow row{m_line, {}};
+        CsvRow row{m_line, {}, {}};
         QString field;
         bool quoted = false;
+        bool closed = false;   // the field's closing quote was read: only a comma or a line end may follow
         while (m_pos < m_text.size()) {
             const QChar c = m_text.at(m_pos++);
             if (quoted) {
@@ -37,27 +38,42 @@ private:
                     ++m_pos;
                 } else if (c == u'"') {
                     quoted = false;
+                    closed = true;
                 } else {
                     if (c == u'\n')
                         ++m_line;
                     field.append(c);
                 }
-            } else if (c == u'"') {
-                quoted = true;
             } else if (c == u',') {
                 row.fields.append(field);
                 field.clear();
+                closed = false;
             } else if (c == u'\r' || c == u'\n') {
                 if (c == u'\r' && peek() == u'\n')
                     ++m_pos;
                 ++m_line;
                 break;
+            } else if (closed) {
+                noteProblem(row, u"มีข้อความต่อจากเครื่องหมายคำพูดปิด (text follows a closing quote)"_s);
+                field.append(c);
+            } else if (c == u'"' && field.isEmpty()) {
+                quoted = true;
             } else {
+                if (c == u'"')
+                    noteProblem(row, u"มีเครื่องหมายคำพูดกลางช่องที่ไม่ได้ครอบ (a quote inside an unquoted field)"_s);
                 field.append(c);
             }
         }
+        if (quoted)
+            noteProblem(row, u"เครื่องหมายคำพูดที่เปิดไว้ไม่ได้ปิดจนจบไฟล์ (a quote opened here is never closed)"_s);
         row.fields.append(field);
         m_rows.append(row);
+    }
+
+    static void noteProblem(CsvRow &row, const QString &problem)
+    {
+        if (row.problem.isEmpty())
+            row.problem = problem;
     }
 
     QChar peek() const { return m_pos < m_text.size() ? m_text.at(m_pos) : QChar(); }

@@ -10,10 +10,12 @@ struct CsvRow
 {
     int line = 0;
     QStringList fields;
+    QString problem;   // why the record's quotes cannot be read; empty when they can
 };
 
 // Comma-separated text as spreadsheets write it: fields in double quotes may hold commas,
-// line breaks and doubled quotes; lines end in CR LF or LF.
+// line breaks and doubled quotes; lines end in CR LF or LF. A record whose quotes do not
+// follow these rules is kept with its problem, for the caller to refuse.
 namespace CsvRows {
 
 QList<CsvRow> parse(QStringView text);

@@ -1,5 +1,6 @@
 #include "products/import_text.h"
 
+#include <QList>
 #include <QStringDecoder>
 
 #include <iconv.h>
@@ -17,6 +18,38 @@ std::optional<QString> strictUtf8(const QByteArray &bytes)
     if (decoder.hasError())
         return std::nullopt;
     return text;
+}
+
+// A Thai letter in UTF-8 (U+0E00..U+0E7F): a file holding one is a UTF-8 file, even a damaged one.
+bool holdsUtf8Thai(const QByteArray &bytes)
+{
+    for (qsizetype i = 0; i + 2 < bytes.size(); ++i) {
+        const uchar lead = uchar(bytes.at(i));
+        const uchar second = uchar(bytes.at(i + 1));
+        if (lead == 0xE0 && (second == 0xB8 || second == 0xB9) && (uchar(bytes.at(i + 2)) & 0xC0) == 0x80)
+            return true;
+    }
+    return false;
+}
+
+// The line of the first byte that is not valid UTF-8, 1 for the first line.
+int firstInvalidUtf8Line(const QByteArray &bytes)
+{
+    int line = 1;
+    for (const QByteArray &text : bytes.split('\n')) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        decoder.decode(text);
+        if (decoder.hasError())
+            return line;
+        ++line;
+    }
+    return line;
+}
+
+QString invalidUtf8Problem(const QByteArray &bytes)
+{
+    return u"ไฟล์ UTF-8 มีอักขระเสียที่บรรทัด %1: ไม่ได้อ่านไฟล์ (the UTF-8 file holds bytes that are not valid UTF-8 "
+           "on line %1: save it again as UTF-8)"_s.arg(firstInvalidUtf8Line(bytes));
 }
 
 // Windows-874 through the C library's converter, as the devices write it; a byte the code
@@ -53,11 +86,22 @@ namespace ImportText {
 
 DecodedText decode(const QByteArray &bytes)
 {
-    if (bytes.startsWith(Utf8Bom))
-        return {QString::fromUtf8(bytes.sliced(Utf8Bom.size())), TextEncoding::Utf8WithBom};
+    if (bytes.startsWith(Utf8Bom)) {
+        const QByteArray body = bytes.sliced(Utf8Bom.size());
+        if (std::optional<QString> text = strictUtf8(body))
+            return {*text, TextEncoding::Utf8WithBom, {}};
+        return {{}, TextEncoding::Utf8WithBom, invalidUtf8Problem(body)};
+    }
     if (std::optional<QString> text = strictUtf8(bytes))
-        return {*text, TextEncoding::Utf8};
-    return {fromWindows874(bytes), TextEncoding::Windows874};
+        return {*text, TextEncoding::Utf8, {}};
+    if (holdsUtf8Thai(bytes))
+        return {{}, TextEncoding::Utf8, invalidUtf8Problem(bytes)};
+    const QString text = fromWindows874(bytes);
+    if (text.contains(QChar(QChar::ReplacementCharacter)))
+        return {{}, TextEncoding::Windows874,
+                u"ไฟล์มีอักขระที่ไม่มีในรหัส Windows-874: ไม่ได้อ่านไฟล์ (the file holds bytes that are neither UTF-8 "
+                "nor Windows-874: save it again as UTF-8)"_s};
+    return {text, TextEncoding::Windows874, {}};
 }
 
 QString encodingName(TextEncoding encoding)

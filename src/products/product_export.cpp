@@ -76,9 +76,13 @@ std::optional<QByteArray> csv(Database &shopDb, const QStringList &codes, QStrin
     const std::optional<QList<QStringList>> rows = exportedRows(shopDb, codes, error);
     if (!rows)
         return std::nullopt;
+    const QList<ProductFieldInfo> &fields = ProductFields::all();
     QString text = CsvRows::formatLine(headerLine());
-    for (const QStringList &row : *rows)
+    for (QStringList row : *rows) {
+        for (int column = 0; column < row.size(); ++column)
+            row[column] = ProductValues::toCsvCell(fields.at(column), row.at(column));
         text += CsvRows::formatLine(row);
+    }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 

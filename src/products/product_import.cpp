@@ -91,6 +91,16 @@ bool differs(const ProductRecord &file, const ProductRecord &stored, const QList
 // Reads one row into a record; false with the first reason it cannot be taken.
 bool readRecord(const CsvRow &row, const ColumnMapping &mapping, ProductRecord &record, QString *reason)
 {
+    if (!row.problem.isEmpty()) {
+        *reason = row.problem;
+        return false;
+    }
+    // an unquoted "1,234.50" splits one value over two columns
+    if (row.fields.size() > mapping.columnCount()) {
+        *reason = u"มีช่องมากกว่าหัวตาราง %1 ช่อง (%2 fields, more than the header's %1)"_s.arg(mapping.columnCount())
+                      .arg(row.fields.size());
+        return false;
+    }
     for (int column = 0; column < mapping.columnCount(); ++column) {
         const std::optional<ProductField> field = mapping.fieldOf(column);
         if (!field)

@@ -9,6 +9,9 @@ ProductListFile ProductListFile::fromBytes(const QByteArray &bytes)
     const DecodedText text = ImportText::decode(bytes);
     ProductListFile file;
     file.encoding = text.encoding;
+    file.unreadable = text.problem;
+    if (!file.unreadable.isEmpty())
+        return file;
     file.rows = CsvRows::parse(text.text);
     if (!file.rows.isEmpty())
         file.mapping = ColumnMapping::fromHeader(file.rows.takeFirst().fields);
@@ -22,5 +25,10 @@ std::optional<ProductListFile> ProductListFile::read(const QString &path, QStrin
         *error = u"%1: %2"_s.arg(path, file.errorString());
         return std::nullopt;
     }
-    return fromBytes(file.readAll());
+    ProductListFile list = fromBytes(file.readAll());
+    if (!list.unreadable.isEmpty()) {
+        *error = u"%1: %2"_s.arg(path, list.unreadable);
+        return std::nullopt;
+    }
+    return list;
 }

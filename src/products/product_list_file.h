@@ -17,8 +17,9 @@ struct ProductListFile
     TextEncoding encoding = TextEncoding::Utf8;
     ColumnMapping mapping;
     QList<CsvRow> rows;
+    QString unreadable;   // why the text cannot be read, then without rows; empty when read
 
     static ProductListFile fromBytes(const QByteArray &bytes);
-    // nullopt with the reason in *error when the file cannot be read.
+    // nullopt with the reason in *error when the file cannot be opened or its text read.
     static std::optional<ProductListFile> read(const QString &path, QString *error);
 };

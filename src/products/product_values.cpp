@@ -28,6 +28,44 @@ QString decimalText(qint64 units)
     return value.toString(value.rounded(2) == value ? 2 : Money::Decimals);
 }
 
+// Text that starts, after any apostrophes, with a mark that makes a spreadsheet cell a formula.
+bool readsAsFormula(QStringView text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first) == u'\'')
+        ++first;
+    return first < text.size() && QStringView(u"=+-@").contains(text.at(first));
+}
+
+// The largest price or cost a product may carry, as the till's largest amount.
+constexpr Money LargestPrice = Money::fromScaled(99'999'999'900); // 9,999,999.99 baht
+
+// A price is never negative, keeps at most the column's four decimals and stays within the largest amount.
+QString priceRefusal(const ProductFieldInfo &field, const QString &cell, Money price)
+{
+    const qsizetype point = cell.indexOf(u'.');
+    QString fraction = point < 0 ? QString() : cell.mid(point + 1);
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (fraction.size() > Money::Decimals)
+        return u"ราคามีทศนิยมเกิน %1 ตำแหน่ง (more than %1 decimals): %2"_s.arg(Money::Decimals).arg(field.column);
+    if (price.overflowed() || price > LargestPrice)
+        return u"ราคาเกิน %1 บาท (above %1 baht): %2"_s.arg(LargestPrice.toString(2), field.column);
+    if (price < Money())
+        return u"ราคาติดลบ (negative price): %1"_s.arg(field.column);
+    return {};
+}
+
+std::optional<QVariant> textValue(const ProductFieldInfo &field, const QString &text, QString *reason)
+{
+    if (text.size() > field.maxLength) {
+        *reason = u"ข้อความยาวเกิน %1 ตัวอักษร (text longer than %1 characters): %2"_s.arg(field.maxLength)
+                      .arg(field.column);
+        return std::nullopt;
+    }
+    return QVariant(text);
+}
+
 } // namespace
 
 namespace ProductValues {
@@ -37,12 +75,13 @@ std::optional<QVariant> fromText(const ProductFieldInfo &field, const QString &t
     const QString cell = text.trimmed();
     switch (field.kind) {
     case FieldKind::Text:
-        if (cell.size() > field.maxLength) {
-            *reason = u"ข้อความยาวเกิน %1 ตัวอักษร (text longer than %1 characters): %2"_s.arg(field.maxLength)
-                          .arg(field.column);
+        if (std::any_of(cell.cbegin(), cell.cend(), [](QChar c) { return c.category() == QChar::Other_Control; })) {
+            *reason = u"มีอักขระควบคุม (holds a control character): %1"_s.arg(field.column);
             return std::nullopt;
         }
-        return QVariant(cell);
+        if (cell.startsWith(u'\'') && readsAsFormula(QStringView(cell).sliced(1)))
+            return textValue(field, cell.sliced(1), reason);
+        return textValue(field, cell, reason);
     case FieldKind::Money:
     case FieldKind::Number: {
         if (cell.isEmpty())
@@ -51,6 +90,12 @@ std::optional<QVariant> fromText(const ProductFieldInfo &field, const QString &t
         if (!number) {
             *reason = notANumberReason(field);
             return std::nullopt;
+        }
+        if (field.kind == FieldKind::Money) {
+            if (const QString refusal = priceRefusal(field, cell, *number); !refusal.isEmpty()) {
+                *reason = refusal;
+                return std::nullopt;
+            }
         }
         return QVariant(qlonglong(number->scaled()));
     }
@@ -119,6 +164,11 @@ QString toText(const ProductFieldInfo &field, const QVariant &value)
         break;
     }
     return value.toString();
+}
+
+QString toCsvCell(const ProductFieldInfo &field, const QString &text)
+{
+    return field.kind == FieldKind::Text && readsAsFormula(text) ? u'\'' + text : text;
 }
 
 } // namespace ProductValues

@@ -131,4 +131,17 @@ std::optional<QList<JetToken>> tokenize(const QString &statement, QString *error
     return tokens;
 }
 
+int nestingDepth(const QList<JetToken> &tokens)
+{
+    int depth = 0;
+    int deepest = 0;
+    for (const JetToken &token : tokens) {
+        if (token.isSymbol(u"("))
+            deepest = std::max(deepest, ++depth);
+        else if (token.isSymbol(u")"))
+            --depth;
+    }
+    return deepest;
+}
+
 } // namespace JetTokenizer

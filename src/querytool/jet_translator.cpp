@@ -520,6 +520,8 @@ JetTranslation JetTranslator::translate(const QString &statement) const
 {
     QString problem;
     if (const auto tokens = JetTokenizer::tokenize(statement, &problem)) {
+        if (JetTokenizer::nestingDepth(*tokens) > JetTokenizer::maxNesting)
+            return {statement, false, u"parentheses are nested deeper than %1 levels"_s.arg(JetTokenizer::maxNesting)};
         StatementReader reader(m_target, *tokens);
         if (const auto sql = reader.statement())
             return {*sql, true, {}};

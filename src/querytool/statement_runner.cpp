@@ -1,6 +1,7 @@
 #include "querytool/statement_runner.h"
 
 #include "data/database.h"
+#include "querytool/statement_check.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -17,8 +18,7 @@ StatementRunner::StatementRunner(Database &db)
 
 bool StatementRunner::isSelect(const QString &statement)
 {
-    const QString start = statement.trimmed().left(6).toUpper();
-    return start == u"SELECT";
+    return StatementCheck::onlyReads(statement);
 }
 
 JetTranslation StatementRunner::translate(const QString &statement) const
@@ -28,6 +28,14 @@ JetTranslation StatementRunner::translate(const QString &statement) const
 
 std::optional<QueryResult> StatementRunner::select(const QString &statement, QString *error)
 {
+    if (const auto refusal = StatementCheck::refusal(statement)) {
+        *error = *refusal;
+        return std::nullopt;
+    }
+    if (!isSelect(statement)) {
+        *error = u"The statement changes the database, so it runs as a change to keep or undo."_s;
+        return std::nullopt;
+    }
     QueryResult result;
     result.translation = translate(statement);
     QElapsedTimer timer;
@@ -57,5 +65,9 @@ std::optional<QueryResult> StatementRunner::select(const QString &statement, QSt
 
 std::unique_ptr<PendingChange> StatementRunner::change(const QString &statement, QString *error)
 {
+    if (const auto refusal = StatementCheck::refusal(statement)) {
+        *error = *refusal;
+        return nullptr;
+    }
     return PendingChange::run(m_db, translate(statement), error);
 }

@@ -1,6 +1,7 @@
 #include "sale/bill_lines.h"
 
 #include "data/database.h"
+#include "data/failure_message.h"
 #include "data/transaction.h"
 #include "sale/bill_line_columns.h"
 #include "sale/bill_routines.h"
@@ -43,7 +44,8 @@ QString BillLines::lastError() const
 
 bool BillLines::fail(const QString &what)
 {
-    m_error = u"%1: %2"_s.arg(what, m_db.lastError());
+    // a full disk is told in Thai with what is kept, as every write of the till tells it
+    m_error = FailureMessage::explain(m_db, u"%1: %2"_s.arg(what, m_db.lastError()));
     return false;
 }
 

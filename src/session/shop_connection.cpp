@@ -3,6 +3,7 @@
 #include "core/settings_store.h"
 #include "data/shop_database.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
@@ -55,12 +56,44 @@ QString notAShop(const QString &connection)
     return u"%1 holds no shop: the tables Employees and Company are missing."_s.arg(connection);
 }
 
+bool startsLikeSqlite(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+// Why a file that could not be read as a database is not a shop: locked, damaged or no database at all.
+QString unreadableFile(const QString &path, const QString &reason)
+{
+    if (reason.contains(u"locked"_s, Qt::CaseInsensitive))
+        return u"%1 is locked by another program: close it there and try again (%2)."_s.arg(path, reason);
+    if (startsLikeSqlite(path))
+        return u"%1 is damaged and cannot be read (%2): restore the shop from a back-up."_s.arg(path, reason);
+    return u"%1 is not a database file (%2)."_s.arg(path, reason);
+}
+
+// Why a shop file could be read but not opened for work.
+QString unwritableShop(const QString &path, const QString &reason)
+{
+    if (reason.contains(u"readonly"_s, Qt::CaseInsensitive) || reason.contains(u"read-only"_s, Qt::CaseInsensitive))
+        return u"%1 holds a shop, but it can only be read here (a read-only disk, folder or file): the program "
+               "must write to it (%2)."_s.arg(path, reason);
+    if (reason.contains(u"locked"_s, Qt::CaseInsensitive))
+        return u"%1 is locked by another program: close it there and try again (%2)."_s.arg(path, reason);
+    return reason;
+}
+
 // A shop file is looked at as it is before it is opened for work (which switches its journal).
 bool isShopFile(const QString &path, QString *error)
 {
     auto inspected = Database::open(path, error, Database::OpenMode::Inspect);
     if (!inspected)
         return false;
+    // reading the table of tables tells a damaged, locked or foreign file from one without the shop's tables
+    if (!inspected->scalar(u"SELECT COUNT(*) FROM sqlite_master"_s)) {
+        *error = unreadableFile(path, inspected->lastError());
+        return false;
+    }
     if (isShop(*inspected))
         return true;
     *error = notAShop(inspected->connectionText());
@@ -130,8 +163,11 @@ Opened open(const QString &connection, const QString &defaultPassword, const Pas
         return {};
     opened.db = server ? openServer(connection, defaultPassword, askPassword, &opened.password, error)
                        : Database::open(connection, error);
-    if (!opened.db)
+    if (!opened.db) {
+        if (!server)
+            *error = unwritableShop(connection, *error);
         return {};
+    }
     if (!isShop(*opened.db)) {
         *error = notAShop(opened.db->connectionText());
         return {};

@@ -50,3 +50,16 @@ std::optional<Refusal> EntryBounds::amountRefusal(Money amount) const
     return Refusal{u"จำนวนเงินไม่ถูกต้อง"_s,
                    u"จำนวนเงินต้องไม่เกิน %1 บาท\nThe amount must be at most %1 baht."_s.arg(limit)};
 }
+
+std::optional<Refusal> EntryBounds::lineRefusal(double quantity, Money unitPrice,
+                                                const QList<SetComponent> &components) const
+{
+    const auto beyond = [this](double units) { return !std::isfinite(units) || std::abs(units) > maxQuantity; };
+    if (beyond(quantity))
+        return quantityRefusal();
+    for (const SetComponent &component : components) {
+        if (beyond(quantity * component.quantityPerSet))
+            return quantityRefusal();
+    }
+    return amountRefusal(unitPrice.times(quantity, 2));
+}

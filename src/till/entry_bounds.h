@@ -2,7 +2,9 @@
 
 #include "core/money.h"
 #include "core/sales_checks.h"
+#include "till/set_component.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -36,4 +38,7 @@ struct EntryBounds
     // A typed amount (price, discount, cash received) at most maxAmount either way; else the refusal.
     std::optional<Refusal> amountRefusal(Money amount) const;
     Refusal quantityRefusal() const;
+    // A line of `quantity` at `unitPrice` and the lines its set expands to: every quantity
+    // and the line's amount within the bounds; else the refusal.
+    std::optional<Refusal> lineRefusal(double quantity, Money unitPrice, const QList<SetComponent> &components) const;
 };

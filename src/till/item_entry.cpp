@@ -198,15 +198,24 @@ EntryOutcome ItemEntry::sellProduct(const SaleProduct &product, double quantity,
 
 EntryOutcome ItemEntry::addOrMerge(BillLine line, const SaleProduct &product, double quantity, const SaleTerms &terms)
 {
+    const auto components = m_catalog.setComponents(line.productCode);
+    if (!components)
+        return failed(m_context.shopDb.lastError());
+    const EntryBounds bounds = EntryBounds::fromConfig(m_context.config);
+    const Money billTotal = terms.netAmount + line.unitPrice.times(quantity, 2);
+    const auto refusal = [&](double lineQuantity, Money unitPrice) {
+        const auto beyond = bounds.lineRefusal(lineQuantity, unitPrice, *components);
+        return beyond ? beyond : bounds.amountRefusal(billTotal);
+    };
     if (!m_freeItemNext) {
         auto target = m_lines.mergeTarget(line.productCode);
         if (!m_lines.lastError().isEmpty())
             return failed(m_lines.lastError());
         if (target) {
-            const EntryBounds bounds = EntryBounds::fromConfig(m_context.config);
-            if (std::abs(target->quantity + quantity) > bounds.maxQuantity)
-                return failed(bounds.quantityRefusal().text);
-            target->quantity += quantity;
+            const double merged = target->quantity + quantity;
+            if (const auto beyond = refusal(merged, target->unitPrice))
+                return failed(beyond->text);
+            target->quantity = merged;
             target->vatCat = product.vatStatus;
             LineArithmetic::applyDiscountRate(*target, terms.vatRate);
             if (!m_lines.updateWithSet(*target))
@@ -220,10 +229,9 @@ EntryOutcome ItemEntry::addOrMerge(BillLine line, const SaleProduct &product, do
 
     line.quantity = quantity;
     line.refferenceId = terms.billNumber;
+    if (const auto beyond = refusal(quantity, line.unitPrice))
+        return failed(beyond->text);
     LineArithmetic::applyDiscountRate(line, terms.vatRate);
-    const auto components = m_catalog.setComponents(line.productCode);
-    if (!components)
-        return failed(m_context.shopDb.lastError());
     QString error;
     if (!(components->isEmpty() ? m_lines.append(line) : appendSet(line, *components, &error)))
         return failed(error.isEmpty() ? m_lines.lastError() : error);

@@ -1,10 +1,12 @@
 #include "till/line_editor.h"
 
 #include "core/input_text.h"
+#include "data/database.h"
 #include "sale/bill_line.h"
 #include "sale/bill_lines.h"
 #include "sale/line_arithmetic.h"
 #include "till/entry_bounds.h"
+#include "till/product_catalog.h"
 #include "till/sales_context.h"
 
 using namespace Qt::StringLiterals;
@@ -79,6 +81,11 @@ LineEditOutcome LineEditor::edit(int serialNo, LineField field, const QString &t
         const EntryBounds::Quantity quantity = bounds.checkQuantity(*typedQuantity);
         if (quantity.refusal)
             return refusedWith(*quantity.refusal);
+        const auto components = ProductCatalog(m_context.shopDb).setComponents(line->productCode);
+        if (!components)
+            return failed(m_context.shopDb.lastError());
+        if (const auto beyond = bounds.lineRefusal(quantity.value, line->unitPrice, *components))
+            return refusedWith(*beyond);
         line->quantity = quantity.value;
         LineArithmetic::applyDiscountRate(*line, vatRate);
         LineEditOutcome outcome = store(*line, true);

@@ -17,10 +17,25 @@ private Q_SLOTS:
     void initTestCase();
     void rendersOrSaysWhyNot_data();
     void rendersOrSaysWhyNot();
+    void leavesItsInputAsItWas_data();
+    void leavesItsInputAsItWas();
 
 private:
     QTemporaryDir m_folder;
 };
+
+namespace {
+
+// A SQLite file of some other program, kept with a rollback journal as most programs keep theirs.
+bool createForeignDatabase(const QString &path)
+{
+    QString error;
+    const auto db = Database::open(path, &error, Database::OpenMode::CreateNew);
+    return db && db->exec(u"PRAGMA journal_mode=DELETE"_s) && db->exec(u"CREATE TABLE Recipes (Name TEXT)"_s)
+           && db->exec(u"INSERT INTO Recipes VALUES ('ต้มยำ')"_s);
+}
+
+} // namespace
 
 void TestRenderCommand::initTestCase()
 {
@@ -83,6 +98,41 @@ void TestRenderCommand::rendersOrSaysWhyNot()
     const auto text = PdfTools::text(pdf, &error);
     QVERIFY2(text, qPrintable(error));
     QVERIFY(PdfTools::comparable(*text).contains(PdfTools::comparable(pdfText)));
+}
+
+void TestRenderCommand::leavesItsInputAsItWas_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("the work database") << u"work"_s << 0;
+    QTest::newRow("an empty file") << u"empty"_s << 1;
+    QTest::newRow("another program's database") << u"foreign"_s << 1;
+}
+
+void TestRenderCommand::leavesItsInputAsItWas()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, exitCode);
+    const QString input = m_folder.filePath(kind + u".db"_s);
+    if (kind == u"work")
+        QVERIFY(QFile::copy(m_folder.filePath(u"Kelt23N.db"_s), input));
+    else if (kind == u"empty")
+        QVERIFY(QFile(input).open(QIODevice::WriteOnly));
+    else
+        QVERIFY(createForeignDatabase(input));
+    QFile file(input);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    QProcess program;
+    program.start(QStringLiteral(OMBRAPOS_PROGRAM), {u"--render"_s, u"TaxPos01.rpt"_s, u"--work-db"_s, input, u"--pdf"_s,
+                                                    m_folder.filePath(u"out.pdf"_s)});
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitCode(), exitCode);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toHex(), before.toHex());
+    QVERIFY(!QFile::exists(input + u"-wal"_s));
 }
 
 QTEST_GUILESS_MAIN(TestRenderCommand)

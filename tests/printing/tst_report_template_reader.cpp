@@ -110,6 +110,11 @@ void TestReportTemplateReader::refusesBadFiles_data()
     QTest::newRow("group on another table")
         << withDetail({}, R"("groups": [{"field": "SaleOrder.txtId"}])")
         << u"the group field SaleOrder.txtId is not a field of the detail table SaleOrderDetails"_s;
+    QByteArray deepGroups = R"("groups": [)";
+    for (int level = 0; level < 2001; ++level)
+        deepGroups += QByteArray(level == 0 ? "" : ", ") + R"({"field": "SaleOrderDetails.SerialNo"})";
+    QTest::newRow("groups nested 2,001 deep")
+        << withDetail({}, deepGroups + "]") << u"groups: at most 20 group levels, not 2001"_s;
     QTest::newRow("sum of another table")
         << withDetail(R"({"type": "text", "width": 20, "height": 4, "text": "{sum(SaleOrder.VatNet)}"})")
         << u"sum() and count() work on fields of the detail table SaleOrderDetails, not on SaleOrder.VatNet"_s;

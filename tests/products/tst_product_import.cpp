@@ -30,6 +30,12 @@ private Q_SLOTS:
     void failureAtCommitWritesNothing();
     void commandLineReportsAndExits_data() { TestDatabase::addEngineRows(); }
     void commandLineReportsAndExits();
+    void refusesRowsItCannotRead_data();
+    void refusesRowsItCannotRead();
+    void refusesTextNotValidInItsEncoding_data();
+    void refusesTextNotValidInItsEncoding();
+    void exportKeepsFormulasFromRunning_data() { TestDatabase::addEngineRows(); }
+    void exportKeepsFormulasFromRunning();
 };
 
 Q_DECLARE_METATYPE(TextEncoding)
@@ -262,6 +268,86 @@ void TestProductImport::commandLineReportsAndExits()
     out.flush();
     QVERIFY2(output.contains(u"Windows-874"_s), qPrintable(output));
     QCOMPARE(shop.shop().rowCount(u"Products"_s), std::optional<qint64>(2));
+}
+
+void TestProductImport::refusesRowsItCannotRead_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<int>("line");
+    for (const QString &engine : TestDatabase::engines()) {
+        const auto row = [&engine](const char *name) -> QTestData & {
+            return QTest::addRow("%s: %s", qPrintable(engine), name) << engine;
+        };
+        row("unclosed quote") << "Q1,ดี,10\nQ2,\"Open quote,20\nQ3,หลัง,30\n"_ba << 3;
+        row("quote inside an unquoted field") << "Q1,ดี,10\nQ2,ab\"c,20\n"_ba << 3;
+        row("text after a closing quote") << "Q1,\"ดี\"x,10\n"_ba << 2;
+        row("more fields than the header") << "Q1,ดี,1,234.50\n"_ba << 2;
+        row("more decimals than kept") << "Q1,ดี,0.00001\n"_ba << 2;
+        row("beyond the amount bound") << "Q1,ดี,922337203685477.5807\n"_ba << 2;
+        row("negative price") << "Q1,ดี,-5\n"_ba << 2;
+        row("NUL inside a name") << QByteArray("Q1,ด\0ี,5\n", 11) << 2;
+    }
+}
+
+void TestProductImport::refusesRowsItCannotRead()
+{
+    QFETCH(QString, engine);
+    QFETCH(QByteArray, rows);
+    QFETCH(int, line);
+    SalesFixture shop(engine);
+    QVERIFY2(shop.isReady(), qPrintable(shop.error()));
+    const ProductListFile file = ProductListFile::fromBytes("Code,Name,Price\n"_ba + rows);
+    QVERIFY2(file.unreadable.isEmpty(), qPrintable(file.unreadable));
+    const std::optional<ImportPlan> plan = planOf(shop.shop(), file, UpdateScope::AllColumns);
+    QVERIFY(plan);
+    QVERIFY(!plan->refusals.isEmpty());
+    QCOMPARE(plan->refusals.first().line, line);
+    QString error;
+    QVERIFY(!ProductImport::commit(shop.shop(), *plan, &error));
+    QCOMPARE(shop.shop().rowCount(u"Products"_s), std::optional<qint64>(0));
+}
+
+void TestProductImport::refusesTextNotValidInItsEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray header = "Code,Name,Price\n"_ba;
+    const QByteArray thai = u"T1,น้ำดื่ม,10\n"_s.toUtf8();
+    QTest::newRow("UTF-8 with one invalid byte") << header + thai + "T2,\xFF,5\n"_ba;
+    QTest::newRow("UTF-8 with a cut Thai character") << header + thai + "T2,\xE0\xB8,5\n"_ba;
+    QTest::newRow("UTF-8 with one Windows-874 line") << header + thai + "T2,\xB9\xE9\xD3,5\n"_ba;
+    QTest::newRow("byte-order mark and an invalid byte") << "\xEF\xBB\xBF"_ba + header + thai + "T2,\xFF,5\n"_ba;
+    QTest::newRow("Windows-874 with an undefined byte") << header + "T1,\xB9\xE9\xD3\xDB,5\n"_ba;
+}
+
+void TestProductImport::refusesTextNotValidInItsEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    const ProductListFile file = ProductListFile::fromBytes(bytes);
+    QVERIFY(!file.unreadable.isEmpty());
+    QVERIFY(file.rows.isEmpty());
+}
+
+void TestProductImport::exportKeepsFormulasFromRunning()
+{
+    QFETCH(QString, engine);
+    SalesFixture shop(engine);
+    QVERIFY2(shop.isReady(), qPrintable(shop.error()));
+    const QStringList names = {u"=HYPERLINK(\"http://x\")"_s, u"+66 81"_s, u"-ลดราคา"_s, u"@SUM(A1)"_s, u"'=ตรงตัว"_s,
+                               u"'ธรรมดา"_s};
+    for (int i = 0; i < names.size(); ++i)
+        QVERIFY(shop.addProduct(TestProduct(u"F%1"_s.arg(i), names.at(i), 10, 0)));
+    const QByteArray csv = exported(shop.shop());
+    for (const QString &name : names.first(4))
+        QVERIFY2(!csv.contains(',' + name.toUtf8()) && !csv.contains(",\"" + name.toUtf8()), qPrintable(name));
+
+    TestDatabase empty(engine);
+    QString error;
+    QVERIFY(empty.isOpen());
+    QVERIFY(ShopDatabase::create(empty.db(), {1, u"ผู้ดูแลระบบ"_s, u"admin"_s}, &error));
+    QVERIFY(importBytes(empty.db(), csv, UpdateScope::AllColumns));
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(productText(empty.db(), u"F%1"_s.arg(i), u"ProductName"_s), names.at(i));
 }
 
 QTEST_GUILESS_MAIN(TestProductImport)

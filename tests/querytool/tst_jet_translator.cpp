@@ -213,6 +213,8 @@ void TestJetTranslator::leavesWhatItCannotReadAsTyped_data()
     QTest::newRow("top percent") << u"SELECT TOP 10 PERCENT ProductCode FROM Products"_s;
     QTest::newRow("unreadable date") << u"SELECT * FROM Products WHERE OnDate = #someday#"_s;
     QTest::newRow("unknown mark") << u"SELECT 7 \\ 2"_s;
+    QTest::newRow("nested 20,000 deep")
+        << u"SELECT "_s + QString(20000, u'(') + u'1' + QString(20000, u')') + u" FROM Products"_s;
 }
 
 void TestJetTranslator::leavesWhatItCannotReadAsTyped()

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +21,10 @@ private Q_SLOTS:
     void writesEachFileKind();
     void refusesBadArguments_data();
     void refusesBadArguments();
+    void readsEveryBillOfTheWidestRange_data() { TestDatabase::addEngineRows(); }
+    void readsEveryBillOfTheWidestRange();
+    void leavesItsInputAsItWas_data();
+    void leavesItsInputAsItWas();
 };
 
 namespace {
@@ -28,6 +33,7 @@ struct Run
 {
     int exitCode = -1;
     QString errors;
+    QString output;
 };
 
 Run runProgram(const QStringList &arguments)
@@ -36,7 +42,8 @@ Run runProgram(const QStringList &arguments)
     process.start(QStringLiteral(OMBRAPOS_PROGRAM), arguments);
     if (!process.waitForFinished(60000))
         return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()),
+            QString::fromUtf8(process.readAllStandardOutput())};
 }
 
 QStringList periodArguments(const QString &database)
@@ -154,6 +161,12 @@ void TestReportCommand::refusesBadArguments_data()
     QTest::newRow("Buddhist-era date") << QStringList{u"--report"_s, u"bills"_s, u"--from"_s, u"2567/03/01"_s,
                                                       u"--to"_s, u"2024-03-03"_s} + csv
                                        << u"--from needs a date as YYYY-MM-DD"_s;
+    QTest::newRow("year below 1900") << QStringList{u"--report"_s, u"bills"_s, u"--from"_s, u"0456-01-01"_s,
+                                                    u"--to"_s, u"2099-12-31"_s} + csv
+                                     << u"--from needs a date between 1900 and 2200"_s;
+    QTest::newRow("year beyond 2200") << QStringList{u"--report"_s, u"bills"_s, u"--from"_s, u"2024-03-01"_s,
+                                                     u"--to"_s, u"2201-01-01"_s} + csv
+                                      << u"--to needs a date between 1900 and 2200"_s;
     QTest::newRow("no end date") << QStringList{u"--report"_s, u"bills"_s, u"--from"_s, u"2024-03-01"_s} + csv
                                  << u"--to needs a date"_s;
     QTest::newRow("from after to") << QStringList{u"--report"_s, u"bills"_s, u"--from"_s, u"2024-03-05"_s, u"--to"_s,
@@ -184,6 +197,50 @@ void TestReportCommand::refusesBadArguments()
     const Run run = runProgram(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+}
+
+void TestReportCommand::readsEveryBillOfTheWidestRange()
+{
+    QFETCH(QString, engine);
+    ReportFixture fixture(engine);
+    QVERIFY2(fixture.isReady() && fixture.addSmallShop(), qPrintable(fixture.error()));
+    const Run run = runProgram({u"--report"_s, u"bills"_s, u"--from"_s, u"1900-01-01"_s, u"--to"_s, u"2200-12-31"_s,
+                                u"--database"_s, fixture.shopConnection(), u"--csv"_s, fixture.folder() + u"/all.csv"_s});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QVERIFY2(!run.output.contains(u": 0 rows"_s), qPrintable(run.output));
+}
+
+void TestReportCommand::leavesItsInputAsItWas_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("an empty file") << u"empty"_s;
+    QTest::newRow("another program's database") << u"foreign"_s;
+}
+
+void TestReportCommand::leavesItsInputAsItWas()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    const QString input = folder.filePath(kind + u".db"_s);
+    if (kind == u"empty") {
+        QVERIFY(QFile(input).open(QIODevice::WriteOnly));
+    } else {
+        QString error;
+        const auto db = Database::open(input, &error, Database::OpenMode::CreateNew);
+        QVERIFY2(db, qPrintable(error));
+        QVERIFY(db->exec(u"PRAGMA journal_mode=DELETE"_s) && db->exec(u"CREATE TABLE Recipes (Name TEXT)"_s));
+    }
+    QFile file(input);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    const Run run = runProgram(QStringList{u"--report"_s, u"bills"_s} + periodArguments(input)
+                               + QStringList{u"--csv"_s, folder.filePath(u"out.csv"_s)});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toHex(), before.toHex());
+    QVERIFY(!QFile::exists(input + u"-wal"_s));
 }
 
 QTEST_GUILESS_MAIN(TestReportCommand)

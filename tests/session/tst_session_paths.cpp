@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 class TestSessionPaths : public QObject
@@ -25,6 +27,8 @@ private Q_SLOTS:
     void workingDateRunsOnWithTheClock();
     void secondCopyFindsTheLockHeld();
     void refusesFileWithoutShopUntouched();
+    void namesWhyAFileHoldsNoUsableShop_data();
+    void namesWhyAFileHoldsNoUsableShop();
 };
 
 void TestSessionPaths::derivesDataFolder_data()
@@ -129,6 +133,52 @@ void TestSessionPaths::refusesFileWithoutShopUntouched()
         QCOMPARE(inspected->scalar(u"PRAGMA journal_mode"_s)->toString(), u"delete"_s);
     }
     QCOMPARE(QFileInfo(empty).size(), 0);
+}
+
+void TestSessionPaths::namesWhyAFileHoldsNoUsableShop_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("another program's database") << u"foreign"_s << u"holds no shop"_s;
+    QTest::newRow("not a database at all") << u"text"_s << u"is not a database file"_s;
+    QTest::newRow("a damaged shop") << u"damaged"_s << u"is damaged"_s;
+    QTest::newRow("a shop another program holds locked") << u"locked"_s << u"is locked"_s;
+}
+
+void TestSessionPaths::namesWhyAFileHoldsNoUsableShop()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"shop.db"_s);
+    QString error;
+    std::unique_ptr<Database> holder;
+    if (kind == u"text") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("รายการสินค้า\n");
+    } else {
+        auto db = Database::open(path, &error, Database::OpenMode::CreateNew);
+        QVERIFY2(db, qPrintable(error));
+        QVERIFY(db->exec(u"PRAGMA journal_mode=DELETE"_s));
+        if (kind == u"foreign")
+            QVERIFY(db->exec(u"CREATE TABLE Notes (Body TEXT)"_s));
+        else
+            QVERIFY(db->exec(u"CREATE TABLE Employees (Id INTEGER)"_s) && db->exec(u"CREATE TABLE Company (Id INTEGER)"_s));
+        if (kind == u"locked") {
+            QVERIFY(db->exec(u"PRAGMA locking_mode=EXCLUSIVE"_s) && db->exec(u"BEGIN EXCLUSIVE"_s));
+            holder = std::move(db);
+        }
+    }
+    if (kind == u"damaged") {
+        // the header stays, the table of tables on the first page is overwritten
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(100));
+        file.write(QByteArray(900, '\xFF'));
+    }
+    QVERIFY(!ShopConnection::open(path, QString(), {}, &error).db);
+    QVERIFY2(error.contains(message), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestSessionPaths)

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void weighedLineRoundsOnceToSatang_data() { TestDatabase::addEngineRows(); }
     void weighedLineRoundsOnceToSatang();
     void billKeptWhenDiskIsFull();
+    void everyStepSaysInThaiThatTheDiskIsFull();
 };
 
 namespace {
@@ -290,6 +291,67 @@ void TestBillSession::billKeptWhenDiskIsFull()
     QVERIFY2(session.saveBill(&error), qPrintable(error));
     QVERIFY2(session.saveBill(&error), qPrintable(error));
     QCOMPARE(shop.scalar(savedLines, {billNumber})->toInt(), Lines);
+}
+
+namespace {
+
+// Lets the SQLite file grow by no more than a page from here on, then fills it.
+bool fillUp(Database &db)
+{
+    const auto pages = db.scalar(u"PRAGMA page_count"_s);
+    if (!pages || !db.exec(u"CREATE TABLE Filler (Body TEXT)"_s)
+        || !db.exec(u"PRAGMA max_page_count = %1"_s.arg(pages->toLongLong() + 2)))
+        return false;
+    // smaller and smaller rows, so that not even a short line finds room
+    for (const int size : {3000, 300, 30, 1}) {
+        while (db.exec(u"INSERT INTO Filler (Body) VALUES (?)"_s, {QString(size, u'ก')})) {
+        }
+    }
+    return db.lastFailure() == Database::Failure::DiskFull;
+}
+
+} // namespace
+
+void TestBillSession::everyStepSaysInThaiThatTheDiskIsFull()
+{
+    if (!TestDatabase::engines().contains(u"sqlite"_s))
+        QSKIP("a full disk is played on a SQLite file");
+    const QString diskFull = u"พื้นที่ดิสก์เต็ม"_s;
+    {
+        OpenedBill bill(u"sqlite"_s);
+        QVERIFY2(bill.isOpen(), qPrintable(bill.why()));
+        QVERIFY(fillUp(bill.fixture.work()));
+        // the lines' own pages fill last
+        EntryOutcome line;
+        for (int added = 0; added < 5000 && line.action != EntryOutcome::Action::Failed; ++added)
+            line = bill.session->addUnregistered(u"UNREGISTERED-%1"_s.arg(added), 1, QTime(10, 0));
+        QCOMPARE(line.action, EntryOutcome::Action::Failed);
+        QVERIFY2(line.error.startsWith(diskFull), qPrintable(line.error));
+    }
+    {
+        OpenedBill bill(u"sqlite"_s);
+        QVERIFY2(bill.isOpen(), qPrintable(bill.why()));
+        QCOMPARE(bill.session->addUnregistered(u"UNREGISTERED"_s, 1, QTime(10, 0)).action,
+                 EntryOutcome::Action::LineAdded);
+        QString error;
+        QVERIFY2(bill.session->saveBill(&error), qPrintable(error));
+        QVERIFY(fillUp(bill.fixture.shop()));
+        // bills are opened and saved until the shop file has no room left for the next step
+        QString failure;
+        for (int round = 0; round < 500 && failure.isEmpty(); ++round) {
+            const NewBillOutcome opened =
+                bill.session->openNewBill(SalesFixture::saleTime(), Money(), EmptyBillChoice::OpenNew);
+            if (opened.status == NewBillOutcome::Status::Failed) {
+                QVERIFY(opened.message);
+                failure = opened.message->text;
+            } else if (bill.session->addUnregistered(u"U%1"_s.arg(round), 1, QTime(10, 0)).action
+                           != EntryOutcome::Action::LineAdded
+                       || !bill.session->saveBill(&failure)) {
+                QVERIFY(!failure.isEmpty());
+            }
+        }
+        QVERIFY2(failure.contains(diskFull), qPrintable(failure));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBillSession)

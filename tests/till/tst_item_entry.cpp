@@ -37,6 +37,8 @@ private Q_SLOTS:
     void importsCustomerPriceList();
     void refusesQuantitiesBeyondBounds_data() { TestDatabase::addEngineRows(); }
     void refusesQuantitiesBeyondBounds();
+    void keepsSetsAndTotalsWithinBounds_data();
+    void keepsSetsAndTotalsWithinBounds();
 };
 
 namespace {
@@ -381,6 +383,54 @@ void TestItemEntry::refusesQuantitiesBeyondBounds()
     const EntryOutcome eleven = entry.enter(u"*11"_s, terms);
     QCOMPARE(eleven.action, EntryOutcome::Action::Failed);
     QVERIFY2(eleven.error.contains(u"10.000"_s), qPrintable(eleven.error));
+}
+
+void TestItemEntry::keepsSetsAndTotalsWithinBounds_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<qint64>("billSoFar");
+    QTest::addColumn<QString>("limit");
+    for (const QString &engine : TestDatabase::engines()) {
+        const auto row = [&engine](const char *name) -> QTestData & { return QTest::addRow("%s: %s", qPrintable(engine), name) << engine; };
+        row("set component beyond the quantity bound") << u"*99999"_s << u"SET1"_s << qint64(0) << u"99,999.999"_s;
+        row("set component just beyond the bound") << u"*16667"_s << u"SET1"_s << qint64(0) << u"99,999.999"_s;
+        row("set line beyond the amount bound") << u"*40000"_s << u"SET2"_s << qint64(0) << u"9,999,999.99"_s;
+        row("line beyond the amount bound") << u"*99999"_s << u"C"_s << qint64(0) << u"9,999,999.99"_s;
+        row("bill total beyond the amount bound") << u"*20000"_s << u"B"_s << qint64(9'000'000) << u"9,999,999.99"_s;
+    }
+}
+
+void TestItemEntry::keepsSetsAndTotalsWithinBounds()
+{
+    FIXTURE(fixture);
+    QFETCH(QString, quantity);
+    QFETCH(QString, code);
+    QFETCH(qint64, billSoFar);
+    QFETCH(QString, limit);
+    QVERIFY(fixture.addProduct(TestProduct(u"SET1"_s, u"ชุดของขวัญ"_s, 299, 2)));
+    QVERIFY(fixture.addSetComponent(u"SET1"_s, u"B"_s, 1));
+    QVERIFY(fixture.addSetComponent(u"SET1"_s, u"C"_s, 6));
+    QVERIFY(fixture.addProduct(TestProduct(u"SET2"_s, u"ชุดใหญ่"_s, 500, 2)));
+    QVERIFY(fixture.addSetComponent(u"SET2"_s, u"A"_s, 1));
+    SaleTerms terms;
+    terms.netAmount = Money::fromBaht(billSoFar);
+    QCOMPARE(entry.enter(quantity, terms).action, EntryOutcome::Action::QuantitySet);
+    const EntryOutcome refused = entry.enter(code, terms);
+    QCOMPARE(refused.action, EntryOutcome::Action::Failed);
+    QVERIFY2(refused.error.contains(limit), qPrintable(refused.error));
+    QCOMPARE(lines.all()->size(), 0);
+
+    // Merging into a line already on the bill keeps the same bounds.
+    QCOMPARE(entry.enter(u"*1"_s, terms).action, EntryOutcome::Action::QuantitySet);
+    QCOMPARE(entry.enter(code, terms).action, EntryOutcome::Action::LineAdded);
+    QCOMPARE(entry.enter(quantity, terms).action, EntryOutcome::Action::QuantitySet);
+    QCOMPARE(entry.enter(code, terms).action, EntryOutcome::Action::Failed);
+    const auto all = lines.all();
+    QVERIFY(all);
+    for (const BillLine &line : *all)
+        QVERIFY(line.quantity <= 6);
 }
 
 QTEST_GUILESS_MAIN(TestItemEntry)

@@ -183,6 +183,13 @@ void TestLineEditor::carriesSetQuantityToComponents()
     QCOMPARE(all->size(), 2);
     QCOMPARE(all->at(1).quantity, 12.0);
 
+    // neither a component nor the set's amount may pass the bounds
+    for (const QString &beyond : {u"16667"_s, u"40000"_s}) {
+        const LineEditOutcome refused = editor.edit(set.serialNo, LineField::Quantity, beyond, 7);
+        QCOMPARE(refused.status, LineEditOutcome::Status::Refused);
+        QCOMPARE(lines.all()->at(1).quantity, 12.0);
+    }
+
     QVERIFY(lines.remove(set.serialNo));
     QCOMPARE(lines.count(), std::optional<int>(0));
 }

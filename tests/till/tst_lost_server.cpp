@@ -29,6 +29,7 @@ private Q_SLOTS:
     void serverOutOfReachIsToldAndBillKept();
     void saveCutMidwayIsSavedAgainOnce();
     void serverRestartBetweenBillsAndDuringSave();
+    void statementHeldOverARestartStopsNoSave();
 };
 
 namespace {
@@ -278,6 +279,29 @@ void TestLostServer::serverRestartBetweenBillsAndDuringSave()
     QCOMPARE(shop.fixture.productNumber(Product, u"StockQuantity"_s), Stock - 2);
     const qint64 third = shop.ringUp();
     QVERIFY2(third == second + 1 && shop.till->session().saveBill(&error), qPrintable(shop.till->error() + error));
+}
+
+void TestLostServer::statementHeldOverARestartStopsNoSave()
+{
+    if (!QFileInfo(serverFolder() + u"/data"_s).isDir())
+        QSKIP("the test server is not one of scripts/pg-test-server.sh: it cannot be restarted here");
+    LostServerShop shop;
+    QVERIFY2(shop.isReady(), qPrintable(shop.error()));
+    constexpr int Rounds = 20;
+    for (int round = 1; round <= Rounds; ++round) {
+        const qint64 bill = shop.ringUp();
+        QVERIFY2(bill, qPrintable(u"round %1: %2"_s.arg(round).arg(shop.till->error())));
+        QString error;
+        {
+            // prepared on the server, and released only once the server has gone: freeing it breaks the connection
+            const auto held = shop.till->shop().prepare(u"SELECT ProductName FROM Products WHERE ProductCode = ?"_s);
+            QVERIFY2(held, qPrintable(shop.till->shop().lastError()));
+            QVERIFY2(restartServer(&error), qPrintable(error));
+        }
+        QVERIFY2(shop.till->session().saveBill(&error), qPrintable(u"round %1: \"%2\""_s.arg(round).arg(error)));
+        QCOMPARE(shop.savedLines(bill), 1);
+    }
+    QCOMPARE(shop.fixture.productNumber(Product, u"StockQuantity"_s), Stock - Rounds);
 }
 
 QTEST_GUILESS_MAIN(TestLostServer)
