@@ -1,9 +1,9 @@
 #include "reports/sales_report_builder.h"
 #include "reports/sales_report_export.h"
+#include "tests/program_run.h"
 #include "tests/reports/report_fixture.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,23 +28,6 @@ private Q_SLOTS:
 };
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString errors;
-    QString output;
-};
-
-Run runProgram(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(OMBRAPOS_PROGRAM), arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()),
-            QString::fromUtf8(process.readAllStandardOutput())};
-}
 
 QStringList periodArguments(const QString &database)
 {
@@ -94,7 +77,7 @@ void TestReportCommand::totalsEqualTheWindows()
     ReportFixture fixture(engine);
     QVERIFY2(fixture.isReady() && fixture.addSmallShop(), qPrintable(fixture.error()));
     const QString programCsv = fixture.folder() + u"/program.csv"_s;
-    const Run run = runProgram(QStringList{u"--report"_s, SalesReportKinds::name(kind)} + choice
+    const ProgramRun run = runProgram(QStringList{u"--report"_s, SalesReportKinds::name(kind)} + choice
                                + periodArguments(fixture.shopConnection()) + QStringList{u"--csv"_s, programCsv});
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
 
@@ -136,7 +119,7 @@ void TestReportCommand::writesEachFileKind()
     QVERIFY2(fixture.isReady() && fixture.addSmallShop(), qPrintable(fixture.error()));
     const QString out = fixture.folder() + u"/report.out"_s;
     for (const QString &kind : {u"bills"_s, u"products"_s}) {
-        const Run run = runProgram(QStringList{u"--report"_s, kind} + periodArguments(fixture.shopConnection())
+        const ProgramRun run = runProgram(QStringList{u"--report"_s, kind} + periodArguments(fixture.shopConnection())
                                    + QStringList{option, out});
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
         QFile file(out);
@@ -194,7 +177,7 @@ void TestReportCommand::refusesBadArguments()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    const Run run = runProgram(arguments);
+    const ProgramRun run = runProgram(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
 }
@@ -204,7 +187,7 @@ void TestReportCommand::readsEveryBillOfTheWidestRange()
     QFETCH(QString, engine);
     ReportFixture fixture(engine);
     QVERIFY2(fixture.isReady() && fixture.addSmallShop(), qPrintable(fixture.error()));
-    const Run run = runProgram({u"--report"_s, u"bills"_s, u"--from"_s, u"1900-01-01"_s, u"--to"_s, u"2200-12-31"_s,
+    const ProgramRun run = runProgram({u"--report"_s, u"bills"_s, u"--from"_s, u"1900-01-01"_s, u"--to"_s, u"2200-12-31"_s,
                                 u"--database"_s, fixture.shopConnection(), u"--csv"_s, fixture.folder() + u"/all.csv"_s});
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
     QVERIFY2(!run.output.contains(u": 0 rows"_s), qPrintable(run.output));
@@ -235,7 +218,7 @@ void TestReportCommand::leavesItsInputAsItWas()
     const QByteArray before = file.readAll();
     file.close();
 
-    const Run run = runProgram(QStringList{u"--report"_s, u"bills"_s} + periodArguments(input)
+    const ProgramRun run = runProgram(QStringList{u"--report"_s, u"bills"_s} + periodArguments(input)
                                + QStringList{u"--csv"_s, folder.filePath(u"out.csv"_s)});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,7 +1,7 @@
+#include "tests/program_run.h"
 #include "tests/salestax/sales_tax_fixture.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -21,23 +21,6 @@ private Q_SLOTS:
 };
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString errors;
-};
-
-Run runProgram(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(OMBRAPOS_PROGRAM), arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 QStringList marchOf(const QString &database)
 {
@@ -67,9 +50,9 @@ void TestSalesTaxCommand::writesEachFileKind()
     SalesTaxFixture fixture(engine);
     QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
     const QString path = fixture.folder() + u"/salestax."_s + option.mid(2);
-    const Run run = runProgram(marchOf(fixture.connection()) + QStringList{option, path});
+    const ProgramRun run = runProgram(marchOf(fixture.connection()) + QStringList{option, path});
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
-    QCOMPARE(run.out.trimmed(), u"รายงานภาษีขาย มีนาคม พ.ศ. 2567 สำนักงานใหญ่: 7 lines; value 1515.10, VAT 106.06, "
+    QCOMPARE(run.output.trimmed(), u"รายงานภาษีขาย มีนาคม พ.ศ. 2567 สำนักงานใหญ่: 7 lines; value 1515.10, VAT 106.06, "
                                 "zero-rated 40.00, exempt 580.00"_s);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -97,10 +80,10 @@ void TestSalesTaxCommand::choosesTheEstablishment()
     QFETCH(QString, summary);
     SalesTaxFixture fixture(engine);
     QVERIFY2(fixture.isReady(), qPrintable(fixture.error()));
-    const Run run = runProgram(marchOf(fixture.connection()) + branch
+    const ProgramRun run = runProgram(marchOf(fixture.connection()) + branch
                                + QStringList{u"--csv"_s, fixture.folder() + u"/out.csv"_s});
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
-    QVERIFY2(run.out.contains(summary), qPrintable(run.out));
+    QVERIFY2(run.output.contains(summary), qPrintable(run.output));
 }
 
 void TestSalesTaxCommand::refusesBadArguments_data()
@@ -129,7 +112,7 @@ void TestSalesTaxCommand::refusesBadArguments()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, reason);
-    const Run run = runProgram(arguments);
+    const ProgramRun run = runProgram(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains(reason), qPrintable(run.errors));
 }
