@@ -74,6 +74,8 @@ void SalesReportWindow::connectGrids()
     connect(m_form->grdDataGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, m_form->salePanel,
             &QWidget::hide);
     connect(m_form->grdDataGrid, &QAbstractItemView::doubleClicked, this, [this] { run(Command::BillLines); });
+    for (QTableView *grid : {m_form->grdDataGrid, m_form->grdProduct, m_form->grdSale})
+        connect(grid->model(), &QAbstractItemModel::modelReset, grid, [grid] { SalesReportForm::fitColumns(*grid); });
     QWidget *print = m_form->toolBar->widgetForAction(action(Command::Print));
     print->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(print, &QWidget::customContextMenuRequested, this, [this] { run(Command::ChooseTemplate); });

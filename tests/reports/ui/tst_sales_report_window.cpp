@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTimeEdit>
 #include <QTest>
 #include <QTableView>
@@ -31,6 +33,8 @@ private Q_SLOTS:
     void buildsEachKind();
     void cancelledBuildKeepsResult_data() { TestDatabase::addEngineRows(); }
     void cancelledBuildKeepsResult();
+    void billListInThaiAndInView_data() { TestDatabase::addEngineRows(); }
+    void billListInThaiAndInView();
     void showsBillLines_data() { TestDatabase::addEngineRows(); }
     void showsBillLines();
     void choosesBillListTemplate_data();
@@ -224,6 +228,36 @@ void TestSalesReportWindow::cancelledBuildKeepsResult()
     QVERIFY(window.action(C::Products)->isEnabled());
     QVERIFY(!window.action(C::CancelBuild)->isEnabled());
     QVERIFY(window.action(C::BuildDetail)->isEnabled());
+}
+
+// On a till's 1024-pixel screen every column opens in view, none cut, with Thai captions.
+void TestSalesReportWindow::billListInThaiAndInView()
+{
+    QFETCH(QString, engine);
+    WindowOnSmallShop opened(engine);
+    QVERIFY2(opened.window, qPrintable(opened.error));
+    SalesReportWindow &window = *opened.window;
+    window.resize(1024, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.action(C::Bills)->trigger();
+    QCoreApplication::processEvents();
+
+    const SalesReportTableModel &rows = window.billRows();
+    QStringList captions;
+    for (int column = 0; column < rows.columnCount(); ++column)
+        captions << rows.headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(captions, (QStringList{u"ลำดับ"_s, u"เลขที่บิล"_s, u"ลงวันที่"_s, u"ครบกำหนด"_s, u"รหัสลูกค้า"_s,
+                                    u"ลูกค้า"_s, u"รวมเงินสุทธิ"_s, u"ยอดชำระ"_s, u"ค้างชำระ"_s, u"เวลา"_s,
+                                    u"ชำระโดย"_s}));
+    QCOMPARE(rows.data(rows.index(0, 10)).toString(), u"เงินสด"_s);
+    const QTableView *grid = window.form().grdDataGrid;
+    const QAbstractItemView *view = grid;
+    QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+    for (int column = 0; column < rows.columnCount(); ++column) {
+        const int wanted = std::max(view->sizeHintForColumn(column), grid->horizontalHeader()->sectionSizeHint(column));
+        QVERIFY2(grid->columnWidth(column) >= wanted, qPrintable(captions.at(column)));
+    }
 }
 
 void TestSalesReportWindow::showsBillLines()
