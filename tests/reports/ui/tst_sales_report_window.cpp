@@ -7,6 +7,7 @@
 
 #include <QAbstractBarSeries>
 #include <QAction>
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -35,6 +37,7 @@ private Q_SLOTS:
     void cancelledBuildKeepsResult();
     void billListInThaiAndInView_data() { TestDatabase::addEngineRows(); }
     void billListInThaiAndInView();
+    void chartShowsEachHour();
     void showsBillLines_data() { TestDatabase::addEngineRows(); }
     void showsBillLines();
     void choosesBillListTemplate_data();
@@ -258,6 +261,31 @@ void TestSalesReportWindow::billListInThaiAndInView()
         const int wanted = std::max(view->sizeHintForColumn(column), grid->horizontalHeader()->sectionSizeHint(column));
         QVERIFY2(grid->columnWidth(column) >= wanted, qPrintable(captions.at(column)));
     }
+}
+
+// One day's chart on an 800-pixel screen shows each of its 24 hour labels whole, none as "…".
+void TestSalesReportWindow::chartShowsEachHour()
+{
+    WindowOnSmallShop opened(TestDatabase::engines().first());
+    QVERIFY2(opened.window, qPrintable(opened.error));
+    SalesReportWindow &window = *opened.window;
+    window.form().dateEnd->setDate(QDate(2024, 3, 1));
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.action(C::Bills)->trigger();
+    QCoreApplication::processEvents();
+
+    QStringList shown;
+    for (const QGraphicsItem *item : window.form().chart->scene()->items()) {
+        if (const auto *text = qgraphicsitem_cast<const QGraphicsTextItem *>(item); text && text->isVisible())
+            shown << text->toPlainText();
+    }
+    auto *hours = qobject_cast<QBarCategoryAxis *>(window.form().chart->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(hours);
+    QCOMPARE(hours->count(), 24);
+    for (const QString &label : hours->categories())
+        QVERIFY2(shown.contains(label), qPrintable(label + u" not in "_s + shown.join(u' ')));
 }
 
 void TestSalesReportWindow::showsBillLines()
