@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTimeEdit>
 #include <QTest>
 #include <QTableView>
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void billListInThaiAndInView_data() { TestDatabase::addEngineRows(); }
     void billListInThaiAndInView();
     void chartShowsEachHour();
+    void exportOpensInDocumentsThenLastFolder_data() { TestDatabase::addEngineRows(); }
+    void exportOpensInDocumentsThenLastFolder();
     void showsBillLines_data() { TestDatabase::addEngineRows(); }
     void showsBillLines();
     void choosesBillListTemplate_data();
@@ -95,7 +98,7 @@ std::unique_ptr<AppState> appStateFor(ReportFixture &fixture, QString *error)
 SalesReportWindow::Setup setupOf(AppState &state)
 {
     return {*state.shopDb, *state.workDb, state.employee, state.shop.companyNo, state.config, state.settings(),
-            state.workFolder, state.shop.branch};
+            state.shop.branch};
 }
 
 // The window over the small shop, opened and set to 1 to 3 March 2024; no window and the
@@ -286,6 +289,33 @@ void TestSalesReportWindow::chartShowsEachHour()
     QCOMPARE(hours->count(), 24);
     for (const QString &label : hours->categories())
         QVERIFY2(shown.contains(label), qPrintable(label + u" not in "_s + shown.join(u' ')));
+}
+
+// The first export's dialog opens in the documents folder, the next where the last one went.
+void TestSalesReportWindow::exportOpensInDocumentsThenLastFolder()
+{
+    QFETCH(QString, engine);
+    WindowOnSmallShop opened(engine);
+    QVERIFY2(opened.window, qPrintable(opened.error));
+    SalesReportWindow &window = *opened.window;
+    ScriptedPrompts &prompts = opened.prompts;
+    window.action(C::Bills)->trigger();
+    const QString exports = opened.fixture.folder() + u"/exports"_s;
+    QVERIFY(QDir().mkpath(exports));
+    const auto lastFolder = [&prompts] {
+        const QList<ShownPrompt> &shown = prompts.shown();
+        return shown.isEmpty() || shown.last().kind != ShownPrompt::Kind::SaveFile ? u"(no file dialog)"_s
+                                                                                   : shown.last().folder;
+    };
+
+    prompts.answerFile(exports + u"/bills.csv"_s);
+    window.action(C::ExportCsv)->trigger();
+    QCOMPARE(lastFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QVERIFY(QFile::exists(exports + u"/bills.csv"_s));
+
+    window.action(C::ExportXlsx)->trigger();
+    QCOMPARE(lastFolder(), exports);
+    QCOMPARE(opened.state->settings().text(u"Settings"_s, u"ExportFolder"_s), exports);
 }
 
 void TestSalesReportWindow::showsBillLines()
