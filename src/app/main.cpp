@@ -7,6 +7,7 @@
 #include "querytool/query_command.h"
 #include "session/shop_connection.h"
 #include "shell/ui/startup.h"
+#include "widgets/qt_dialog_translation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -150,5 +151,7 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(createDemo))
         return ShopTools::createDemo(toolShop, out);
+    if (!QtDialogTranslation::install(*app))
+        QTextStream(stderr) << u"ombrapos: the Thai strings of the file and print dialogs could not be read\n"_s;
     return Startup::run({parser.value(database), parser.isSet(quitWhenShown)});
 }

@@ -1,9 +1,12 @@
 #include "printing/report_output.h"
 
 #include "core/failure_log.h"
+#include "printing/pdf_actual_text.h"
 #include "printing/report_page_painter.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -24,6 +27,56 @@ QPageLayout layoutFor(const ReportPage &page)
     const QSizeF portrait = landscape ? size.transposed() : size;
     return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+// Where a line of text drawn in `rect` with `alignment` puts its glyphs on `device`.
+QRectF glyphBox(const PlacedText &text, const QRectF &rect, const QPaintDevice &device)
+{
+    const double width = QFontMetricsF(text.font, &device).horizontalAdvance(text.text);
+    double left = rect.left();
+    if (text.alignment & Qt::AlignRight)
+        left = rect.right() - width;
+    else if (text.alignment & Qt::AlignHCenter)
+        left = rect.center().x() - width / 2;
+    return QRectF(left, rect.top(), width, rect.height());
+}
+
+// Each page's texts where the PDF writer draws them, in its device units.
+QList<QList<DrawnText>> drawnTexts(const ReportDocument &document, const QPaintDevice &device)
+{
+    const double dotsPerMm = device.logicalDpiX() / 25.4;
+    QList<QList<DrawnText>> pages;
+    for (const ReportPage &page : document.pages) {
+        QList<DrawnText> texts;
+        for (const PlacedItem &item : page.items) {
+            const auto *text = std::get_if<PlacedText>(&item);
+            if (text && !text->text.isEmpty()) {
+                const QRectF rect(text->rectMm.topLeft() * dotsPerMm, text->rectMm.size() * dotsPerMm);
+                texts << DrawnText{glyphBox(*text, rect, device), text->text};
+            }
+        }
+        pages << texts;
+    }
+    return pages;
+}
+
+// The pages drawn by Qt's PDF writer, each text then marked with what was drawn.
+std::optional<QByteArray> drawnPdf(const ReportDocument &document, QString *error)
+{
+    QByteArray pdf;
+    QList<QList<DrawnText>> texts;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(PdfDpi);
+        writer.setTitle(document.title);
+        writer.setCreator(u"ombrapos"_s);
+        texts = drawnTexts(document, writer);
+        if (!ReportOutput::paintPages(document, writer, error))
+            return std::nullopt;
+    }
+    return PdfActualText::marked(pdf, texts, error);
 }
 
 } // namespace
@@ -63,20 +116,11 @@ bool paintPages(const ReportDocument &document, QPagedPaintDevice &device, QStri
 
 bool writePdf(const ReportDocument &document, const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = u"The PDF file %1 cannot be written: %2"_s.arg(QDir::toNativeSeparators(path), file.errorString());
+    const auto pdf = drawnPdf(document, error);
+    if (!pdf)
         return false;
-    }
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(PdfDpi);
-        writer.setTitle(document.title);
-        writer.setCreator(u"ombrapos"_s);
-        if (!paintPages(document, writer, error))
-            return false;
-    }
-    if (!file.commit()) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*pdf) != pdf->size() || !file.commit()) {
         *error = u"The PDF file %1 cannot be written: %2"_s.arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }

@@ -52,8 +52,9 @@ SalesChartSeries SalesChartSeries::perHour(const QList<SalesBillRow> &bills)
     SalesChartSeries series;
     series.title = u"ยอดขายรายชั่วโมง"_s;
     series.values.resize(HoursPerDay);
+    // the hour alone: 24 labels of "00:00" are wider than their bars and show as "…"
     for (int hour = 0; hour < HoursPerDay; ++hour)
-        series.labels << u"%1:00"_s.arg(hour, 2, 10, QLatin1Char('0'));
+        series.labels << u"%1"_s.arg(hour, 2, 10, QLatin1Char('0'));
     for (const SalesBillRow &bill : bills) {
         if (const auto hour = hourOf(bill.atTime))
             series.values[*hour] += bill.netAmount;

@@ -1,5 +1,7 @@
 #include "reports/sales_report_table.h"
 
+#include "sale/payment_way_name.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -24,7 +26,7 @@ QVariant billCell(const SalesBillRow &bill, int column)
     case 7: return money(bill.payAmount);
     case 8: return money(bill.balance);
     case 9: return bill.atTime;
-    case 10: return qint64(bill.payby);
+    case 10: return paymentWayName(bill.payby);
     default: return {};
     }
 }
@@ -45,12 +47,12 @@ QVariant productCell(const SalesProductRow &product, int column)
 
 void fillBills(const SalesReportResult &result, SalesReportTable &table)
 {
-    table.columns = {{u"No."_s, CellType::Integer},        {u"Bill No."_s, CellType::Integer},
-                     {u"On Date"_s, CellType::Date},       {u"Due Date"_s, CellType::Date},
-                     {u"CustomerId"_s, CellType::Text},    {u"ลูกค้า"_s, CellType::Text},
+    table.columns = {{u"ลำดับ"_s, CellType::Integer},      {u"เลขที่บิล"_s, CellType::Integer},
+                     {u"ลงวันที่"_s, CellType::Date},        {u"ครบกำหนด"_s, CellType::Date},
+                     {u"รหัสลูกค้า"_s, CellType::Text},      {u"ลูกค้า"_s, CellType::Text},
                      {u"รวมเงินสุทธิ"_s, CellType::Amount}, {u"ยอดชำระ"_s, CellType::Amount},
-                     {u"ค้างชำระ"_s, CellType::Amount},     {u"Time"_s, CellType::Text},
-                     {u"Pay by"_s, CellType::Integer}};
+                     {u"ค้างชำระ"_s, CellType::Amount},     {u"เวลา"_s, CellType::Text},
+                     {u"ชำระโดย"_s, CellType::Text}};
     table.totals = {TotalCaption, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
                     money(result.netTotal), money(result.payTotal), money(result.balanceTotal), QVariant(),
                     QVariant()};
@@ -58,7 +60,7 @@ void fillBills(const SalesReportResult &result, SalesReportTable &table)
 
 void fillProducts(const SalesReportResult &result, SalesReportTable &table)
 {
-    table.columns = {{u"No."_s, CellType::Integer},      {u"รหัสสินค้า"_s, CellType::Text},
+    table.columns = {{u"ลำดับ"_s, CellType::Integer},    {u"รหัสสินค้า"_s, CellType::Text},
                      {u"2.รายการ"_s, CellType::Text},     {u"หน่วยนับ"_s, CellType::Text},
                      {u"4.จำนวน"_s, CellType::Quantity},  {u"5.หน่วยละ"_s, CellType::Price},
                      {u"6.จำนวนเงิน"_s, CellType::Amount}};

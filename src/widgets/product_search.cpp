@@ -53,7 +53,7 @@ QList<SearchColumn> ProductSearchWindow::fullListColumns() const
 {
     const auto price = [](const QString &caption) { return SearchColumn{caption, 1000, Qt::AlignRight | Qt::AlignVCenter}; };
     return {
-        {u"รหัสสินค้า"_s, 2150, Centred},
+        {.caption = u"รหัสสินค้า"_s, .widthTwips = 2150, .alignment = Centred, .fitsValues = true},
         {u"ชื่อสินค้า"_s, 4299},
         price(u"ราคา #1"_s),
         price(u"ราคา #2"_s),
@@ -68,7 +68,8 @@ QList<SearchColumn> ProductSearchWindow::fullListColumns() const
 
 QList<SearchColumn> ProductSearchWindow::categoryColumns() const
 {
-    QList<SearchColumn> columns = {{u"รหัสสินค้า"_s, 1700}, {u"ชื่อสินค้า"_s, 4200}};
+    QList<SearchColumn> columns = {{.caption = u"รหัสสินค้า"_s, .widthTwips = 1700, .fitsValues = true},
+                                   {u"ชื่อสินค้า"_s, 4200}};
     for (int price = 1; price <= 4; ++price)
         columns.append({u"ราคา #%1"_s.arg(price), 1000, Qt::AlignRight | Qt::AlignVCenter});
     columns.append({u"Balance"_s, 1000, Qt::AlignRight | Qt::AlignVCenter, !setup().showStock});

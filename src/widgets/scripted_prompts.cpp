@@ -59,15 +59,17 @@ std::optional<QString> ScriptedPrompts::inputText(const QString &title, const QS
     return nextOr(m_inputs, std::optional<QString>());
 }
 
-QString ScriptedPrompts::openFileName(const QString &title, const QString &, const QString &filter)
+QString ScriptedPrompts::openFileName(const QString &title, const QString &folder, const QString &filter)
 {
     note(ShownPrompt::Kind::OpenFile, Icon::Question, title, filter);
+    m_shown.last().folder = folder;
     return nextOr(m_files, QString());
 }
 
-QString ScriptedPrompts::saveFileName(const QString &title, const QString &, const QString &filter)
+QString ScriptedPrompts::saveFileName(const QString &title, const QString &folder, const QString &filter)
 {
     note(ShownPrompt::Kind::SaveFile, Icon::Question, title, filter);
+    m_shown.last().folder = folder;
     return nextOr(m_files, QString());
 }
 

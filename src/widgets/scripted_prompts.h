@@ -14,6 +14,7 @@ struct ShownPrompt
     Prompts::Icon icon = Prompts::Icon::Information;
     QString title;
     QString text;
+    QString folder;     // where a file dialog opened
 };
 
 // Prompts answered from a script, for tests: each answer is queued before the window asks.

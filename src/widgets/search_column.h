@@ -12,4 +12,5 @@ struct SearchColumn
     bool hidden = false;
     bool resizable = true;
     QString format = {}; // a number pattern such as "##,##0.00"; empty shows the value as it is
+    bool fitsValues = false; // opens at least as wide as its widest value, so that no code is cut
 };

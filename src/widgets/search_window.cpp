@@ -176,6 +176,8 @@ void SearchWindow::setRows(QSqlQueryModel &rows, const QList<SearchColumn> &colu
         const int width = openingWidth(column, setup.widthTwips);
         if (width > 0)
             header->resizeSection(column, Twips::toPixels(width));
+        if (setup.fitsValues)
+            header->resizeSection(column, std::max(header->sectionSize(column), widestValue(column)));
         header->setSectionResizeMode(column, setup.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
     }
     m_applyingColumns = false;
@@ -242,6 +244,12 @@ void SearchWindow::findNext()
     m_findContinues = false;
     refreshCommands();
     m_prompts.message(Prompts::Icon::Information, windowTitle(), endOfSearchText());
+}
+
+int SearchWindow::widestValue(int column) const
+{
+    const QAbstractItemView *view = m_grid;
+    return view->sizeHintForColumn(column);
 }
 
 QString SearchWindow::widthKey(int) const

@@ -94,6 +94,8 @@ private:
     void gridClicked(const QModelIndex &index);
     void findNext();
     void columnResized(int column, int oldWidth, int newWidth);
+    // The pixels the widest value of `column` takes in the grid.
+    int widestValue(int column) const;
 
     const SearchSetup m_setup;
     Prompts &m_prompts;

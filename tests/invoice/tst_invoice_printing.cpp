@@ -269,6 +269,13 @@ void TestInvoicePrinting::rendersTheInvoices()
                                     u"670700004"_s, u"สำเนา"_s, u"01/03/2567"_s, u"สินค้าที่3"_s, u"1.96"_s,
                                     u"28.04"_s, u"(สามสิบบาทถ้วน)"_s})
         QVERIFY2(text.contains(PdfTools::comparable(expected)), qPrintable(expected));
+
+    // marks and ligatures included, in the order drawn
+    const auto document = ReportRenderer::render(QDir(QStringLiteral(OMBRA_TEMPLATE_DIR)).filePath(name), fixture.work(), &error);
+    QVERIFY2(document, qPrintable(error));
+    const auto readBack = PdfTools::readBack(pdf, &error);
+    QVERIFY2(readBack, qPrintable(error));
+    QCOMPARE(*readBack, PdfTools::drawn(*document));
 }
 
 void TestInvoicePrinting::longInvoiceRepeatsItsHeader()

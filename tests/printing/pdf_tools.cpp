@@ -23,6 +23,16 @@ std::optional<QString> run(const QString &program, const QStringList &arguments,
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+QString withoutBlanks(const QString &text)
+{
+    QString result;
+    for (const QChar c : text.normalized(QString::NormalizationForm_KC)) {
+        if (!c.isSpace())
+            result += c;
+    }
+    return result;
+}
+
 } // namespace
 
 namespace PdfTools {
@@ -59,6 +69,26 @@ QString comparable(const QString &text)
             result += c;
     }
     return result;
+}
+
+std::optional<QString> readBack(const QString &pdfPath, QString *error)
+{
+    const auto text = run(u"pdftotext"_s, {u"-raw"_s, pdfPath, u"-"_s}, error);
+    if (!text)
+        return std::nullopt;
+    return withoutBlanks(*text);
+}
+
+QString drawn(const ReportDocument &document)
+{
+    QString text;
+    for (const ReportPage &page : document.pages) {
+        for (const PlacedItem &item : page.items) {
+            if (const auto *placed = std::get_if<PlacedText>(&item))
+                text += placed->text;
+        }
+    }
+    return withoutBlanks(text);
 }
 
 } // namespace PdfTools

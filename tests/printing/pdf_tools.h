@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/report_document.h"
+
 #include <QList>
 #include <QSizeF>
 #include <QString>
@@ -19,5 +21,10 @@ std::optional<QList<QSizeF>> pageSizesMm(const QString &pdfPath, QString *error)
 // turned into private-use codes, with sara am in two pieces and with blanks between
 // words; texts are compared in this form, with marks, variants and blanks taken out.
 QString comparable(const QString &text);
+
+// The text read back in content order (pdftotext -raw), NFKC-normalised and without blanks.
+std::optional<QString> readBack(const QString &pdfPath, QString *error);
+// The texts a document draws, in drawing order and in the form readBack gives.
+QString drawn(const ReportDocument &document);
 
 } // namespace PdfTools

@@ -113,6 +113,11 @@ void TestDefaultTemplates::pdfCarriesTheTexts()
     const QString comparable = PdfTools::comparable(*text);
     for (const QString &part : expected)
         QVERIFY2(comparable.contains(PdfTools::comparable(part)), qPrintable(u"\"%1\" missing from:\n%2"_s.arg(part, *text)));
+
+    // marks and ligatures included, in the order drawn
+    const auto readBack = PdfTools::readBack(pdf, &error);
+    QVERIFY2(readBack, qPrintable(error));
+    QCOMPARE(*readBack, PdfTools::drawn(*document));
 }
 
 void TestDefaultTemplates::rollIsAsLongAsItsContent_data()

@@ -68,7 +68,7 @@ void TestSalesChartSeries::chartsReport_data()
         << SalesReportKind::Customer << QDate(2024, 4, 2) << 0 << 33 << u"1/3"_s
         << Points{{0, u"207.50"_s}, {4, u"999.00"_s}, {32, u"0.00"_s}} << u"ยอดขายรายวัน"_s;
     QTest::newRow("single day: one bar per hour")
-        << SalesReportKind::Bills << QDate(2024, 3, 1) << 0 << 24 << u"00:00"_s
+        << SalesReportKind::Bills << QDate(2024, 3, 1) << 0 << 24 << u"00"_s
         << Points{{0, u"0.00"_s}, {7, u"50.00"_s}, {10, u"120.50"_s}, {14, u"80.00"_s}, {23, u"0.00"_s}}
         << u"ยอดขายรายชั่วโมง"_s;
     QTest::newRow("end before start: no bars")

@@ -138,6 +138,11 @@ void TestSalesReportOutput::templateShowsHeadingAndTotals()
     const QString comparable = PdfTools::comparable(*text);
     for (const QString &part : QStringList{ReportFixture::ShopName} + expected)
         QVERIFY2(comparable.contains(PdfTools::comparable(part)), qPrintable(u"\"%1\" missing from:\n%2"_s.arg(part, *text)));
+
+    // marks and ligatures included, in the order drawn
+    const auto readBack = PdfTools::readBack(pdf, &error);
+    QVERIFY2(readBack, qPrintable(error));
+    QCOMPARE(*readBack, PdfTools::drawn(*document));
 }
 
 void TestSalesReportOutput::writesCsvWithByteOrderMark()
@@ -154,9 +159,9 @@ void TestSalesReportOutput::writesCsvWithByteOrderMark()
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(u"\r\n"_s, Qt::SkipEmptyParts);
     QCOMPARE(lines, (QStringList{
-        u"No.,Bill No.,On Date,Due Date,CustomerId,ลูกค้า,รวมเงินสุทธิ,ยอดชำระ,ค้างชำระ,Time,Pay by"_s,
-        u"1,1,01/03/2567,01/03/2567,C1,ร้านหนึ่ง,100.00,100.00,0.00,10:00:00,0"_s,
-        u"2,2,01/03/2567,01/03/2567,000,เงินสด/หน้าร้าน,80.00,0.00,80.00,10:00:00,0"_s,
+        u"ลำดับ,เลขที่บิล,ลงวันที่,ครบกำหนด,รหัสลูกค้า,ลูกค้า,รวมเงินสุทธิ,ยอดชำระ,ค้างชำระ,เวลา,ชำระโดย"_s,
+        u"1,1,01/03/2567,01/03/2567,C1,ร้านหนึ่ง,100.00,100.00,0.00,10:00:00,เงินสด"_s,
+        u"2,2,01/03/2567,01/03/2567,000,เงินสด/หน้าร้าน,80.00,0.00,80.00,10:00:00,เงินสด"_s,
         u"รวมทั้งสิ้น,,,,,,180.00,100.00,80.00,,"_s}));
 }
 

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void slashListsProductsWithAllWords_data();
     void slashListsProductsWithAllWords();
     void categoryNarrowsTheList();
+    void codesShowWhole_data();
+    void codesShowWhole();
 
 private:
     std::unique_ptr<TestDatabase> m_shop;
@@ -114,6 +117,36 @@ void TestProductSearch::categoryNarrowsTheList()
     category->setCurrentIndex(0);
     Q_EMIT category->activated(0);
     QCOMPARE(rowCount(window), 4);
+}
+
+void TestProductSearch::codesShowWhole_data()
+{
+    QTest::addColumn<int>("category");    // 0 for the whole list
+    QTest::newRow("whole list") << 0;
+    QTest::newRow("one category") << 1;
+}
+
+// A 13-digit barcode and a long code of 20 characters open whole in the code column.
+void TestProductSearch::codesShowWhole()
+{
+    QFETCH(int, category);
+    for (const QString &code : {u"8850123000017"_s, u"WWWWWWWWWWWWWWWWWWWW"_s}) {
+        QVERIFY(m_shop->db().exec(u"INSERT INTO Products (ProductCode, ProductName, CategoryId) VALUES (?, ?, 1)"_s,
+                                  {code, u"สินค้ารหัสยาว"_s}));
+    }
+    ScriptedPrompts prompts;
+    ProductSearchWindow window(SearchSetup{*m_settings}, prompts, m_shop->db(), u"รายชื่อสินค้า List of Products"_s);
+    if (category > 0) {
+        auto *categories = window.findChild<QComboBox *>(u"CboCategory"_s);
+        categories->setCurrentIndex(categories->findData(category));
+        Q_EMIT categories->activated(categories->currentIndex());
+    }
+    const auto *grid = window.findChild<QTableView *>(u"grdDataGrid"_s);
+    const QAbstractItemView *view = grid;
+    const QFontMetrics metrics(grid->font());
+    const int widest = metrics.horizontalAdvance(u"WWWWWWWWWWWWWWWWWWWW"_s);
+    QVERIFY2(grid->columnWidth(0) >= widest, qPrintable(u"%1 < %2"_s.arg(grid->columnWidth(0)).arg(widest)));
+    QVERIFY(grid->columnWidth(0) >= view->sizeHintForColumn(0));
 }
 
 QTEST_MAIN(TestProductSearch)

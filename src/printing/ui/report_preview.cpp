@@ -7,11 +7,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -34,6 +36,11 @@ ReportPreview::ReportPreview(ReportDocument document, const QString &printerName
     m_view = std::make_unique<QPrintPreviewWidget>(m_printer.get(), this);
     connect(m_view.get(), &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintOn);
     connect(m_view.get(), &QPrintPreviewWidget::previewChanged, this, &ReportPreview::refreshCommands);
+    connect(m_view.get(), &QPrintPreviewWidget::previewChanged, this, &ReportPreview::keepTopInView);
+    if (auto *pages = m_view->findChild<QGraphicsView *>()) {
+        for (QScrollBar *bar : {pages->verticalScrollBar(), pages->horizontalScrollBar()})
+            connect(bar, &QAbstractSlider::actionTriggered, this, [this] { m_openedAtTop = false; });
+    }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     buildToolBar();
@@ -54,6 +61,7 @@ void ReportPreview::buildToolBar()
         QAction *action = m_actions.add(command, bar->addAction(caption));
         action->setShortcut(shortcut);
         connect(action, &QAction::triggered, this, [this, command, run] {
+            m_openedAtTop = false;
             if (ReportPreviewRules::rules(currentState()).isEnabled(command))
                 run();
         });
@@ -81,6 +89,17 @@ ReportPreviewRules::State ReportPreview::currentState() const
 void ReportPreview::refreshCommands()
 {
     m_actions.apply(ReportPreviewRules::rules(currentState()));
+}
+
+// Fitting the page to a new width keeps the view's centre, which lies halfway down the page;
+// until the reader scrolls or pages, the preview shows the first page from its top.
+void ReportPreview::keepTopInView()
+{
+    auto *pages = m_view->findChild<QGraphicsView *>();
+    if (!m_openedAtTop || !pages)
+        return;
+    pages->verticalScrollBar()->setValue(pages->verticalScrollBar()->minimum());
+    pages->horizontalScrollBar()->setValue(pages->horizontalScrollBar()->minimum());
 }
 
 int ReportPreview::pageCount() const

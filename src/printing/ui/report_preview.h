@@ -36,6 +36,7 @@ private Q_SLOTS:
 private:
     void buildToolBar();
     void refreshCommands();
+    void keepTopInView();
     void paintOn(QPrinter *printer);
 
     ReportDocument m_document;
@@ -43,4 +44,5 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     // declared after the printer it draws on, so that it goes first
     std::unique_ptr<QPrintPreviewWidget> m_view;
+    bool m_openedAtTop = true;      // no command run and no scrolling yet
 };

@@ -24,6 +24,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int FittedRows = 100;         // rows measured to size a column
+constexpr int WidestTextChars = 24;     // a customer or product name is cut beyond this
+
 QTableView *grid(QWidget *parent)
 {
     auto *view = new QTableView(parent);
@@ -98,12 +101,11 @@ SalesReportForm::SalesReportForm(QMainWindow &window)
     salePanel->hide();
     chart = new QChartView(central);
     chart->setRenderHint(QPainter::Antialiasing);
-    chart->setMinimumWidth(320);
-    auto *results = new QHBoxLayout;
-    results->addWidget(grdDataGrid, 3);
-    results->addWidget(grdProduct, 3);
-    results->addWidget(chart, 2);
-    layout->addLayout(results, 1);
+    // the chart below the lists, so that a list's columns and the chart's bars have the window's width
+    chart->setMinimumHeight(180);
+    layout->addWidget(grdDataGrid, 2);
+    layout->addWidget(grdProduct, 2);
+    layout->addWidget(chart, 1);
     window.setCentralWidget(central);
 
     for (std::size_t i = 0; i < panels.size(); ++i) {
@@ -123,4 +125,16 @@ void SalesReportForm::placeSalePanel()
     const int left = list.width() / 3;
     salePanel->setGeometry(left, Margin, list.width() - left - Margin / 2, list.height() - 2 * Margin);
     salePanel->raise();
+}
+
+void SalesReportForm::fitColumns(QTableView &grid)
+{
+    QHeaderView *header = grid.horizontalHeader();
+    header->setResizeContentsPrecision(FittedRows);
+    grid.resizeColumnsToContents();
+    const int widest = grid.fontMetrics().averageCharWidth() * WidestTextChars;
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->sectionSize(column) > widest)
+            header->resizeSection(column, widest);
+    }
 }

@@ -26,6 +26,9 @@ public:
 
     // Places the pop-up of a bill's lines over the right part of the bill list.
     void placeSalePanel();
+    // Sizes a grid's columns to their captions and first rows, a wide text column within
+    // bounds, so that a report's amounts, times and payment kinds open in view.
+    static void fitColumns(QTableView &grid);
 
     QDateEdit *dateBegin = nullptr;
     QDateEdit *dateEnd = nullptr;

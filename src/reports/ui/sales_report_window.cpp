@@ -31,6 +31,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTimeEdit>
 #include <QToolBar>
@@ -45,6 +46,7 @@ const QString Caption = u"รายงานสรุปการขาย"_s;
 // A build that runs longer than this shows the progress panel.
 constexpr qint64 ProgressDelayMs = 500;
 const QString TemplateDialogTitle = u"เลือกรูปแบบรายงาน"_s;
+const QString ExportFolderKey = u"ExportFolder"_s;
 
 } // namespace
 
@@ -74,6 +76,8 @@ void SalesReportWindow::connectGrids()
     connect(m_form->grdDataGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, m_form->salePanel,
             &QWidget::hide);
     connect(m_form->grdDataGrid, &QAbstractItemView::doubleClicked, this, [this] { run(Command::BillLines); });
+    for (QTableView *grid : {m_form->grdDataGrid, m_form->grdProduct, m_form->grdSale})
+        connect(grid->model(), &QAbstractItemModel::modelReset, grid, [grid] { SalesReportForm::fitColumns(*grid); });
     QWidget *print = m_form->toolBar->widgetForAction(action(Command::Print));
     print->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(print, &QWidget::customContextMenuRequested, this, [this] { run(Command::ChooseTemplate); });
@@ -371,15 +375,24 @@ void SalesReportWindow::exportResult(Command format)
 {
     const bool csv = format == Command::ExportCsv;
     const SalesReportTableModel &rows = m_lastBuilt == SalesReportKind::Products ? *m_products : *m_bills;
-    const QString path = m_prompts.saveFileName(Caption, m_setup.workFolder,
-                                                csv ? u"CSV (*.csv)"_s : u"Excel (*.xlsx)"_s);
+    const QString path = m_prompts.saveFileName(Caption, exportFolder(), csv ? u"CSV (*.csv)"_s : u"Excel (*.xlsx)"_s);
     if (path.isEmpty())
         return;
+    m_setup.settings.setText(SettingsStore::SettingsSection, ExportFolderKey, QFileInfo(path).absolutePath());
     QString error;
     const bool written = csv ? SalesReportExport::writeCsv(rows.table(), path, &error)
                              : SalesReportExport::writeXlsx(rows.table(), path, &error);
     if (!written)
         m_prompts.message(Prompts::Icon::Warning, Caption, error);
+}
+
+// Where the last export went while that folder is there, else the user's documents.
+QString SalesReportWindow::exportFolder() const
+{
+    const QString last = m_setup.settings.text(SettingsStore::SettingsSection, ExportFolderKey);
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 void SalesReportWindow::showBillLines()

@@ -57,8 +57,7 @@ public:
         LoggedInEmployee employee;  // whose bills a report shows
         int companyNo = 0;          // the shop's Company row
         SystemConfig config;
-        SettingsStore &settings;    // the bill-list template chosen
-        QString workFolder;         // where the exports' file dialog starts
+        SettingsStore &settings;    // the bill-list template chosen and the last export's folder
         int branch = 0;             // the shop's establishment, whose output tax the report shows
     };
 
@@ -74,6 +73,7 @@ public:
     // The output-tax report of the month of the first date, for the shop's own establishment.
     void runSalesTax();
     void exportResult(Command format);
+    QString exportFolder() const;
     // Shows the pop-up of the current bill's lines; SelectedBillNo 0 past the end of the list.
     void showBillLines();
     // The right button on Print: a template chosen through the file dialog is copied into the

@@ -206,9 +206,9 @@ void attachSalesReport(MainMenuWindow &menu, AppState &state, Prompts &prompts)
     menu.setOpener(MainMenuRules::Command::SalesReport, [&menu, &state, &prompts] {
         if (!state.shopDb || !state.workDb)
             return;
-        const SalesReportWindow::Setup setup{*state.shopDb,      *state.workDb,     state.employee,
-                                             state.shop.companyNo, state.config,    state.settings(),
-                                             state.workFolder,     state.shop.branch};
+        const SalesReportWindow::Setup setup{*state.shopDb,        *state.workDb, state.employee,
+                                             state.shop.companyNo, state.config,  state.settings(),
+                                             state.shop.branch};
         auto *window = new SalesReportWindow(setup, prompts, SalesReportPicks::choices(state, prompts), &menu);
         window->setAttribute(Qt::WA_DeleteOnClose);
         if (!window->start()) {

@@ -2,7 +2,9 @@
 #include "printing/ui/report_printing.h"
 #include "tests/printing/sample_document.h"
 
+#include <QGraphicsView>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +19,7 @@ private Q_SLOTS:
     void printsOnPrinterInItsPageSizes();
     void refusesPrinterThatIsNotInstalled();
     void previewOpensMaximisedAndSavesPdf();
+    void previewOpensAtTopOfFirstPage();
 };
 
 void TestReportPrinting::printsOnPrinterInItsPageSizes()
@@ -53,6 +56,20 @@ void TestReportPrinting::previewOpensMaximisedAndSavesPdf()
     QVERIFY2(preview.saveAsPdf(folder.filePath(u"saved.pdf"_s), &error), qPrintable(error));
     const QString mismatch = SampleDocument::pdfMismatch(folder.filePath(u"saved.pdf"_s), a4Pages);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+// A page taller than the window opens with its heading in view, not scrolled to its middle.
+void TestReportPrinting::previewOpensAtTopOfFirstPage()
+{
+    ReportPreview preview(SampleDocument::pages(QList<QSizeF>(2, QSizeF(210, 297))));
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QCoreApplication::processEvents();
+    const auto *pages = preview.findChild<QGraphicsView *>();
+    QVERIFY(pages);
+    const QScrollBar *scroll = pages->verticalScrollBar();
+    QVERIFY(scroll->maximum() > scroll->minimum());
+    QCOMPARE(scroll->value(), scroll->minimum());
 }
 
 QTEST_MAIN(TestReportPrinting)

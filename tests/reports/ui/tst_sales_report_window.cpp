@@ -7,6 +7,7 @@
 
 #include <QAbstractBarSeries>
 #include <QAction>
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -14,7 +15,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTimeEdit>
 #include <QTest>
 #include <QTableView>
@@ -31,6 +36,11 @@ private Q_SLOTS:
     void buildsEachKind();
     void cancelledBuildKeepsResult_data() { TestDatabase::addEngineRows(); }
     void cancelledBuildKeepsResult();
+    void billListInThaiAndInView_data() { TestDatabase::addEngineRows(); }
+    void billListInThaiAndInView();
+    void chartShowsEachHour();
+    void exportOpensInDocumentsThenLastFolder_data() { TestDatabase::addEngineRows(); }
+    void exportOpensInDocumentsThenLastFolder();
     void showsBillLines_data() { TestDatabase::addEngineRows(); }
     void showsBillLines();
     void choosesBillListTemplate_data();
@@ -88,7 +98,7 @@ std::unique_ptr<AppState> appStateFor(ReportFixture &fixture, QString *error)
 SalesReportWindow::Setup setupOf(AppState &state)
 {
     return {*state.shopDb, *state.workDb, state.employee, state.shop.companyNo, state.config, state.settings(),
-            state.workFolder, state.shop.branch};
+            state.shop.branch};
 }
 
 // The window over the small shop, opened and set to 1 to 3 March 2024; no window and the
@@ -224,6 +234,88 @@ void TestSalesReportWindow::cancelledBuildKeepsResult()
     QVERIFY(window.action(C::Products)->isEnabled());
     QVERIFY(!window.action(C::CancelBuild)->isEnabled());
     QVERIFY(window.action(C::BuildDetail)->isEnabled());
+}
+
+// On a till's 1024-pixel screen every column opens in view, none cut, with Thai captions.
+void TestSalesReportWindow::billListInThaiAndInView()
+{
+    QFETCH(QString, engine);
+    WindowOnSmallShop opened(engine);
+    QVERIFY2(opened.window, qPrintable(opened.error));
+    SalesReportWindow &window = *opened.window;
+    window.resize(1024, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.action(C::Bills)->trigger();
+    QCoreApplication::processEvents();
+
+    const SalesReportTableModel &rows = window.billRows();
+    QStringList captions;
+    for (int column = 0; column < rows.columnCount(); ++column)
+        captions << rows.headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(captions, (QStringList{u"ลำดับ"_s, u"เลขที่บิล"_s, u"ลงวันที่"_s, u"ครบกำหนด"_s, u"รหัสลูกค้า"_s,
+                                    u"ลูกค้า"_s, u"รวมเงินสุทธิ"_s, u"ยอดชำระ"_s, u"ค้างชำระ"_s, u"เวลา"_s,
+                                    u"ชำระโดย"_s}));
+    QCOMPARE(rows.data(rows.index(0, 10)).toString(), u"เงินสด"_s);
+    const QTableView *grid = window.form().grdDataGrid;
+    const QAbstractItemView *view = grid;
+    QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+    for (int column = 0; column < rows.columnCount(); ++column) {
+        const int wanted = std::max(view->sizeHintForColumn(column), grid->horizontalHeader()->sectionSizeHint(column));
+        QVERIFY2(grid->columnWidth(column) >= wanted, qPrintable(captions.at(column)));
+    }
+}
+
+// One day's chart on an 800-pixel screen shows each of its 24 hour labels whole, none as "…".
+void TestSalesReportWindow::chartShowsEachHour()
+{
+    WindowOnSmallShop opened(TestDatabase::engines().first());
+    QVERIFY2(opened.window, qPrintable(opened.error));
+    SalesReportWindow &window = *opened.window;
+    window.form().dateEnd->setDate(QDate(2024, 3, 1));
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.action(C::Bills)->trigger();
+    QCoreApplication::processEvents();
+
+    QStringList shown;
+    for (const QGraphicsItem *item : window.form().chart->scene()->items()) {
+        if (const auto *text = qgraphicsitem_cast<const QGraphicsTextItem *>(item); text && text->isVisible())
+            shown << text->toPlainText();
+    }
+    auto *hours = qobject_cast<QBarCategoryAxis *>(window.form().chart->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(hours);
+    QCOMPARE(hours->count(), 24);
+    for (const QString &label : hours->categories())
+        QVERIFY2(shown.contains(label), qPrintable(label + u" not in "_s + shown.join(u' ')));
+}
+
+// The first export's dialog opens in the documents folder, the next where the last one went.
+void TestSalesReportWindow::exportOpensInDocumentsThenLastFolder()
+{
+    QFETCH(QString, engine);
+    WindowOnSmallShop opened(engine);
+    QVERIFY2(opened.window, qPrintable(opened.error));
+    SalesReportWindow &window = *opened.window;
+    ScriptedPrompts &prompts = opened.prompts;
+    window.action(C::Bills)->trigger();
+    const QString exports = opened.fixture.folder() + u"/exports"_s;
+    QVERIFY(QDir().mkpath(exports));
+    const auto lastFolder = [&prompts] {
+        const QList<ShownPrompt> &shown = prompts.shown();
+        return shown.isEmpty() || shown.last().kind != ShownPrompt::Kind::SaveFile ? u"(no file dialog)"_s
+                                                                                   : shown.last().folder;
+    };
+
+    prompts.answerFile(exports + u"/bills.csv"_s);
+    window.action(C::ExportCsv)->trigger();
+    QCOMPARE(lastFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QVERIFY(QFile::exists(exports + u"/bills.csv"_s));
+
+    window.action(C::ExportXlsx)->trigger();
+    QCOMPARE(lastFolder(), exports);
+    QCOMPARE(opened.state->settings().text(u"Settings"_s, u"ExportFolder"_s), exports);
 }
 
 void TestSalesReportWindow::showsBillLines()

@@ -1,0 +1,16 @@
+#include "sale/payment_way_name.h"
+
+#include "sale/payment_way.h"
+
+using namespace Qt::StringLiterals;
+
+QString paymentWayName(int payby)
+{
+    switch (PaymentWay(payby)) {
+    case PaymentWay::Cash: return u"เงินสด"_s;
+    case PaymentWay::Card: return u"บัตรเครดิต"_s;
+    case PaymentWay::Credit: return u"เงินเชื่อ"_s;
+    case PaymentWay::Transfer: return u"โอนเงิน"_s;
+    }
+    return QString::number(payby);
+}
