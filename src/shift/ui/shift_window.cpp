@@ -1,6 +1,6 @@
 #include "shift/ui/shift_window.h"
 
-#include "core/number_format.h"
+#include "shift/reading_tables.h"
 #include "shift/shift_reading.h"
 #include "shift/ui/amount_prompt.h"
 #include "shift/ui/shift_window_form.h"
@@ -19,16 +19,10 @@ namespace {
 
 const QString Title = u"กะการขาย"_s;
 
-QString amountText(Money amount)
-{
-    return NumberFormat::withPattern(amount, u"##,##0.00"_s);
-}
-
 } // namespace
 
 ShiftWindow::ShiftWindow(Database &shopDb, Prompts &prompts, ShiftWindowNeeds needs, QWidget *parent)
     : QDialog(parent)
-    , m_db(shopDb)
     , m_prompts(prompts)
     , m_needs(std::move(needs))
     , m_store(shopDb)
@@ -110,10 +104,10 @@ void ShiftWindow::showHeading()
         m_form->heading->setText(u"กะที่เปิดอยู่เป็นของพนักงานรหัส %1  ไม่มีสิทธิดูกะนี้"_s.arg(m_shift->employeeId));
         return;
     }
-    m_form->heading->setText(u"กะที่ %1  เปิดเมื่อ %2 %3  พนักงานรหัส %4  เงินทอนตั้งต้น %5"_s.arg(m_shift->shiftId)
-                                 .arg(m_shift->openedDate, m_shift->openedTime)
+    m_form->heading->setText(u"กะที่ %1  เปิดเมื่อ %2  พนักงานรหัส %3  เงินทอนตั้งต้น %4"_s.arg(m_shift->shiftId)
+                                 .arg(ReadingText::dateTime(m_shift->openedDate, m_shift->openedTime))
                                  .arg(m_shift->employeeId)
-                                 .arg(amountText(m_shift->openingFloat)));
+                                 .arg(ReadingText::amount(m_shift->openingFloat)));
 }
 
 void ShiftWindow::readCount()
@@ -145,9 +139,9 @@ void ShiftWindow::showCountResult()
     }
     const Money counted = m_count.total();
     const Money overShort = figures->overShort(counted);
-    m_form->counted->setText(amountText(counted));
-    m_form->expected->setText(amountText(figures->expectedCash()));
-    m_form->overShort->setText((overShort.isNegative() ? u"ขาด "_s : u"เกิน "_s) + amountText(overShort.abs()));
+    m_form->counted->setText(ReadingText::amount(counted));
+    m_form->expected->setText(ReadingText::amount(figures->expectedCash()));
+    m_form->overShort->setText((overShort.isNegative() ? u"ขาด "_s : u"เกิน "_s) + ReadingText::amount(overShort.abs()));
 }
 
 void ShiftWindow::openShift()
@@ -246,7 +240,7 @@ void ShiftWindow::closeShift()
         return;
     const QString question = u"ปิดกะที่ %1 ด้วยเงินสดที่นับได้ %2 บาท และพิมพ์รายงาน Z ?\nหลังปิดกะแล้วจะแก้ไขไม่ได้"_s
                                  .arg(m_shift->shiftId)
-                                 .arg(amountText(m_count.total()));
+                                 .arg(ReadingText::amount(m_count.total()));
     if (!m_prompts.confirm(Prompts::Icon::Question, Title, question))
         return;
     QString error;

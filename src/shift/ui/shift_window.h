@@ -69,7 +69,6 @@ private:
     void printReading(const ShiftReading &reading);
     void showFailure(const QString &text);
 
-    Database &m_db;
     Prompts &m_prompts;
     ShiftWindowNeeds m_needs;
     ShiftStore m_store;
