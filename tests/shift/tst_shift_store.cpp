@@ -116,7 +116,7 @@ void TestShiftStore::dayMatchesHandReckoning()
     QCOMPARE(z->movements.size(), 2);
     QCOMPARE(z->movements[1].reason, u"นำส่งเงินเข้าตู้เซฟ"_s);
 
-    const auto stored = day.shop().query(u"SELECT ExpectedCash, CountedCash, OverShort, Status FROM TillShift WHERE ShiftId = ?"_s, {shift});
+    auto stored = day.shop().query(u"SELECT ExpectedCash, CountedCash, OverShort, Status FROM TillShift WHERE ShiftId = ?"_s, {shift});
     QVERIFY(stored && stored->next());
     QCOMPARE(Money::fromVariant(stored->value(0)), baht(1414));
     QCOMPARE(Money::fromVariant(stored->value(1)), baht(1394));

@@ -6,6 +6,7 @@
 #include "shift/ui/shift_window_form.h"
 #include "widgets/prompts.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,6 +65,18 @@ ShiftWindowRules::State ShiftWindow::currentState() const
     state.countEntered = m_count.isEntered();
     state.closedHere = m_closing.has_value();
     return state;
+}
+
+void ShiftWindow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_F2: openShift(); return;
+    case Qt::Key_F3: cashIn(); return;
+    case Qt::Key_F4: cashOut(); return;
+    case Qt::Key_F6: xReading(); return;
+    case Qt::Key_F9: closeShift(); return;
+    default: QDialog::keyPressEvent(event);
+    }
 }
 
 bool ShiftWindow::allows(Command command) const

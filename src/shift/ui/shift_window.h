@@ -56,6 +56,10 @@ public:
     void xReading();
     void closeShift();
 
+protected:
+    // F2 opens, F3 and F4 move cash, F6 prints an X reading, F9 closes, Esc leaves: from any box.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void buildActions();
     bool allows(ShiftWindowRules::Command command) const;

@@ -16,10 +16,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The window answers the key itself (ShiftWindow::keyPressEvent); the button names it.
 QPushButton *button(const QString &text, QKeySequence key, QWidget *parent)
 {
     auto *made = new QPushButton(text + u"  ["_s + key.toString(QKeySequence::NativeText) + u']', parent);
-    made->setShortcut(key);
     made->setAutoDefault(false);
     return made;
 }

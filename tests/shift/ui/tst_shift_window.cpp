@@ -5,6 +5,7 @@
 #include "tests/shift/shift_day.h"
 #include "widgets/scripted_prompts.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,7 +115,7 @@ void TestShiftWindow::closesShiftFromKeyboard()
     QCOMPARE(window.form().overShort->text(), u"ขาด 20.00"_s);
 
     prompts.answerConfirm(true);
-    QTest::keyClick(&window, Qt::Key_F9);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
     QCOMPARE(devices.readings.size(), 1);
     const ShiftReading &z = devices.readings.first();
     QCOMPARE(z.kind, ShiftReading::Kind::Z);
@@ -214,7 +215,7 @@ void TestShiftWindow::cashOutAboveLimitAsksSupervisor()
     QCOMPARE(devices.approvalsAsked.size(), asked ? 1 : 0);
     QCOMPARE(devices.slips.size(), recorded ? 1 : 0);
     QCOMPARE(devices.drawerOpenings, recorded ? 2 : 1);
-    const auto stored = day.shop().query(u"SELECT Amount, Reason, Approver, Kind FROM CashMovement"_s);
+    auto stored = day.shop().query(u"SELECT Amount, Reason, Approver, Kind FROM CashMovement"_s);
     QVERIFY(stored);
     QCOMPARE(stored->next(), recorded);
     if (recorded) {
