@@ -1,9 +1,12 @@
 // Closing a shift of 2,000 bills with its Z reading: the closing transaction (figures counted
 // from the bills, Z number, count and over/short written) and the reading's lines written into
-// the work tables its template prints. Runs on the generated shops of OMBRAPOS_BENCH_SQLITE and
-// OMBRAPOS_BENCH_PG (bench/run.sh), whose first 2,000 bills become the shift's each time.
+// the work tables its template prints. Runs on the shops of OMBRAPOS_BENCH_SQLITE and
+// OMBRAPOS_BENCH_PG (bench/run.sh generates both), whose first 2,000 bills become the shift's each
+// time; a shop with fewer bills gets 2,000 of every payment kind, and without OMBRAPOS_BENCH_SQLITE
+// a new SQLite shop is made for the run.
 #include "data/database.h"
 #include "data/shop_database.h"
+#include "data/transaction.h"
 #include "data/work_database.h"
 #include "large_shop.h"
 #include "shift/shift_reading.h"
@@ -24,6 +27,30 @@ const QString Till = u"bench-till"_s;
 [[noreturn]] void stop(const char *what, const QString &error)
 {
     qFatal("%s: %s", what, qPrintable(error));
+}
+
+// Cash, card, credit and transfer bills in turn, 107.00 each (VAT 7.00), cash paid with 200.00.
+void addBills(Database &shop)
+{
+    const std::optional<QVariant> count = shop.scalar(u"SELECT COUNT(*) FROM SaleOrder"_s);
+    if (!count)
+        stop("Counting the bills", shop.lastError());
+    if (count->toInt() >= ShiftBills)
+        return;
+    Transaction transaction(shop);
+    auto insert = shop.prepare(u"INSERT INTO SaleOrder (RefferenceId, SaleDate, EmployeeId, SumTotal, VatTotal, "
+                               "NetAmount, PayAmount, Cash, Payby, Status) VALUES (?, '2568/06/01', 1, 100, 7, 107, ?, ?, ?, ?)"_s);
+    if (!transaction.isActive() || !insert)
+        stop("Adding bills", shop.lastError());
+    for (int bill = 1; bill <= ShiftBills; ++bill) {
+        const int payby = bill % 4;
+        const bool credit = payby == 2;
+        if (!shop.execPrepared(*insert, {LargeShop::billNumber(90, bill), credit ? 0 : 107, payby == 0 ? 200 : 0,
+                                         payby, credit ? 0 : 2}))
+            stop("Adding a bill", shop.lastError());
+    }
+    if (!transaction.commit())
+        stop("Adding bills", transaction.error());
 }
 
 // Opens a shift on the bench till that holds the shop's first 2,000 bills and three cash movements.
@@ -83,7 +110,14 @@ void closeWithZReading(benchmark::State &state, Database *shop)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    static QTemporaryDir folder;
     static auto sqlite = LargeShop::openFromEnvironment("OMBRAPOS_BENCH_SQLITE");
+    if (!sqlite) {
+        QString error;
+        sqlite = ShopDatabase::createShopFile(folder.filePath(u"shop.db"_s), LargeShop::administrator(), &error);
+        if (!sqlite)
+            stop("Making a shop", error);
+    }
     static auto postgres = LargeShop::openFromEnvironment("OMBRAPOS_BENCH_PG");
     benchmark::AddCustomContext("loadavg", LargeShop::loadAverage().toStdString());
     for (const auto &[engine, db] : {std::pair{"sqlite", sqlite.get()}, std::pair{"postgres", postgres.get()}}) {
@@ -92,6 +126,7 @@ int main(int argc, char *argv[])
         QString error;
         if (!ShopDatabase::upgrade(*db, &error))
             stop("Bringing the shop up to date", error);
+        addBills(*db);
         const std::string name = "ShiftClose/2000-bills-with-Z/" + std::string(engine);
         benchmark::RegisterBenchmark(name.c_str(), closeWithZReading, db)->Unit(benchmark::kMillisecond)->Iterations(10);
     }

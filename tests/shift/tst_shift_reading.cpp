@@ -17,7 +17,7 @@ class TestShiftReading : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void readingsShowTheDay_data();
+    void readingsShowTheDay_data() { TestDatabase::addEngineRows(); }
     void readingsShowTheDay();
     void xReadingChangesNothing_data() { TestDatabase::addEngineRows(); }
     void xReadingChangesNothing();
@@ -88,48 +88,39 @@ QString valueOf(const QList<ReadingLine> &lines, const QString &label)
 
 } // namespace
 
-void TestShiftReading::readingsShowTheDay_data()
-{
-    QTest::addColumn<QString>("engine");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("value");
-    for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&](const char *label, const char *value) {
-            QTest::addRow("%s: %s", qPrintable(engine), label) << engine << QString::fromUtf8(label)
-                                                                << QString::fromUtf8(value);
-        };
-        row("จำนวนบิล", "5");
-        row("เงินสด", "214.00");
-        row("บัตรเครดิต", "40.00");
-        row("โอนเงิน", "60.00");
-        row("เงินเชื่อ", "107.00");
-        row("ยอดขายสุทธิ", "421.00");
-        row("ภาษีมูลค่าเพิ่ม", "7.00");
-        row("ส่วนลดท้ายบิล", "0.00");
-        row("เงินทอนตั้งต้น", "1,000.00");
-        row("รับเงินสด", "700.00");
-        row("เงินทอน", "-486.00");
-        row("นำเงินเข้า", "500.00");
-        row("นำเงินออก", "-300.00");
-        row("เงินสดที่ควรมี", "1,414.00");
-        row("เงินสดที่นับได้", "1,394.00");
-        row("ขาด", "20.00");
-        row("12:00 นำเงินออก นำส่งเงินเข้าตู้เซฟ", "-300.00");
-    }
-}
-
 void TestShiftReading::readingsShowTheDay()
 {
     QFETCH(QString, engine);
-    QFETCH(QString, label);
-    QFETCH(QString, value);
     ShiftDay day(engine);
     QVERIFY2(day.isReady(), qPrintable(day.error()));
     QString error;
     const std::optional<ShiftReading> z = zReading(day, &error);
     QVERIFY2(z, qPrintable(error));
-    QCOMPARE(valueOf(z->lines(), label), value);
     QCOMPARE(z->title(), u"รายงาน Z เลขที่ 0001 / Z READING"_s);
+
+    // reckoned by hand: float 1,000; cash bills 107 + 107 paid with 200 and 500; card 40,
+    // transfer 60, credit 107; 500 in, 300 out; 1,394 counted
+    const QList<QPair<QString, QString>> reckoned = {
+        {u"จำนวนบิล"_s, u"5"_s},           {u"ตั้งแต่เลขที่"_s, QString::number(day.lastBill() - 4)},
+        {u"ถึงเลขที่"_s, QString::number(day.lastBill())},
+        {u"เงินสด"_s, u"214.00"_s},         {u"บัตรเครดิต"_s, u"40.00"_s},
+        {u"โอนเงิน"_s, u"60.00"_s},         {u"เงินเชื่อ"_s, u"107.00"_s},
+        {u"ยอดขายสุทธิ"_s, u"421.00"_s},     {u"ภาษีมูลค่าเพิ่ม"_s, u"7.00"_s},
+        {u"ส่วนลดท้ายบิล"_s, u"0.00"_s},      {u"ส่วนลดรายการ"_s, u"0.00"_s},
+        {u"เงินทอนตั้งต้น"_s, u"1,000.00"_s},  {u"รับเงินสด"_s, u"700.00"_s},
+        {u"เงินทอน"_s, u"-486.00"_s},        {u"นำเงินเข้า"_s, u"500.00"_s},
+        {u"นำเงินออก"_s, u"-300.00"_s},      {u"คืนเงินลูกค้า"_s, u"0.00"_s},
+        {u"เงินสดที่ควรมี"_s, u"1,414.00"_s},  {u"เงินสดที่นับได้"_s, u"1,394.00"_s},
+        {u"ขาด"_s, u"20.00"_s},
+        {u"12:00 นำเงินเข้า เงินทอนเพิ่ม"_s, u"500.00"_s},
+        {u"12:00 นำเงินออก นำส่งเงินเข้าตู้เซฟ"_s, u"-300.00"_s},
+    };
+    QList<QPair<QString, QString>> printed;
+    for (const ReadingLine &line : z->lines()) {
+        if (!line.heading)
+            printed.append({line.label, line.value});
+    }
+    QCOMPARE(printed, reckoned);
 }
 
 void TestShiftReading::xReadingChangesNothing()
