@@ -1,5 +1,6 @@
 #include "data/database.h"
 #include "shift/shift_reading.h"
+#include "shift/ui/shift_opening.h"
 #include "shift/ui/shift_window.h"
 #include "shift/ui/shift_window_form.h"
 #include "tests/shift/shift_day.h"
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void anotherCashiersShiftStaysHidden();
     void cashOutAboveLimitAsksSupervisor_data();
     void cashOutAboveLimitAsksSupervisor();
+    void firstPaymentAsksForTheFloat_data() { TestDatabase::addEngineRows(); }
+    void firstPaymentAsksForTheFloat();
 };
 
 namespace {
@@ -224,6 +227,31 @@ void TestShiftWindow::cashOutAboveLimitAsksSupervisor()
         QCOMPARE(stored->value(2).toLongLong(), approver.value_or(0));
         QCOMPARE(stored->value(3).toInt(), int(CashMovement::Kind::Out));
     }
+}
+
+void TestShiftWindow::firstPaymentAsksForTheFloat()
+{
+    QFETCH(QString, engine);
+    ShiftDay day(engine);
+    QVERIFY2(day.isReady(), qPrintable(day.error()));
+    ScriptedPrompts prompts;
+    prompts.answerInput(std::nullopt);   // the cashier cancels: no payment, no shift
+    QVERIFY(!ShiftOpening::ensureOpen(day.shop(), prompts, Till, Somchai, at(8)));
+    prompts.answerInput(u"15oo"_s);      // mistyped: asked again
+    prompts.answerInput(u"1500"_s);
+    QVERIFY(ShiftOpening::ensureOpen(day.shop(), prompts, Till, Somchai, at(8)));
+    QCOMPARE(prompts.shown().size(), 4);
+    ShiftStore store(day.shop());
+    QString error;
+    const auto open = store.openShiftOf(Till, &error);
+    QVERIFY2(open, qPrintable(error));
+    QCOMPARE(open->openingFloat, ShiftDay::baht(1500));
+
+    // the next payment, or the next login after a restart, goes on in the same shift
+    prompts.clear();
+    QVERIFY(ShiftOpening::ensureOpen(day.shop(), prompts, Till, Malee, at(9)));
+    QVERIFY(prompts.shown().isEmpty());
+    QCOMPARE(store.openShiftOf(Till, &error)->shiftId, open->shiftId);
 }
 
 QTEST_MAIN(TestShiftWindow)
