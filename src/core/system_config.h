@@ -40,6 +40,8 @@ struct SystemConfig
     // The largest quantity and amount a cashier may type ("MaxQuantity", "MaxAmount").
     double maxQuantity = 99999.999;
     double maxAmount = 9999999.99;
+    // Above this amount in baht a supervisor approves cash taken into or out of the drawer ("CashLimit").
+    double cashMovementLimit = 1000;
 
     // Keyed by the row's position in DocCode order (1 = first); cell 21 holds DocCode 21.
     QMap<int, DocNumbering> docRows;

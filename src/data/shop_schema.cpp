@@ -78,8 +78,31 @@ const QList<TableText> &tableTexts()
       "Payby Byte default 0, Status Byte default 0, Cash Currency default 0, BankCode Integer default 0, "
       "SaleCategory Byte default 0, Refference2 Long default 0, CompanyNo Integer default 0, "
       "Branch Integer default 0, PurchaseId Text(20), Remarks Text(125), Spare1 Text(50), Spare2 Text(50), "
-      "Spare3 Text(50), VatText Text(99)"_s,
-     u"RefferenceId"_s, u"BySaleDate (SaleDate); ByCustomer (CustomerId); ByEmployee (EmployeeId, Status)"_s},
+      "Spare3 Text(50), VatText Text(99), ShiftId Long default 0"_s,
+     u"RefferenceId"_s,
+     u"BySaleDate (SaleDate); ByCustomer (CustomerId); ByEmployee (EmployeeId, Status); ByShift (ShiftId)"_s},
+    // A cashier's shift at one till, from the opening float to the Z reading; its figures are
+    // kept as the Z reading printed them, so a bill changed later does not change a closed shift.
+    {u"TillShift"_s,
+     u"ShiftId Long, Till Text(255), EmployeeId Long default 0, OpenedDate Text(10), OpenedTime Text(8), "
+      "OpeningFloat Currency default 0, Status Byte default 0, ClosedBy Long default 0, ClosedDate Text(10), "
+      "ClosedTime Text(8), ZNumber Long default 0, BillCount Long default 0, FirstBill Long default 0, "
+      "LastBill Long default 0, CashReceived Currency default 0, ChangeGiven Currency default 0, "
+      "CashIn Currency default 0, CashOut Currency default 0, CashRefunds Currency default 0, "
+      "CardSales Currency default 0, TransferSales Currency default 0, CreditSales Currency default 0, "
+      "NetSales Currency default 0, VatTotal Currency default 0, BillDiscounts Currency default 0, "
+      "LineDiscounts Currency default 0, ExpectedCash Currency default 0, CountedCash Currency default 0, "
+      "OverShort Currency default 0"_s,
+     u"ShiftId"_s,
+     u"UNIQUE OneOpenPerTill (Till) WHERE Status = 0; UNIQUE ZSeries (ZNumber) WHERE ZNumber <> 0; "
+      "ByDate (OpenedDate); ByEmployee (EmployeeId)"_s},
+    // Cash put into (Kind 1) or taken out of (2) the drawer during a shift, or paid back to a customer (3).
+    {u"CashMovement"_s,
+     u"ShiftId Long, Serial Long, Kind Byte default 0, Amount Currency default 0, Reason Text(125), "
+      "EmployeeId Long default 0, Approver Long default 0, OnDate Text(10), OnTime Text(8)"_s,
+     u"ShiftId, Serial"_s, {}},
+    // The drawer counted at closing by note and coin: pieces of each value, the value in satang.
+    {u"ShiftCount"_s, u"ShiftId Long, Denomination Long, Pieces Long default 0"_s, u"ShiftId, Denomination"_s, {}},
     {u"BillClaim"_s, u"RefferenceId Long, Till Text(255), Heartbeat Double default 0"_s, u"RefferenceId"_s, {}},
     {u"SaleOrderDetails"_s,
      u"RefferenceId Long, ProductCode Text(35), ProductName Text(250), Units Text(15), "

@@ -8,7 +8,7 @@
 namespace ShopSchema {
 
 // The schema version a new shop database is created at.
-constexpr int CurrentVersion = 3;
+constexpr int CurrentVersion = 4;
 
 // Every table of the shop database in creation order.
 const QList<TableDef> &tables();

@@ -72,6 +72,7 @@ const QList<OptionTarget> &optionTargets()
         {{}, 32, intoNumber(&SystemConfig::showSpecialButton)},
         {u"MaxQuantity"_s, 0, intoDecimal(&SystemConfig::maxQuantity)},
         {u"MaxAmount"_s, 0, intoDecimal(&SystemConfig::maxAmount)},
+        {u"CashLimit"_s, 0, intoDecimal(&SystemConfig::cashMovementLimit)},
     };
     return targets;
 }

@@ -284,6 +284,11 @@ const QList<TableText> &tableTexts()
      u"RefferenceId Text(15), IssueDate Date, AccountCode Text(13), Description Text(125), Debit Currency, "
       "Credit Currency, CompanyNo Integer, IssueDateStr Text(20), AmountStr Text(125), HeaderStr Text(125)"_s,
      u"MyIndex (RefferenceId, AccountCode, CompanyNo)"_s},
+    {u"ShiftReading"_s,
+     u"Title Text(125), Till Text(255), ShiftId Long, Cashier Text(125), Opened Text(30), Closed Text(30), "
+      "Printed Text(30)"_s,
+     u""_s},
+    {u"ShiftReadingLines"_s, u"SerialNo Long, Label Text(250), Amount Text(30), Heading Byte"_s, u""_s},
     {u"TempDate"_s,
      u"StartDate Date, EndDate Date"_s,
      u""_s},

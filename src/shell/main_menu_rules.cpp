@@ -109,6 +109,8 @@ bool mayRun(Command command, const LoggedInEmployee &employee)
         return employee.rights.posRight2 || employee.right == ExclusiveLevel;
     case Command::Backups:
         return employee.isAdministrator();
+    case Command::Shift:
+        return employee.rights.posRight1 || employee.isAdministrator();
     default:
         return true;
     }

@@ -29,6 +29,7 @@ enum class Command {
     SpecialMission,  // 2.11
     Products,        // 1.6
     Backups,         // 2.12
+    Shift,           // 1.7: the till's shift, its cash and its readings
     SalesButton,
     TaxInvoiceButton,
     SalesReportButton,

@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/transaction.h"
+#include "sale/till_shift_link.h"
 #include "till/bill_header.h"
 #include "till/product_catalog.h"
 
@@ -17,8 +18,9 @@ constexpr int PaymentTextWidth = 50;
 
 } // namespace
 
-Settlement::Settlement(Database &shopDb)
+Settlement::Settlement(Database &shopDb, QString till)
     : m_db(shopDb)
+    , m_till(std::move(till))
 {
 }
 
@@ -143,6 +145,8 @@ bool Settlement::record(const BillHeader &paid, Money cash, std::optional<Money>
     QString error;
     if (!writeBill(paid, cash, &error))
         return fail(error);
+    if (!m_till.isEmpty() && !TillShiftLink::attachBill(m_db, paid.refferenceId, m_till))
+        return fail(m_db.lastError());
     if (charge) {
         if (!moveCredit(paid.customerId, *charge, &error))
             return fail(error);

@@ -43,13 +43,14 @@ struct SettlementOutcome
     std::optional<CustomerCredit> credit;
 };
 
-// Settles the bill on screen: writes its payment into SaleOrder and, for a sale on credit,
-// charges the customer's account in the same transaction. The bill header and the payment
+// Settles the bill on screen: writes its payment into SaleOrder, puts the bill into the till's
+// open shift and, for a sale on credit, charges the customer's account in the same transaction. The bill header and the payment
 // state the window keeps are brought up to date only when the writing succeeded.
 class Settlement
 {
 public:
-    explicit Settlement(Database &shopDb);
+    // till: the name the till goes by (BillClaims::tillOf); its open shift takes the bills paid.
+    explicit Settlement(Database &shopDb, QString till = {});
 
     // The validity rules of the cash payment. credit is the customer's account as shown;
     // creditCharged what this bill already holds of it (a supervisor paying a credit bill again).
@@ -75,4 +76,5 @@ private:
     SettlementOutcome failed(const QString &error) const;
 
     Database &m_db;
+    QString m_till;
 };

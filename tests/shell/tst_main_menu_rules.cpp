@@ -23,10 +23,10 @@ private Q_SLOTS:
 
 namespace {
 
-constexpr int ItemCount = int(Command::Backups) + 1;
+constexpr int ItemCount = int(Command::Shift) + 1;
 
 // "v" shown and enabled, "d" shown but disabled, "h" hidden; one letter per item in enum order:
-// 1.1 1.2 1.3 1.4 1.5 X 2.2 2.3 2.4 2.5 2.6 2.7 2.8 2.9 2.10 2.11 1.6 2.12
+// 1.1 1.2 1.3 1.4 1.5 X 2.2 2.3 2.4 2.5 2.6 2.7 2.8 2.9 2.10 2.11 1.6 2.12 1.7
 QString itemPicture(const CommandStates<Command> &states)
 {
     QString picture;
@@ -53,13 +53,13 @@ void TestMainMenuRules::itemsFollowLevelAndWindows_data()
     QTest::addColumn<bool>("maintenance");
     QTest::addColumn<bool>("windows");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("supervisor") << 1 << false << true << u"vvvvvvvvvvvvvvvdvv"_s;
-    QTest::newRow("user: administration closed, 2.8 and 2.9 hidden") << 2 << false << true << u"vvvdvvddddvvhhdddd"_s;
-    QTest::newRow("exclusive") << 3 << false << true << u"vvvvvvvvvvvvvvvdvv"_s;
-    QTest::newRow("maintenance code: query tool open, 1.5 hidden") << 3 << true << true << u"vvvvhvvvvvvvvvvvvv"_s;
+    QTest::newRow("supervisor") << 1 << false << true << u"vvvvvvvvvvvvvvvdvvv"_s;
+    QTest::newRow("user: administration closed, 2.8 and 2.9 hidden") << 2 << false << true << u"vvvdvvddddvvhhddddv"_s;
+    QTest::newRow("exclusive") << 3 << false << true << u"vvvvvvvvvvvvvvvdvvv"_s;
+    QTest::newRow("maintenance code: query tool open, 1.5 hidden") << 3 << true << true << u"vvvvhvvvvvvvvvvvvvv"_s;
     QTest::newRow("user with a maintenance code: item list and store open") << 2 << true << true
-                                                                            << u"vvvvhvddddvvhhvvdd"_s;
-    QTest::newRow("no windows given: only the menu's own commands") << 1 << false << false << u"ddddvvdvvdvvvddddd"_s;
+                                                                            << u"vvvvhvddddvvhhvvddv"_s;
+    QTest::newRow("no windows given: only the menu's own commands") << 1 << false << false << u"ddddvvdvvdvvvdddddd"_s;
 }
 
 void TestMainMenuRules::itemsFollowLevelAndWindows()
@@ -145,7 +145,7 @@ void TestMainMenuRules::choosingChecksTheFlags_data()
     QTest::addColumn<bool>("posRight3");
     QTest::addColumn<QList<Command>>("refused");
     const QList<Command> flagged = {Command::Sales, Command::TaxInvoice, Command::SalesReport, Command::PosOriginal,
-                                    Command::Backups};
+                                    Command::Backups, Command::Shift};
     QTest::newRow("user without flags") << 2 << false << false << false << flagged;
     QTest::newRow("user who sells") << 2 << true << false << false
                                     << QList<Command>{Command::TaxInvoice, Command::SalesReport, Command::Backups};

@@ -91,6 +91,7 @@ void MainMenuWindow::buildMenus()
     addCommand(sales, Command::ItemList, u"1.4 Item List ทะเบียนหัวข้อรายการ"_s);
     addCommand(sales, Command::PosOriginal, u"1.5 POS (Original) ปฏิบัติการขายหน้าร้าน"_s);
     addCommand(sales, Command::Products, u"1.6 ทะเบียนสินค้า Products"_s);
+    addCommand(sales, Command::Shift, u"1.7 กะการขาย / ปิดกะ (Shift)"_s);
     sales->addSeparator();
     addCommand(sales, Command::Exit, u"X. เลิกทำงาน / Exit"_s, QKeySequence(Qt::CTRL | Qt::Key_F4));
 

@@ -19,6 +19,7 @@
 #include "shell/ui/customer_register_opener.h"
 #include "shell/ui/login_window.h"
 #include "shell/ui/main_menu.h"
+#include "shell/ui/shift_opener.h"
 #include "shell/ui/supervisor_request.h"
 #include "till/ui/sales_screen.h"
 #include "widgets/qt_prompts.h"
@@ -52,7 +53,8 @@ SalesScreenNeeds salesScreenNeeds(AppState &state, const DeviceSettingsEditors &
                             .displayFont = DisplayFont::read(settings),
                             .autoNewBill = settings.flag(Settings, u"AutoBill"_s, true),
                             .deviceSettings = deviceSettings,
-                            .search = state.searchSetup()};
+                            .search = state.searchSetup(),
+                            .ensureShift = {}};
 }
 
 // Closes the login window once it is first exposed on screen.
@@ -135,6 +137,7 @@ std::unique_ptr<MainMenuWindow> showMainMenu(AppState &state, Prompts &prompts)
     attachSalesScreen(*menu, state, prompts, devices);
     attachQueryTool(*menu, state, prompts);
     AdminOpeners::attach(*menu, state, prompts);
+    ShiftOpener::attach(*menu, state, prompts, devices);
     attachProductRegister(*menu, state, prompts);
     attachSalesReport(*menu, state, prompts);
     attachInvoiceWindow(*menu, state, prompts);
@@ -159,8 +162,9 @@ void attachSalesScreen(MainMenuWindow &menu, AppState &state, Prompts &prompts, 
             return SupervisorRequest::requestSupervisorApproval(parent, state, prompts, documentNo, jobCode, 0,
                                                                 amount);
         };
-        auto *screen = new SalesScreenWindow(salesScreenNeeds(state, deviceSettings->editors()), prompts, devices,
-                                             approve, &menu);
+        SalesScreenNeeds needs = salesScreenNeeds(state, deviceSettings->editors());
+        needs.ensureShift = ShiftOpener::beforePayment(state, prompts);
+        auto *screen = new SalesScreenWindow(std::move(needs), prompts, devices, approve, &menu);
         screen->setAttribute(Qt::WA_DeleteOnClose);
         screen->setCustomerRegisterOpener(CustomerRegisterOpener::modal(state, prompts));
         QObject::connect(screen, &SalesScreenWindow::closed, &menu, &QWidget::show);

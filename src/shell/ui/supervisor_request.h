@@ -28,8 +28,16 @@ bool requestSupervisorApproval(QWidget *parent, AppState &state, Prompts &prompt
                                double quantity, Money amount,
                                const DialogRunner &showDialog = DialogRunners::modal());
 
+// As requestSupervisorApproval; the approver's employee number when granted, nullopt otherwise.
+std::optional<qint64> requestApprover(QWidget *parent, AppState &state, Prompts &prompts, qint64 documentNo,
+                                      int jobCode, double quantity, Money amount,
+                                      const DialogRunner &showDialog = DialogRunners::modal());
+
 // The decision on what was typed: a refusal is shown, an approval recorded in LogFile.
 bool decide(AppState &state, Prompts &prompts, const std::optional<ApproverEntry> &entry, qint64 documentNo,
             int jobCode, double quantity, Money amount);
+// As decide; the approver's employee number when granted.
+std::optional<qint64> decideApprover(AppState &state, Prompts &prompts, const std::optional<ApproverEntry> &entry,
+                                     qint64 documentNo, int jobCode, double quantity, Money amount);
 
 } // namespace SupervisorRequest

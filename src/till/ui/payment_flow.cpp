@@ -1,5 +1,6 @@
 #include "till/ui/payment_flow.h"
 
+#include "till/bill_claims.h"
 #include "till/bill_session.h"
 #include "till/entry_bounds.h"
 #include "till/sales_context.h"
@@ -59,9 +60,14 @@ PaymentResult PaymentFlow::payCash(const PaymentState &payment, const CustomerCr
     if (!m_runDialog(box))
         return ended(PaymentResult::Status::Cancelled, PaymentWay::Cash, payment);
     PaymentState settled = payment;
-    const SettlementOutcome outcome = Settlement(m_context.shopDb).settleCash(
+    const SettlementOutcome outcome = settlement().settleCash(
         m_session.editableHeader(), settled, box.received(), credit, m_context.employeeName);
     return finish(outcome, outcome.status == SettlementOutcome::Status::Settled ? settled : payment);
+}
+
+Settlement PaymentFlow::settlement() const
+{
+    return Settlement(m_context.shopDb, BillClaims::tillOf(m_context.workDb));
 }
 
 PaymentResult PaymentFlow::payByCard(const PaymentState &payment)
@@ -84,7 +90,7 @@ PaymentResult PaymentFlow::payByBank(PaymentWay way, const PaymentState &payment
         return ended(PaymentResult::Status::Cancelled, way, payment);
     PaymentState settled = payment;
     const SettlementOutcome outcome =
-        Settlement(m_context.shopDb).settleByBank(m_session.editableHeader(), settled, *dialog.payment());
+        settlement().settleByBank(m_session.editableHeader(), settled, *dialog.payment());
     return finish(outcome, outcome.status == SettlementOutcome::Status::Settled ? settled : payment);
 }
 

@@ -16,6 +16,7 @@ class BillSession;
 class ChangeWindow;
 class Prompts;
 class SettingsStore;
+class Settlement;
 struct SalesContext;
 struct SettlementOutcome;
 
@@ -69,6 +70,8 @@ public:
 
 private:
     PaymentResult payByBank(PaymentWay way, const PaymentState &payment);
+    // Settles in this till's name, so that the bill joins the till's open shift.
+    Settlement settlement() const;
     bool saveBill();
     PaymentResult finish(const SettlementOutcome &outcome, const PaymentState &payment);
 

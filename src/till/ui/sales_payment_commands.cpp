@@ -47,6 +47,8 @@ SalesPaymentCommands::SalesPaymentCommands(BillSession &session, SalesContext &c
     , m_flow(std::make_unique<PaymentFlow>(session, context, prompts, *m_banks, needs.settings, parent))
     , m_printing(std::make_unique<BillPrinting>(needs.workDb, needs.shopDb, needs.settings, needs.programFolder,
                                                 prompts, parent))
+    , m_ensureShift(needs.ensureShift)
+    , m_parent(parent)
 {
 }
 
@@ -78,6 +80,12 @@ PaymentResult SalesPaymentCommands::pay(PaymentWay way, const BuyerOnScreen &buy
 
 PaymentResult SalesPaymentCommands::askPayment(PaymentWay way, const BuyerOnScreen &buyer, int totalsHeight)
 {
+    if (m_ensureShift && !m_ensureShift(m_parent)) {
+        PaymentResult cancelled;
+        cancelled.way = way;
+        cancelled.payment = m_payment;
+        return cancelled;
+    }
     const QString net = money(m_session.header().netAmount);
     if (way == PaymentWay::Cash) {
         m_devices.display().showTotal(net);

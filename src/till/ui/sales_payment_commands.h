@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class BillSession;
@@ -77,4 +78,6 @@ private:
     std::unique_ptr<BillPrinting> m_printing;
     // The bill on screen's payment: as stored, then as the last payment here left it.
     PaymentState m_payment;
+    std::function<bool(QWidget *parent)> m_ensureShift;
+    QWidget *m_parent;
 };

@@ -13,6 +13,7 @@
 #include <functional>
 
 class Database;
+class QWidget;
 class SettingsStore;
 
 // What the sales screen and its helpers work with, handed over by the start-up as it opens the
@@ -32,4 +33,7 @@ struct SalesScreenNeeds
     bool autoNewBill = true;              // a settled bill makes way for the next one at once
     DeviceSettingsEditors deviceSettings; // 3.10 and 3.1
     SearchSetup search;                   // what the search and pick windows take
+    // Before a payment: the till's shift is open, or opened now with the float the cashier
+    // types; false when the cashier cancelled. Empty: payments go on without a shift.
+    std::function<bool(QWidget *parent)> ensureShift;
 };

@@ -47,7 +47,8 @@ SalesScreenNeeds salesScreenNeedsOf(AppState &state)
                             .displayFont = {},
                             .autoNewBill = true,
                             .deviceSettings = {},
-                            .search = state.searchSetup()};
+                            .search = state.searchSetup(),
+                            .ensureShift = {}};
 }
 
 QStringList TillFixture::demoCodes()
