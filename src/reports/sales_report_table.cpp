@@ -1,5 +1,7 @@
 #include "reports/sales_report_table.h"
 
+#include "sale/payment_way.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -24,7 +26,7 @@ QVariant billCell(const SalesBillRow &bill, int column)
     case 7: return money(bill.payAmount);
     case 8: return money(bill.balance);
     case 9: return bill.atTime;
-    case 10: return qint64(bill.payby);
+    case 10: return paymentWayText(bill.payby);
     default: return {};
     }
 }
@@ -50,7 +52,7 @@ void fillBills(const SalesReportResult &result, SalesReportTable &table)
                      {u"CustomerId"_s, CellType::Text},    {u"ลูกค้า"_s, CellType::Text},
                      {u"รวมเงินสุทธิ"_s, CellType::Amount}, {u"ยอดชำระ"_s, CellType::Amount},
                      {u"ค้างชำระ"_s, CellType::Amount},     {u"Time"_s, CellType::Text},
-                     {u"Pay by"_s, CellType::Integer}};
+                     {u"Pay by"_s, CellType::Text}};
     table.totals = {TotalCaption, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
                     money(result.netTotal), money(result.payTotal), money(result.balanceTotal), QVariant(),
                     QVariant()};

@@ -155,8 +155,8 @@ void TestSalesReportOutput::writesCsvWithByteOrderMark()
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(u"\r\n"_s, Qt::SkipEmptyParts);
     QCOMPARE(lines, (QStringList{
         u"No.,Bill No.,On Date,Due Date,CustomerId,ลูกค้า,รวมเงินสุทธิ,ยอดชำระ,ค้างชำระ,Time,Pay by"_s,
-        u"1,1,01/03/2567,01/03/2567,C1,ร้านหนึ่ง,100.00,100.00,0.00,10:00:00,0"_s,
-        u"2,2,01/03/2567,01/03/2567,000,เงินสด/หน้าร้าน,80.00,0.00,80.00,10:00:00,0"_s,
+        u"1,1,01/03/2567,01/03/2567,C1,ร้านหนึ่ง,100.00,100.00,0.00,10:00:00,เงินสด"_s,
+        u"2,2,01/03/2567,01/03/2567,000,เงินสด/หน้าร้าน,80.00,0.00,80.00,10:00:00,เงินสด"_s,
         u"รวมทั้งสิ้น,,,,,,180.00,100.00,80.00,,"_s}));
 }
 
