@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev
-    libsodium-dev libsqlite3-dev libbenchmark-dev libxlsxwriter-dev libqpdf-dev
+    libsodium-dev libsqlite3-dev libbenchmark-dev libxlsxwriter-dev libqpdf-dev libqrencode-dev libzbar-dev
     fonts-thai-tlwg libthai0 cups-client poppler-utils xvfb
     lintian qt6-l10n-tools qt6-tools-dev
     postgresql

@@ -25,6 +25,12 @@ std::optional<CommandLineOption> qtOption(const QString &name)
     return std::nullopt;
 }
 
+// How many arguments follow the option: one a blank-separated word of its value's name.
+qsizetype valueCount(const CommandLineOption &option)
+{
+    return option.value.count(u' ') + 1;
+}
+
 } // namespace
 
 const QList<CommandLineCommand> &commands()
@@ -50,6 +56,9 @@ const QList<CommandLineCommand> &commands()
          u"take a checked back-up of the shop into FOLDER now, rotating the older ones"_s},
         {u"--restore FILE --database TARGET"_s,
          u"put the back-up FILE in place of the shop file TARGET, keeping the current file aside"_s},
+        {u"--promptpay-payload ID AMOUNT"_s,
+         u"print the Thai QR payment payload that asks AMOUNT baht for the PromptPay ID (mobile, id or e-wallet)"_s},
+        {u"--promptpay-qr ID AMOUNT --png FILE"_s, u"write that payment code as a QR image to FILE"_s},
         {u"--help"_s, u"display this help and exit"_s},
         {u"--version"_s, u"output version information and exit"_s},
     };
@@ -89,6 +98,9 @@ const QList<CommandLineOption> &options()
         {u"work-db"_s, u"FILE"_s},
         {u"backup"_s, {}},
         {u"restore"_s, u"FILE"_s},
+        {u"promptpay-payload"_s, u"ID AMOUNT"_s},
+        {u"promptpay-qr"_s, u"ID AMOUNT"_s},
+        {u"png"_s, u"FILE"_s},
         {u"help"_s, {}},
         {u"version"_s, {}},
     };
@@ -136,8 +148,8 @@ QString unknownArgument(const QStringList &arguments)
             = longOption ? option(name) : (name == u"h" ? option(u"help"_s) : qtOption(name));
         if (!known || (known->value.isEmpty() && hasInlineValue))
             return argument;
-        if (!known->value.isEmpty() && !hasInlineValue)
-            ++index;
+        if (!known->value.isEmpty())
+            index += valueCount(*known) - (hasInlineValue ? 1 : 0);
     }
     return {};
 }

@@ -13,7 +13,8 @@ struct CommandLineCommand
     QString summary;  // one line
 };
 
-// One option the command line accepts; `value` names its argument, empty for a switch.
+// One option the command line accepts; `value` names its argument, empty for a switch,
+// blank-separated names when it takes several ("ID AMOUNT").
 struct CommandLineOption
 {
     QString name; // without its dashes

@@ -1,5 +1,6 @@
 #include "app/backup_commands.h"
 #include "app/command_table.h"
+#include "app/promptpay_command.h"
 #include "app/report_command.h"
 #include "app/shop_tools.h"
 #include "printing/render_command.h"
@@ -50,7 +51,8 @@ QStringList argumentsOf(int argc, char *argv[])
     return arguments;
 }
 
-// --help, --version and an unknown option are answered before any window system is asked for.
+// --help, --version, an unknown option and the payment-code commands are answered before any
+// window system is asked for.
 std::optional<int> answeredWithoutApplication(const QStringList &arguments)
 {
     QTextStream out(stdout);
@@ -67,6 +69,10 @@ std::optional<int> answeredWithoutApplication(const QStringList &arguments)
     if (arguments.contains(u"--version"_s)) {
         out << CommandTable::versionText();
         return 0;
+    }
+    if (PromptPayCommand::requested(arguments)) {
+        QTextStream errors(stderr);
+        return PromptPayCommand::run(arguments, out, errors);
     }
     return std::nullopt;
 }

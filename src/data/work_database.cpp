@@ -36,7 +36,7 @@ const QString &billFields()
         "Profit Currency, BillNo Long, Position Text(50), Amt2 Text(13), AmtNet Text(13), AmtVat Text(13), "
         "Boss Text(90), TaxId Text(15), CostText Text(99), Note1 Text(150), GroupId Long, Zone Long, "
         "Branch Text(9), Address Text(90), Tambon Text(50), SaleNo Long, Point1 Currency, Owner Text(60), "
-        "Cashier Text(40)"_s;
+        "Cashier Text(40), PayQr LongBinary"_s;
     return fields;
 }
 

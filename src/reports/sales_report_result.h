@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "reports/sales_report_kind.h"
+#include "sale/payment_way.h"
 
 #include <QDate>
 #include <QList>
@@ -52,6 +53,16 @@ struct SalesProductRow
 };
 Q_DECLARE_TYPEINFO(SalesProductRow, Q_RELOCATABLE_TYPE);
 
+// The bills of one payment kind in a bill list and their net amount.
+struct WayTotal
+{
+    PaymentWay way = PaymentWay::Cash;
+    int bills = 0;
+    Money netTotal;
+
+    bool operator==(const WayTotal &) const = default;
+};
+
 // What a built report shows: its rows for the grid and the totals for the status bar.
 struct SalesReportResult
 {
@@ -70,4 +81,9 @@ struct SalesReportResult
 
     // Status-bar panels 2 to 4: "ยอดขาย : 1,234.00   " and the like.
     QStringList statusTexts() const;
+    // The bills' net amounts split by payment kind: cash, card, transfer, PromptPay, credit, in
+    // that order, each kind without a bill left out; a bill of an unknown kind counts as cash.
+    QList<WayTotal> totalsByWay() const;
+    // The same as one line: "เงินสด 25.00 · PromptPay 160.00".
+    QString wayTotalsText() const;
 };

@@ -1,6 +1,6 @@
 #include "reports/sales_report_table.h"
 
-#include "sale/payment_way_name.h"
+#include "sale/payment_way.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +26,7 @@ QVariant billCell(const SalesBillRow &bill, int column)
     case 7: return money(bill.payAmount);
     case 8: return money(bill.balance);
     case 9: return bill.atTime;
-    case 10: return paymentWayName(bill.payby);
+    case 10: return paymentWayText(bill.payby);
     default: return {};
     }
 }

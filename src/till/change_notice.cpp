@@ -11,6 +11,8 @@ QString amountText(Money amount)
     return NumberFormat::withPattern(amount, u"##,##0.00"_s);
 }
 
+const QString PromptPayNote = u"ชำระด้วย PromptPay"_s;
+
 } // namespace
 
 ChangeNotice ChangeNotice::forCash(Money received, Money netAmount, Money change, bool onCredit)
@@ -30,7 +32,11 @@ ChangeNotice ChangeNotice::forBank(const BankPayment &payment, Money netAmount)
     ChangeNotice notice;
     notice.sign = 1;
     notice.caption = u"ชำระโดย : "_s + payment.bankName;
-    if (payment.way == PaymentWay::Transfer) {
+    if (payment.way == PaymentWay::PromptPay) {
+        notice.caption = PromptPayNote;
+        notice.labels = {u"Payment by :"_s, u"Total Amount :"_s, u"PromptPay :"_s};
+        notice.bigTotal = u"PromptPay"_s;
+    } else if (payment.way == PaymentWay::Transfer) {
         notice.labels = {u"Payment by :"_s, u"Total Amount :"_s, u"ACC. No. :"_s};
         notice.bigTotal = u"Transfered  Money"_s;
     } else {
@@ -48,5 +54,7 @@ QString ChangeNotice::cashNote(Money received, Money netAmount)
 
 QString ChangeNotice::bankNote(const BankPayment &payment)
 {
+    if (payment.way == PaymentWay::PromptPay)
+        return PromptPayNote + u" : "_s + payment.number;
     return u"Card's Name : "_s + payment.bankName + u" No. : "_s + payment.number;
 }

@@ -118,7 +118,9 @@ bool writeHeader(Database &workDb, Database &shopDb, const PrintRequest &request
         {u"Remarks"_s, request.payment.paymentNote},
         {u"SumDisc"_s, request.totals.lineDiscounts.toDouble()},
         {u"VatableAmt"_s, vatableAmount.toSqlValue()},
-        {u"Header"_s, PrintData::headerText(bill.payAmount)},
+        {u"Header"_s, request.payCode.isEmpty() ? PrintData::headerText(bill.payAmount, PaymentWay(bill.payby))
+                                                : u"ใบแจ้งยอด"_s},
+        {u"PayQr"_s, request.payCode},
         {u"CustomerName"_s, customer.customerName},
         {u"Address1"_s, customer.address},
         {u"Address2"_s, customer.addressLine2()},
@@ -218,8 +220,10 @@ std::optional<Money> vatableAmountOf(Database &workDb, QString *error)
 
 namespace PrintData {
 
-QString headerText(Money payAmount)
+QString headerText(Money payAmount, PaymentWay way)
 {
+    if (way == PaymentWay::PromptPay && payAmount > Money())
+        return u"ชำระด้วย PromptPay"_s;
     return payAmount > Money() ? u"เงินสด / CASH"_s : u"เงินเชื่อ / CREDIT"_s;
 }
 

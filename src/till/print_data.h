@@ -2,6 +2,7 @@
 
 #include "core/system_config.h"
 #include "sale/bill_totals.h"
+#include "sale/payment_way.h"
 #include "till/bill_header.h"
 #include "till/customer_record.h"
 #include "till/payment_state.h"
@@ -25,6 +26,9 @@ struct PrintRequest
     int dateStyle = 1;            // the date style the screen uses
     SystemConfig config;          // document-number prefixes
     int perPage = 15;             // PerPage: lines per printed page
+    // The bill's PromptPay code as a PNG, for a bill handed over before payment ("ใบแจ้งยอด");
+    // empty for none.
+    QByteArray payCode;
 };
 
 // PreparePrintData: fills the work database's print tables for the bill layouts: the one
@@ -35,8 +39,9 @@ namespace PrintData {
 constexpr int DefaultPerPage = 15;
 constexpr int FewestPerPage = 5;
 
-// "เงินสด / CASH" for a bill with something paid, "เงินเชื่อ / CREDIT" otherwise.
-QString headerText(Money payAmount);
+// "เงินสด / CASH" for a bill with something paid, "เงินเชื่อ / CREDIT" otherwise; a bill paid
+// with its PromptPay code says "ชำระด้วย PromptPay".
+QString headerText(Money payAmount, PaymentWay way);
 // "ส่วนลด 5 %" for a discount rate above 0, "ส่วนลด" otherwise.
 QString discountText(Money discountRate);
 // The page of line `position` (from 1) at perPage lines a page.

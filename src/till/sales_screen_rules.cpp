@@ -25,8 +25,9 @@ void enableBillCommands(CommandStates<Command> &commands, const State &state)
     const bool linesToWorkOn = state.hasLines && state.mayWork();
     commands.enable({ChoosePrice, DeleteLine}, linesToWorkOn);
     // a supervisor may pay and print a bill again after it was paid
-    commands.enable({PayCash, PayByCard, PayByTransfer, PrintReceipt},
-                    state.hasLines && (state.mayWork() || (state.paidOnScreen && state.supervisor)));
+    const bool mayPay = state.hasLines && (state.mayWork() || (state.paidOnScreen && state.supervisor));
+    commands.enable({PayCash, PayByCard, PayByTransfer, PrintReceipt}, mayPay);
+    commands.enable(PayByPromptPay, mayPay && state.positiveNet);
     commands.enable(SerialNumbers, linesToWorkOn && !state.paidOnScreen);
     const bool customerChoice = state.mayWork() && state.billShown && !state.paidOnScreen;
     commands.enable({MemberCode, CustomerByCode, CustomerByName, ChooseFromCustomers}, customerChoice);

@@ -28,6 +28,7 @@ enum class Command {
     PayCash,             // 2.1 F5, toolbar Cash and Invoice
     PayByCard,           // 2.2 F6, toolbar Credit
     PayByTransfer,       // 2.3 F7, toolbar TF
+    PayByPromptPay,      // 2.13 F9, button PromptPay QR
     PrintReceipt,        // 2.4 Ctrl+P, toolbar Receipt
     HoldBill,            // 2.5 F11
     RecallBill,          // 2.6 F12
@@ -69,6 +70,7 @@ struct State
     bool hasLines = false;         // the bill on screen has lines
     bool unsavedChanges = false;   // BillDirty: lines or totals changed since the last save
     bool balanceDue = false;       // less was paid on the bill than its net amount
+    bool positiveNet = false;      // the net amount is above 0.00: a PromptPay code can ask for it
     bool paidOnScreen = false;     // the bill on screen was paid here
     bool nextBillAllowed = false;  // paid, held or printed: a new bill may open beside it
     bool supervisorEdit = false;   // SupervisorEdit: a supervisor unlocked the bill (2.12)

@@ -106,13 +106,13 @@ SettlementOutcome Settlement::settleCash(BillHeader &header, PaymentState &state
 SettlementOutcome Settlement::settleByBank(BillHeader &header, PaymentState &state, const BankPayment &payment)
 {
     BillHeader paid = header;
-    paid.payby = int(payment.way == PaymentWay::Transfer ? PaymentWay::Transfer : PaymentWay::Card);
+    paid.payby = int(paidThroughBank(payment.way) ? payment.way : PaymentWay::Card);
     paid.status = 2;
     paid.payAmount = header.netAmount;
     paid.spare1 = payment.number.trimmed().left(PaymentTextWidth);
     paid.bankCode = payment.bankCode;
     paid.spare2 = payment.bankName.trimmed().left(PaymentTextWidth);
-    if (payment.way != PaymentWay::Transfer)
+    if (payment.way == PaymentWay::Card)
         paid.spare3 = payment.expiry.trimmed().left(PaymentTextWidth);
 
     SettlementOutcome outcome;

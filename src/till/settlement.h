@@ -63,7 +63,7 @@ public:
     // received a sale on the member's credit.
     SettlementOutcome settleCash(BillHeader &header, PaymentState &state, Money received,
                                  const CustomerCredit &credit, const QString &employeeName);
-    // The card or transfer dialog was confirmed: paid in full by `payment`.
+    // The card or transfer dialog, or the PromptPay code, was confirmed: paid in full by `payment`.
     SettlementOutcome settleByBank(BillHeader &header, PaymentState &state, const BankPayment &payment);
 
 private:

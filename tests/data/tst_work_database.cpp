@@ -112,13 +112,15 @@ void TestWorkDatabase::keepsListedFields_data()
     QTest::newRow("bill line prices are Double") << u"SaleOrderDetails"_s << 45 << 5 << u"UnitPrice Double"_s;
     QTest::newRow("sale detail prices are Currency") << u"SaleDetail"_s << 45 << 5 << u"UnitPrice Currency"_s;
     QTest::newRow("shop logo is a picture") << u"Company"_s << 25 << 11 << u"Logo LongBinary"_s;
-    QTest::newRow("bill header begins with its number") << u"SaleOrder"_s << 67 << 0 << u"RefferenceId Long"_s;
-    QTest::newRow("bill header date") << u"SaleOrder"_s << 67 << 43 << u"Date01 Date"_s;
+    QTest::newRow("bill header begins with its number") << u"SaleOrder"_s << 68 << 0 << u"RefferenceId Long"_s;
+    QTest::newRow("bill header date") << u"SaleOrder"_s << 68 << 43 << u"Date01 Date"_s;
+    QTest::newRow("bill header ends with its PromptPay code") << u"SaleOrder"_s << 68 << 67
+                                                              << u"PayQr LongBinary"_s;
     QTest::newRow("quotation text is Memo") << u"SaleReduce"_s << 58 << 21 << u"QuoteTEXT Memo"_s;
     QTest::newRow("products end in a second code") << u"Products"_s << 78 << 77 << u"Code2 Text(35)"_s;
     QTest::newRow("date range") << u"TempDate"_s << 2 << 1 << u"EndDate Date"_s;
     QTest::newRow("printed customer list ends in the zone") << u"Customers"_s << 16 << 15 << u"Zone Long"_s;
-    QTest::newRow("tax invoice header as a bill's") << u"TaxInvoice"_s << 67 << 43 << u"Date01 Date"_s;
+    QTest::newRow("tax invoice header as a bill's") << u"TaxInvoice"_s << 68 << 43 << u"Date01 Date"_s;
     QTest::newRow("sales report lines as a bill's") << u"SalesReportDetails"_s << 45 << 5 << u"UnitPrice Double"_s;
     QTest::newRow("purchase history lines as a bill's")
         << u"CustomerHistoryDetails"_s << 45 << 44 << u"CusID Text(15)"_s;

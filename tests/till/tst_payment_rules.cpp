@@ -215,6 +215,7 @@ void TestPaymentRules::plansPrintRuns_data()
                                                       << QList<PrintRun>{receipt, receipt};
     QTest::newRow("transfer, two slips of credit") << PaymentWay::Transfer << false << true
                                                    << QList<PrintRun>{invoice};
+    QTest::newRow("PromptPay") << PaymentWay::PromptPay << false << true << QList<PrintRun>{invoice};
 }
 
 void TestPaymentRules::plansPrintRuns()
@@ -229,22 +230,27 @@ void TestPaymentRules::plansPrintRuns()
 void TestPaymentRules::printTexts_data()
 {
     QTest::addColumn<double>("payAmount");
+    QTest::addColumn<PaymentWay>("way");
     QTest::addColumn<double>("discountRate");
     QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("discount");
 
-    QTest::newRow("paid, 5 %") << 107.0 << 5.0 << u"เงินสด / CASH"_s << u"ส่วนลด 5 %"_s;
-    QTest::newRow("on credit, no discount") << 0.0 << 0.0 << u"เงินเชื่อ / CREDIT"_s << u"ส่วนลด"_s;
-    QTest::newRow("paid, 2.5 %") << 0.01 << 2.5 << u"เงินสด / CASH"_s << u"ส่วนลด 2.5 %"_s;
+    QTest::newRow("paid, 5 %") << 107.0 << PaymentWay::Cash << 5.0 << u"เงินสด / CASH"_s << u"ส่วนลด 5 %"_s;
+    QTest::newRow("on credit, no discount") << 0.0 << PaymentWay::Credit << 0.0 << u"เงินเชื่อ / CREDIT"_s
+                                            << u"ส่วนลด"_s;
+    QTest::newRow("paid, 2.5 %") << 0.01 << PaymentWay::Cash << 2.5 << u"เงินสด / CASH"_s << u"ส่วนลด 2.5 %"_s;
+    QTest::newRow("paid with the PromptPay code") << 107.0 << PaymentWay::PromptPay << 0.0 << u"ชำระด้วย PromptPay"_s
+                                                  << u"ส่วนลด"_s;
 }
 
 void TestPaymentRules::printTexts()
 {
     QFETCH(double, payAmount);
+    QFETCH(PaymentWay, way);
     QFETCH(double, discountRate);
     QFETCH(QString, header);
     QFETCH(QString, discount);
-    QCOMPARE(PrintData::headerText(baht(payAmount)), header);
+    QCOMPARE(PrintData::headerText(baht(payAmount), way), header);
     QCOMPARE(PrintData::discountText(baht(discountRate)), discount);
 }
 
@@ -290,6 +296,13 @@ void TestPaymentRules::changeWindowTexts()
     QCOMPARE(bank.bigTotal, u"Transfered  Money"_s);
     QCOMPARE(ChangeNotice::bankNote(transfer), u"Card's Name : ธนาคารกรุงเทพ No. : 123-4-56789-0"_s);
     QCOMPARE(ChangeNotice::cashNote(baht(200), baht(107)), u"รับ / Cash : 200.00   (107.00)"_s);
+
+    const BankPayment promptPay{PaymentWay::PromptPay, u"081-234-5678"_s, 0, u"PromptPay"_s, QString()};
+    const ChangeNotice qr = ChangeNotice::forBank(promptPay, baht(107));
+    QCOMPARE(qr.sign, 1);
+    QCOMPARE(qr.caption, u"ชำระด้วย PromptPay"_s);
+    QCOMPARE(qr.amounts, (QStringList{u"PromptPay"_s, u"107.00"_s, u"081-234-5678"_s}));
+    QCOMPARE(ChangeNotice::bankNote(promptPay), u"ชำระด้วย PromptPay : 081-234-5678"_s);
 }
 
 QTEST_GUILESS_MAIN(TestPaymentRules)

@@ -1,10 +1,16 @@
 #include "core/amount_words.h"
 #include "core/doc_number.h"
 #include "data/database.h"
+#include "printing/report_page_painter.h"
+#include "printing/report_renderer.h"
+#include "promptpay/qr_image.h"
+#include "tests/promptpay/qr_reader.h"
 #include "tests/till/payment_fixture.h"
 #include "till/print_data.h"
+#include "till/promptpay_charge.h"
 #include "till/settlement.h"
 
+#include <QPainter>
 #include <QSqlRecord>
 #include <QTest>
 
@@ -23,6 +29,8 @@ private Q_SLOTS:
     void creditSalePrintsCreditHeader();
     void printsSoldSerialNumbers_data() { TestDatabase::addEngineRows(); }
     void printsSoldSerialNumbers();
+    void billBeforePaymentCarriesItsCode_data() { TestDatabase::addEngineRows(); }
+    void billBeforePaymentCarriesItsCode();
 };
 
 namespace {
@@ -229,5 +237,42 @@ void TestPrintData::printsSoldSerialNumbers()
              (QStringList{u"1 p1 P107 [A1, A2] [A1, A2, A3]"_s, u"2 p1 P40 [] []"_s}));
 }
 
-QTEST_GUILESS_MAIN(TestPrintData)
+// The bill handed over before payment, drawn as the printer would at 203 dpi, shows a code that a
+// QR reader takes for the bill's net amount.
+void TestPrintData::billBeforePaymentCarriesItsCode()
+{
+    QFETCH(QString, engine);
+    PaymentFixture fixture(engine);
+    QVERIFY2(fixture.isReady() && fixture.sell(u"P107"_s), qPrintable(fixture.error()));
+    QString error;
+    QVERIFY2(fixture.session().saveBill(&error), qPrintable(error));
+    const PromptPayReceiver receiver{PromptPayReceiver::Kind::NationalId, u"0107544000108"_s};
+    const std::optional<PromptPayCharge> charge =
+        PromptPayCharge::forBill(receiver, fixture.session().header(), &error);
+    QVERIFY2(charge, qPrintable(error));
+    PrintRequest request = requestFor(fixture, PaymentState::forShownBill(fixture.session().header()));
+    request.payCode = QrImage::png(charge->payload.toLatin1());
+    QVERIFY2(PrintData::prepare(fixture.work(), fixture.shop(), request, &error), qPrintable(error));
+    QCOMPARE(printHeader(fixture.work()).value(u"header"_s).toString(), u"ใบแจ้งยอด"_s);
+
+    const auto document = ReportRenderer::render(QStringLiteral(OMBRA_TEMPLATE_DIR "/PayBill.rpt"), fixture.work(), &error);
+    QVERIFY2(document, qPrintable(error));
+    QCOMPARE(document->pages.size(), 1);
+    constexpr double DotsPerMm = 203 / 25.4;
+    const ReportPage &page = document->pages.constFirst();
+    QImage paper(qRound(page.sizeMm.width() * DotsPerMm), qRound(page.sizeMm.height() * DotsPerMm),
+                 QImage::Format_RGB32);
+    paper.setDotsPerMeterX(qRound(DotsPerMm * 1000));
+    paper.setDotsPerMeterY(qRound(DotsPerMm * 1000));
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    ReportPagePainter::paint(painter, page);
+    painter.end();
+
+    const QStringList read = qrTextsIn(paper);
+    QCOMPARE(read, QStringList{charge->payload});
+    QVERIFY2(read.constFirst().contains(u"5406107.00"_s), qPrintable(read.constFirst()));
+}
+
+QTEST_MAIN(TestPrintData)
 #include "tst_print_data.moc"

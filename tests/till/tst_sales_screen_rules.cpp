@@ -47,6 +47,7 @@ const QList<std::pair<QString, Flag>> FlagNames = {
     {u"hasLines"_s, &State::hasLines},
     {u"unsavedChanges"_s, &State::unsavedChanges},
     {u"balanceDue"_s, &State::balanceDue},
+    {u"positiveNet"_s, &State::positiveNet},
     {u"paidOnScreen"_s, &State::paidOnScreen},
     {u"nextBillAllowed"_s, &State::nextBillAllowed},
     {u"supervisorEdit"_s, &State::supervisorEdit},
@@ -119,6 +120,14 @@ void TestSalesScreenRules::enablingRules_data()
     QTest::newRow("cashier, a bill with saved lines")
         << openBill + QStringList{u"hasLines"_s, u"balanceDue"_s}
         << Always + LineWork + Paying + Customer + Previews + Commands{HoldBill} << CashierHidden;
+    QTest::newRow("cashier, a bill with a net above 0.00 offers PromptPay")
+        << openBill + QStringList{u"hasLines"_s, u"balanceDue"_s, u"positiveNet"_s}
+        << Always + LineWork + Paying + Customer + Previews + Commands{HoldBill, PayByPromptPay} << CashierHidden;
+    QTest::newRow("cashier, a found bill with a net above 0.00")
+        << foundBill + QStringList{u"positiveNet"_s} << Always + Previews + Commands{NewBill} << CashierHidden;
+    QTest::newRow("supervisor, a bill with a net paid on screen")
+        << paidBill + QStringList{u"supervisor"_s, u"positiveNet"_s}
+        << Always + Previews + Paying + Finding + Commands{NewBill, PriceEditing, PayByPromptPay} << SupervisorHidden;
     QTest::newRow("cashier, a bill with lines printed")
         << sellingBill + QStringList{u"nextBillAllowed"_s}
         << Always + LineWork + Paying + Customer + Previews + Saving + Commands{HoldBill, NewBill} << CashierHidden;

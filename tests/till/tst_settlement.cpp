@@ -240,6 +240,9 @@ void TestSettlement::cardAndTransferWritePaymentDetails_data()
         QTest::addRow("%s transfer", qPrintable(engine))
             << engine << BankPayment{PaymentWay::Transfer, u"123-4-56789-0"_s, 1, u"ธนาคารกรุงเทพ"_s, u"x"_s}
             << QStringList{u"3"_s, u"2"_s, u"123-4-56789-0"_s, u"1"_s, u"ธนาคารกรุงเทพ"_s, QString()};
+        QTest::addRow("%s PromptPay", qPrintable(engine))
+            << engine << BankPayment{PaymentWay::PromptPay, u"081-234-5678"_s, 0, u"PromptPay"_s, u"x"_s}
+            << QStringList{u"4"_s, u"2"_s, u"081-234-5678"_s, u"0"_s, u"PromptPay"_s, QString()};
     }
 }
 

@@ -113,6 +113,9 @@ SalesReportForm::SalesReportForm(QMainWindow &window)
         window.statusBar()->addWidget(panels[i], i == 0 ? 0 : 1);
     }
     panels[0]->setText(u"รวมทั้งสิ้น"_s);
+    wayTotals = new QLabel(&window);
+    wayTotals->setObjectName(u"lblWayTotals"_s);
+    window.statusBar()->addPermanentWidget(wayTotals);
     operations = window.menuBar()->addMenu(u"(1) ปฎิบัติการ"_s);
     toolBar = window.addToolBar(u"tbToolBar"_s);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);

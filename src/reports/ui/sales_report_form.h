@@ -47,6 +47,7 @@ public:
     QLabel *saleCaption = nullptr;
     QTableView *grdSale = nullptr;
     std::array<QLabel *, 4> panels{};    // the status bar: "รวมทั้งสิ้น" and the last report's totals
+    QLabel *wayTotals = nullptr;         // a bill list's totals split by payment kind
     QMenu *operations = nullptr;
     QToolBar *toolBar = nullptr;
 };

@@ -271,6 +271,7 @@ void SalesReportWindow::showResult(const SalesReportRequest &request, const Sale
     const QStringList totals = result.statusTexts();
     for (int i = 0; i < totals.size(); ++i)
         m_form->panels[i + 1]->setText(totals.at(i));
+    m_form->wayTotals->setText(products ? QString() : result.wayTotalsText());
     if (result.supervisorNotice) {
         m_prompts.message(Prompts::Icon::Information, u"รายงานการขายทุกคน"_s,
                           u"สวัสดีครับ... \r%1 [%2]\rเนื่องจากท่านเป็นผู้ดูแลระบบ (Supervisor)\rฉะนั้น... \rรายงานนี้ \r"
@@ -304,6 +305,7 @@ void SalesReportWindow::runSalesTax()
     const QStringList totals = report->statusTexts();
     for (int i = 0; i < totals.size(); ++i)
         m_form->panels[i + 1]->setText(totals.at(i));
+    m_form->wayTotals->clear();
 }
 
 void SalesReportWindow::showChart(const SalesChartSeries &series)

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -62,6 +63,7 @@ SystemSetupForm::SystemSetupForm(QWidget *parent)
     auto *tabs = new QTabWidget(this);
     tabs->addTab(buildOptionsPage(), u"ค่าเริ่มต้นของระบบ"_s);
     tabs->addTab(buildNumberingPage(), u"เลขที่เอกสาร"_s);
+    tabs->addTab(buildPromptPayPage(), u"พร้อมเพย์ / PromptPay"_s);
     layout->addWidget(tabs, 1);
     auto *fontRow = new QHBoxLayout;
     m_font = new QLabel(this);
@@ -83,6 +85,28 @@ SystemSetupForm::SystemSetupForm(QWidget *parent)
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
+}
+
+QWidget *SystemSetupForm::buildPromptPayPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QFormLayout(page);
+    promptPayKind = new QComboBox(page);
+    promptPayKind->setObjectName(u"cboPromptPayKind"_s);
+    promptPayKind->addItems({u"รหัสพร้อมเพย์: เบอร์มือถือ เลขประจำตัวประชาชน/ผู้เสียภาษี หรือ e-Wallet"_s,
+                             u"Biller ID ของบริการรับชำระบิล (เลขที่บิลเป็นเลขอ้างอิง 1)"_s});
+    promptPayId = new QLineEdit(page);
+    promptPayId->setObjectName(u"txtPromptPayId"_s);
+    promptPayId->setMaxLength(20);
+    promptPayMessage = new QLabel(page);
+    promptPayMessage->setObjectName(u"lblPromptPayMessage"_s);
+    promptPayMessage->setStyleSheet(u"color: #b00000"_s);
+    promptPayMessage->setWordWrap(true);
+    layout->addRow(u"รับเงินเข้า"_s, promptPayKind);
+    layout->addRow(u"รหัส"_s, promptPayId);
+    layout->addRow(QString(), promptPayMessage);
+    layout->addRow(QString(), new QLabel(u"เว้นว่างไว้ถ้าไม่รับชำระด้วย PromptPay QR"_s, page));
+    return page;
 }
 
 QWidget *SystemSetupForm::buildOptionsPage()

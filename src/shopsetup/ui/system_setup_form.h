@@ -10,6 +10,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QToolButton;
 class QTableWidget;
 
@@ -35,6 +36,11 @@ public:
     QButtonGroup *dateStyles = nullptr;
     QComboBox *qtyDecimals = nullptr;
     QComboBox *priceDecimals = nullptr;
+    // The shop's PromptPay receiver: its kind (0 a PromptPay id, 1 a biller id), the id as
+    // typed, and what is wrong with it, shown while it is typed.
+    QComboBox *promptPayKind = nullptr;
+    QLineEdit *promptPayId = nullptr;
+    QLabel *promptPayMessage = nullptr;
     // The window gives these their actions.
     QToolButton *okButton = nullptr;
     QToolButton *cancelButton = nullptr;
@@ -43,6 +49,7 @@ public:
 private:
     QWidget *buildOptionsPage();
     QWidget *buildNumberingPage();
+    QWidget *buildPromptPayPage();
     void cleanCell(int row, int column);
 
     QList<QCheckBox *> m_boxes;

@@ -1,11 +1,15 @@
 #include "shopsetup/ui/system_setup_window.h"
 
+#include "promptpay/promptpay_setting.h"
 #include "shopsetup/system_setup.h"
 #include "shopsetup/ui/system_setup_form.h"
 #include "widgets/fonts.h"
 #include "widgets/prompts.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,6 +35,8 @@ SystemSetupWindow::SystemSetupWindow(Database *shopDb, const SystemConfig &confi
     addAction(Command::Ok, m_form->okButton, &SystemSetupWindow::accept);
     addAction(Command::Cancel, m_form->cancelButton, &SystemSetupWindow::reject);
     addAction(Command::ChooseFont, m_form->fontButton, &SystemSetupWindow::chooseFont);
+    connect(m_form->promptPayId, &QLineEdit::textEdited, this, &SystemSetupWindow::checkPromptPay);
+    connect(m_form->promptPayKind, &QComboBox::currentIndexChanged, this, &SystemSetupWindow::checkPromptPay);
 }
 
 void SystemSetupWindow::addAction(Command command, QToolButton *button, void (SystemSetupWindow::*run)())
@@ -56,6 +62,10 @@ void SystemSetupWindow::load()
         m_form->showRows(*rows);
     else
         m_prompts.message(Prompts::Icon::Critical, windowTitle(), error);
+    std::optional<PromptPayReceiver> receiver;
+    if (m_shopDb && !PromptPaySetting::load(*m_shopDb, &receiver, &error))
+        m_prompts.message(Prompts::Icon::Critical, windowTitle(), error);
+    showPromptPay(receiver);
     m_form->bind(m_config);
     m_form->showFont(m_font.name, m_font.size);
     m_form->grid->setFont(Fonts::displayFont(m_font));
@@ -77,7 +87,13 @@ void SystemSetupWindow::accept()
     if (!SystemSetupRules::rules(currentState()).isEnabled(Command::Ok))
         return;
     QString error;
-    if (!SystemSetup::accept(*m_shopDb, m_config, m_form->rows(), &error)) {
+    std::optional<PromptPayReceiver> receiver;
+    if (!readPromptPay(&receiver, &error)) {
+        m_prompts.message(Prompts::Icon::Warning, windowTitle(), error);
+        return;
+    }
+    if (!PromptPaySetting::save(*m_shopDb, receiver, &error)
+        || !SystemSetup::accept(*m_shopDb, m_config, m_form->rows(), &error)) {
         m_prompts.message(Prompts::Icon::Critical, windowTitle(), error);
         return;
     }
@@ -94,4 +110,31 @@ void SystemSetupWindow::chooseFont()
     m_font.write(m_settings);
     m_form->showFont(m_font.name, m_font.size);
     m_form->grid->setFont(Fonts::displayFont(m_font));
+}
+
+void SystemSetupWindow::showPromptPay(const std::optional<PromptPayReceiver> &receiver)
+{
+    const bool biller = receiver && receiver->kind == PromptPayReceiver::Kind::Biller;
+    m_form->promptPayKind->setCurrentIndex(biller ? 1 : 0);
+    m_form->promptPayId->setText(receiver ? PromptPayReceivers::displayText(*receiver) : QString());
+    m_form->promptPayMessage->clear();
+}
+
+bool SystemSetupWindow::readPromptPay(std::optional<PromptPayReceiver> *receiver, QString *error) const
+{
+    const QString typed = m_form->promptPayId->text();
+    if (typed.trimmed().isEmpty()) {
+        receiver->reset();
+        return true;
+    }
+    const bool biller = m_form->promptPayKind->currentIndex() == 1;
+    *receiver = biller ? PromptPayReceivers::readBillerId(typed, error) : PromptPayReceivers::readId(typed, error);
+    return receiver->has_value();
+}
+
+void SystemSetupWindow::checkPromptPay()
+{
+    std::optional<PromptPayReceiver> receiver;
+    QString error;
+    m_form->promptPayMessage->setText(readPromptPay(&receiver, &error) ? QString() : error);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/system_config.h"
+#include "promptpay/promptpay_receiver.h"
 #include "session/display_font.h"
 #include "shopsetup/system_setup_rules.h"
 #include "widgets/command_actions.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class Database;
 class Prompts;
@@ -37,6 +40,10 @@ public:
 
 private:
     void chooseFont();
+    void showPromptPay(const std::optional<PromptPayReceiver> &receiver);
+    // The PromptPay box as typed: empty clears the setting; false with the reason otherwise.
+    bool readPromptPay(std::optional<PromptPayReceiver> *receiver, QString *error) const;
+    void checkPromptPay();
     SystemSetupRules::State currentState() const;
     void applyStates();
     void addAction(SystemSetupRules::Command command, QToolButton *button, void (SystemSetupWindow::*run)());

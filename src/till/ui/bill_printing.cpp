@@ -2,9 +2,12 @@
 
 #include "core/settings_store.h"
 #include "printing/ui/report_job.h"
+#include "promptpay/promptpay_setting.h"
+#include "promptpay/qr_image.h"
 #include "sale/layout_file_choice.h"
 #include "sale/payment_way.h"
 #include "till/bill_session.h"
+#include "till/promptpay_charge.h"
 #include "widgets/prompts.h"
 
 #include <QDir>
@@ -66,6 +69,30 @@ QString BillPrinting::templatePath(BillLayout layout) const
 {
     const QString fallback = QDir(m_programFolder).filePath(PrintPlan::defaultFileName(layout));
     return m_settings.text(SettingsStore::SettingsSection, PrintPlan::settingKey(layout), fallback);
+}
+
+bool BillPrinting::printPayBill(BillSession &session, PrintRequest request)
+{
+    QString error;
+    std::optional<PromptPayReceiver> receiver;
+    if ((session.isDirty() && !session.saveBill(&error)) || !PromptPaySetting::load(m_shopDb, &receiver, &error)) {
+        showFailure(error);
+        return false;
+    }
+    request.bill = session.header();
+    const std::optional<PromptPayCharge> charge = PromptPayCharge::forBill(receiver, request.bill, &error);
+    if (!charge) {
+        showFailure(error);
+        return false;
+    }
+    request.payCode = QrImage::png(charge->payload.toLatin1());
+    if (!PrintData::prepare(m_workDb, m_shopDb, request, &error)
+        || !m_runReport(QDir(m_programFolder).filePath(u"PayBill.rpt"_s), PrintRun::Target::Printer, m_printerName,
+                        &error)) {
+        showFailure(error);
+        return false;
+    }
+    return true;
 }
 
 bool BillPrinting::chooseLayout(BillLayout layout)

@@ -41,6 +41,10 @@ public:
     bool afterPayment(const PrintRequest &request, bool twoCopies, bool creditTwoSlips);
     // Prepares the print tables once and runs each layout in turn; stops at the first failure.
     bool print(const PrintRequest &request, const QList<PrintRun> &runs);
+    // Command 2.4 on an unpaid bill with "PrintPayCode" set: the bill handed over before payment
+    // ("ใบแจ้งยอด", PayBill.rpt beside the program) with the PromptPay code of its net amount.
+    // Saves a changed bill first. False when nothing was printed (the reason was shown).
+    bool printPayBill(BillSession &session, PrintRequest request);
 
     // The layout file of the settings (InvShort or ReceiptShort), or the default beside the program.
     QString templatePath(BillLayout layout) const;

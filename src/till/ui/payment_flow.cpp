@@ -1,13 +1,16 @@
 #include "till/ui/payment_flow.h"
 
+#include "promptpay/promptpay_setting.h"
 #include "till/bill_claims.h"
 #include "till/bill_session.h"
 #include "till/entry_bounds.h"
 #include "till/sales_context.h"
+#include "till/promptpay_charge.h"
 #include "till/settlement.h"
 #include "till/ui/bank_payment_dialog.h"
 #include "till/ui/cash_box.h"
 #include "till/ui/change_window.h"
+#include "till/ui/promptpay_dialog.h"
 #include "widgets/prompts.h"
 
 using namespace Qt::StringLiterals;
@@ -91,6 +94,36 @@ PaymentResult PaymentFlow::payByBank(PaymentWay way, const PaymentState &payment
     PaymentState settled = payment;
     const SettlementOutcome outcome =
         settlement().settleByBank(m_session.editableHeader(), settled, *dialog.payment());
+    return finish(outcome, outcome.status == SettlementOutcome::Status::Settled ? settled : payment);
+}
+
+PaymentResult PaymentFlow::payByPromptPay(const PaymentState &payment)
+{
+    if (!saveBill())
+        return ended(PaymentResult::Status::Failed, PaymentWay::PromptPay, payment);
+    std::optional<PromptPayReceiver> receiver;
+    QString error;
+    if (!PromptPaySetting::load(m_context.shopDb, &receiver, &error)) {
+        m_prompts.message(Prompts::Icon::Critical, u"PromptPay"_s, error);
+        return ended(PaymentResult::Status::Failed, PaymentWay::PromptPay, payment);
+    }
+    const std::optional<PromptPayCharge> charge = PromptPayCharge::forBill(receiver, m_session.header(), &error);
+    if (!charge) {
+        m_prompts.message(Prompts::Icon::Warning, u"PromptPay"_s, error);
+        return ended(PaymentResult::Status::Refused, PaymentWay::PromptPay, payment);
+    }
+    PromptPayDialog dialog(*charge, m_parent);
+    if (m_codeShown)
+        m_codeShown(dialog.code(), m_session.header().netAmount);
+    const bool received = m_runDialog(dialog);
+    if (m_codeShown)
+        m_codeShown({}, m_session.header().netAmount);
+    if (!received)
+        return ended(PaymentResult::Status::Cancelled, PaymentWay::PromptPay, payment);
+    PaymentState settled = payment;
+    const BankPayment paidByCode{PaymentWay::PromptPay, charge->receiverText, 0, u"PromptPay"_s, {}};
+    const SettlementOutcome outcome =
+        Settlement(m_context.shopDb).settleByBank(m_session.editableHeader(), settled, paidByCode);
     return finish(outcome, outcome.status == SettlementOutcome::Status::Settled ? settled : payment);
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "core/money.h"
 #include "sale/payment_way.h"
 #include "till/change_notice.h"
 #include "till/customer_credit.h"
 #include "till/payment_state.h"
 #include "widgets/dialog_runner.h"
 
+#include <QImage>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -55,6 +58,10 @@ public:
 
     // Tests put in a runner that works the dialogs; windows keep the modal one.
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
+    // Told when a PromptPay code goes up, with the amount it asks, and when it comes down
+    // (a null image), so that the customer screen shows it while the till does.
+    using CodeShown = std::function<void(const QImage &code, Money amount)>;
+    void setCodeShownHandler(CodeShown handler) { m_codeShown = std::move(handler); }
     // The height of the screen's totals panel, which the change window keeps clear of.
     void setTotalsHeight(int pixels) { m_totalsHeight = pixels; }
     // frmChange2; the screen closes it at the next code entry, new bill or recall.
@@ -67,6 +74,10 @@ public:
     PaymentResult payByCard(const PaymentState &payment);
     // Command 2.3 (F7): by bank transfer.
     PaymentResult payByTransfer(const PaymentState &payment);
+    // Command 2.13 (F9): the bill's PromptPay code, made afresh from its net amount, confirmed
+    // by the cashier. Refused with a message when the shop has no PromptPay id or the net is
+    // 0.00 or less.
+    PaymentResult payByPromptPay(const PaymentState &payment);
 
 private:
     PaymentResult payByBank(PaymentWay way, const PaymentState &payment);
@@ -82,5 +93,6 @@ private:
     QWidget *m_parent;
     std::unique_ptr<ChangeWindow> m_changeWindow;
     DialogRunner m_runDialog = DialogRunners::modal();
+    CodeShown m_codeShown;
     int m_totalsHeight = 0;
 };

@@ -52,7 +52,8 @@ const QList<SalesMenu> &menus()
           item(PreviewInvoice, u"2.9 ดูใบกำกับภาษี (Preview)"_s, Qt::CTRL | Qt::Key_I),
           item(PreviewReceipt, u"2.10 ดูใบเสร็จรับเงิน (Preview)"_s, Qt::CTRL | Qt::Key_R),
           item(CopyPrinter, u"2.11 เลือกเครื่องพิมพ์สำเนา"_s),
-          item(SupervisorUnlock, u"2.12 สำหรับผู้ดูแลระบบ"_s, Qt::CTRL | Qt::Key_Z)}},
+          item(SupervisorUnlock, u"2.12 สำหรับผู้ดูแลระบบ"_s, Qt::CTRL | Qt::Key_Z),
+          item(PayByPromptPay, u"2.13 ชำระด้วย PromptPay QR"_s, Qt::Key_F9)}},
         {u"(3) กำหนดค่าเริ่มต้นของระบบ"_s,
          {item(DefaultDiscount, u"3.0 กำหนดส่วนลดเฉพาะกิจ (%)"_s),
           item(DrawerPort, u"3.1 กำหนดค่าพอร์ตของลิ้นชัก [Cash Drawer]"_s),
@@ -88,6 +89,7 @@ const QList<SalesCommandItem> &secondButtons()
 {
     static const QList<SalesCommandItem> all = {
         item(PayCash, u"Cash"_s),    item(PayByCard, u"Credit"_s), item(PayByTransfer, u"Transfer Money"_s),
+        item(PayByPromptPay, u"PromptPay QR"_s),
         item(DeleteLine, u"Delete"_s), item(SaveAndLeave, u"Save"_s),
     };
     return all;

@@ -22,11 +22,6 @@ QString money(Money value)
     return NumberFormat::withPattern(value, u"##,##0.00"_s);
 }
 
-bool byBank(PaymentWay way)
-{
-    return way == PaymentWay::Card || way == PaymentWay::Transfer;
-}
-
 // The sales screen prints its dates in style 1 when the shop chose none.
 int printedDateStyle(const SystemConfig &config)
 {
@@ -57,6 +52,11 @@ SalesPaymentCommands::~SalesPaymentCommands() = default;
 void SalesPaymentCommands::setDialogRunner(DialogRunner runner)
 {
     m_flow->setDialogRunner(std::move(runner));
+}
+
+void SalesPaymentCommands::setCodeShownHandler(std::function<void(const QImage &, Money)> handler)
+{
+    m_flow->setCodeShownHandler(std::move(handler));
 }
 
 void SalesPaymentCommands::closeChangeWindow()
@@ -93,7 +93,17 @@ PaymentResult SalesPaymentCommands::askPayment(PaymentWay way, const BuyerOnScre
         return m_flow->payCash(m_payment, buyer.customer.credit);
     }
     m_devices.display().showCardWait(net);
-    return way == PaymentWay::Card ? m_flow->payByCard(m_payment) : m_flow->payByTransfer(m_payment);
+    switch (way) {
+    case PaymentWay::Card:
+        return m_flow->payByCard(m_payment);
+    case PaymentWay::PromptPay:
+        return m_flow->payByPromptPay(m_payment);
+    case PaymentWay::Cash:
+    case PaymentWay::Credit:
+    case PaymentWay::Transfer:
+        break;
+    }
+    return m_flow->payByTransfer(m_payment);
 }
 
 void SalesPaymentCommands::afterSettling(const PaymentResult &result, const BuyerOnScreen &buyer,
@@ -104,12 +114,12 @@ void SalesPaymentCommands::afterSettling(const PaymentResult &result, const Buye
     BuyerOnScreen printed = buyer;
     if (result.credit)
         printed.customer.credit = *result.credit;
-    if (!byBank(result.way))
+    if (!paidThroughBank(result.way))
         m_devices.drawer().openAutomatically();
     if (tillSettings.printWhenPaid())
         m_printing->afterPayment(printRequest(printed), tillSettings.printTwoCopies(),
                                  m_context.config.creditTwoSlips == 1);
-    if (byBank(result.way))
+    if (paidThroughBank(result.way))
         m_devices.display().showCardResult(money(m_session.header().netAmount));
     else
         m_devices.display().showCashResult(money(m_payment.received), money(m_payment.change));
@@ -117,6 +127,9 @@ void SalesPaymentCommands::afterSettling(const PaymentResult &result, const Buye
 
 bool SalesPaymentCommands::printReceipt(const BuyerOnScreen &buyer)
 {
+    const BillHeader &bill = m_session.header();
+    if (bill.payAmount < bill.netAmount && m_settings.flag(SettingsStore::SettingsSection, u"PrintPayCode"_s))
+        return m_printing->printPayBill(m_session, printRequest(buyer));
     if (!m_printing->runCommand(PrintCommand::PrintReceipt, m_session, printRequest(buyer)))
         return false;
     m_devices.drawer().openAutomatically();

@@ -7,6 +7,7 @@
 #include "till/ui/bill_printing.h"
 #include "widgets/dialog_runner.h"
 
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -50,15 +51,19 @@ public:
     void setDialogRunner(DialogRunner runner);
     // frmChange2 goes at the next code entry, new bill or recall.
     void closeChangeWindow();
+    // The customer screen shows the PromptPay code while the till does.
+    void setCodeShownHandler(std::function<void(const QImage &, Money)> handler);
     // A bill comes on screen: its payment is the one stored with it.
     void billShown(const BillHeader &header);
 
-    // Commands 2.1 (cash), 2.2 (card) and 2.3 (transfer). A settled payment has opened the
+    // Commands 2.1 (cash), 2.2 (card), 2.3 (transfer) and 2.13 (PromptPay). A settled payment has opened the
     // drawer for cash, printed when tillSettings asks for it and told the customer display.
     // totalsHeight: the screen's totals panel, which the change window keeps clear of.
     PaymentResult pay(PaymentWay way, const BuyerOnScreen &buyer, const TillSettingsMenu &tillSettings,
                       int totalsHeight);
-    // Command 2.4: true when the receipt was printed and the drawer opened.
+    // Command 2.4: true when the receipt was printed and the drawer opened; an unpaid bill with
+    // "PrintPayCode" set prints as the bill before payment with its PromptPay code instead, and
+    // the drawer stays shut.
     bool printReceipt(const BuyerOnScreen &buyer);
     // Commands 2.9 and 2.10.
     void preview(PrintCommand command, const BuyerOnScreen &buyer);

@@ -3,6 +3,7 @@
 #include "core/doc_number.h"
 #include "core/failure_log.h"
 #include "core/job_codes.h"
+#include "core/number_format.h"
 #include "core/settings_store.h"
 #include "data/shop_lookups.h"
 #include "devices/customer_display.h"
@@ -10,6 +11,7 @@
 #include "session/staff_list.h"
 #include "till/bill_housekeeping.h"
 #include "till/customer_lists.h"
+#include "till/promptpay_charge.h"
 #include "till/sales_screen_rules.h"
 #include "till/ui/bill_entry.h"
 #include "till/ui/bill_finding.h"
@@ -17,7 +19,9 @@
 #include "till/ui/bill_grid_model.h"
 #include "till/ui/bill_line_commands.h"
 #include "till/ui/bill_opening.h"
+#include "till/customer_screen_content.h"
 #include "till/ui/customer_choice.h"
+#include "till/ui/customer_screen.h"
 #include "till/ui/held_bill_commands.h"
 #include "till/ui/number_keypad.h"
 #include "till/ui/payment_flow.h"
@@ -34,11 +38,13 @@
 
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
@@ -235,6 +241,8 @@ void SalesScreenWindow::run(Command command)
         return pay(PaymentWay::Card);
     case PayByTransfer:
         return pay(PaymentWay::Transfer);
+    case PayByPromptPay:
+        return pay(PaymentWay::PromptPay);
     case PrintReceipt:
         return printReceipt();
     case HoldBill:
@@ -327,7 +335,43 @@ bool SalesScreenWindow::start()
     m_opening->checkLowBillNumbers([this] { return m_approve(this, 0, JobCode::TillSupervisorStep, Money()); });
     m_billCount = BillHousekeeping::billCount(m_context.shopDb);
     showBill();
+    placeCustomerScreen();
     return true;
+}
+
+void SalesScreenWindow::placeCustomerScreen()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const int chosen = m_needs.settings.number(SettingsStore::SettingsSection, u"CustomerScreen"_s, 0);
+    const std::optional<int> index =
+        CustomerScreenContent::screenFor(chosen, int(screens.size()), int(screens.indexOf(screen())));
+    if (index)
+        showCustomerScreenOn(screens.at(*index));
+}
+
+void SalesScreenWindow::showCustomerScreenOn(QScreen *screen)
+{
+    if (!m_customerScreen) {
+        m_customerScreen = new CustomerScreen(m_needs.shop.name, QImage(m_needs.shop.logoFile), this);
+        m_payments->setCodeShownHandler([this](const QImage &code, Money amount) {
+            m_customerScreen->showCode(code, NumberFormat::withPattern(amount, u"##,##0.00"_s));
+        });
+    }
+    m_customerScreen->showOn(screen);
+    updateCustomerScreen();
+}
+
+void SalesScreenWindow::updateCustomerScreen()
+{
+    if (!m_customerScreen)
+        return;
+    QList<BillLine> lines;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (const std::optional<BillLine> line = m_model->lineAt(row))
+            lines << *line;
+    }
+    m_customerScreen->showBill(CustomerScreenContent::linesOf(lines, m_context.config.qtyDecimals),
+                               NumberFormat::withPattern(m_session.header().netAmount, u"##,##0.00"_s));
 }
 
 void SalesScreenWindow::setUpGridColumns()
@@ -475,6 +519,8 @@ void SalesScreenWindow::pay(PaymentWay way)
     if (result.settled()) {
         m_paidOnScreen = true;
         m_nextBillAllowed = true;
+        if (m_customerScreen)
+            m_customerScreen->showThanks(NumberFormat::withPattern(result.payment.change, u"##,##0.00"_s));
         if (result.credit) {
             m_customer.credit = *result.credit;
             m_form->showCredit(*result.credit);
@@ -729,6 +775,7 @@ bool SalesScreenWindow::attachCustomer(const CustomerRecord &customer, BillCusto
 void SalesScreenWindow::showTotals()
 {
     m_form->showTotals(m_session.header(), m_session.totals());
+    updateCustomerScreen();
 }
 
 void SalesScreenWindow::refreshLines(int serialNo)
@@ -755,6 +802,7 @@ SalesScreenRules::State SalesScreenWindow::currentState() const
     state.hasLines = m_model->rowCount() > 0;
     state.unsavedChanges = m_session.isDirty();
     state.balanceDue = header.payAmount < header.netAmount;
+    state.positiveNet = PromptPayCharge::offeredFor(header.netAmount);
     state.paidOnScreen = m_paidOnScreen;
     state.nextBillAllowed = m_nextBillAllowed;
     state.supervisorEdit = m_supervisorEdit;

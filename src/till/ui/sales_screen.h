@@ -28,6 +28,7 @@ class BillGridModel;
 class BillLineCommands;
 class BillOpening;
 class CustomerChoice;
+class CustomerScreen;
 class NumberKeypad;
 class Prompts;
 class SalesScreenForm;
@@ -36,6 +37,7 @@ class StockNoticeWindow;
 class TillDevices;
 class TillSettingsMenu;
 class QLineEdit;
+class QScreen;
 
 // frmRIDEvi23T: the sales screen, the cashier's window. It wires its commands, its form and
 // its panels to the bill on screen (BillSession); which commands are enabled, shown and ticked
@@ -79,6 +81,12 @@ public:
     void setCustomerPicker(CustomerPicker picker);
     // Command 1.6 opens the customer register through opener; without one it stays disabled.
     void setCustomerRegisterOpener(CustomerPick::Opener opener);
+
+    // The customer screen, full screen on `screen`; start() puts it on the screen chosen in the
+    // settings ("CustomerScreen", numbered from 1) when there is a second monitor.
+    void showCustomerScreenOn(QScreen *screen);
+    // nullptr while there is none.
+    const CustomerScreen *customerScreen() const { return m_customerScreen; }
 
 Q_SIGNALS:
     void closed();
@@ -140,6 +148,8 @@ private:
     void showSalesman(qint64 employeeId);
     QString employeeName(qint64 employeeId);
     void showTotals();
+    void placeCustomerScreen();
+    void updateCustomerScreen();
     void loadShownCustomer();
     void showCustomer(const CustomerRecord &customer);
     void refreshLines(int currentSerial = 0);
@@ -166,6 +176,7 @@ private:
     SerialNumberPanel *m_serialPanel = nullptr;
     NumberKeypad *m_keypad = nullptr;
     StockNoticeWindow *m_notice = nullptr;
+    CustomerScreen *m_customerScreen = nullptr;
     BillEntry *m_entry = nullptr;
     CustomerRecord m_customer;
     std::unique_ptr<SalesPaymentCommands> m_payments;

@@ -1,4 +1,5 @@
 #include "data/system_config_loader.h"
+#include "promptpay/promptpay_setting.h"
 #include "shopsetup/employee_level_rules.h"
 #include "shopsetup/picture_file.h"
 #include "shopsetup/store_fields.h"
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void cancelAfterTickingKeepsRunButWritesNothing();
     void chosenFontIsKeptInTheSettings_data() { TestDatabase::addEngineRows(); }
     void chosenFontIsKeptInTheSettings();
+    void promptPayIdIsCheckedWhenTyped_data();
+    void promptPayIdIsCheckedWhenTyped();
 };
 
 void TestAdminWindows::supervisorCannotLowerHimself()
@@ -210,6 +213,53 @@ void TestAdminWindows::chosenFontIsKeptInTheSettings()
     QCOMPARE(kept.name, u"Loma"_s);
     QCOMPARE(kept.size, 24);
     QVERIFY(kept.bold);
+}
+
+void TestAdminWindows::promptPayIdIsCheckedWhenTyped_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: refused, nothing written
+    QTest::addColumn<QString>("messageHas");
+    for (const QString &engine : TestDatabase::engines()) {
+        const auto row = [&engine](const char *name) -> QTestData & {
+            return QTest::addRow("%s, %s", qPrintable(engine), name) << engine;
+        };
+        row("mobile") << 0 << u"081-234-5678"_s << u"0812345678"_s << QString();
+        row("company tax id") << 0 << u"0107544000108"_s << u"0107544000108"_s << QString();
+        row("biller id") << 1 << u"010556019950701"_s << u"010556019950701"_s << QString();
+        row("nine-digit mobile") << 0 << u"081234567"_s << QString() << u"10 หลัก"_s;
+        row("tax id, wrong check digit") << 0 << u"0107544000109"_s << QString() << u"หลักตรวจสอบ"_s;
+        row("letters") << 0 << u"08l2345678"_s << QString() << u"ตัวเลข"_s;
+        row("e-wallet id as a biller id") << 1 << u"0123456789012"_s << QString() << u"15 หลัก"_s;
+    }
+}
+
+void TestAdminWindows::promptPayIdIsCheckedWhenTyped()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, messageHas);
+    AdminShop shop(engine);
+    QVERIFY2(shop.isReady(), qPrintable(shop.error));
+    ScriptedPrompts prompts;
+    SystemSetupWindow window(&shop.shop(), shop.state->config, shop.state->settings(), prompts);
+    window.load();
+    window.form().promptPayKind->setCurrentIndex(kind);
+    QTest::keyClicks(window.form().promptPayId, typed);
+    QCOMPARE(window.form().promptPayMessage->text().contains(messageHas), true);
+    QCOMPARE(window.form().promptPayMessage->text().isEmpty(), messageHas.isEmpty());
+
+    window.action(SystemSetupRules::Command::Ok)->trigger();
+    std::optional<PromptPayReceiver> receiver;
+    QString error;
+    QVERIFY2(PromptPaySetting::load(shop.shop(), &receiver, &error), qPrintable(error));
+    QCOMPARE(receiver ? receiver->digits : QString(), stored);
+    QCOMPARE(window.result(), int(stored.isEmpty() ? QDialog::Rejected : QDialog::Accepted));
+    QCOMPARE(prompts.shown().size(), stored.isEmpty() ? 1 : 0);
 }
 
 QTEST_MAIN(TestAdminWindows)

@@ -3,15 +3,22 @@
 #include "devices/till_devices.h"
 #include "printing/report_output.h"
 #include "printing/report_renderer.h"
+#include "promptpay/promptpay_setting.h"
+#include "promptpay/thai_qr_payload.h"
 #include "tests/devices/pseudo_terminal.h"
 #include "tests/printing/pdf_tools.h"
+#include "tests/promptpay/qr_reader.h"
 #include "tests/till/ui/dialog_controls.h"
 #include "tests/till/ui/till_fixture.h"
 #include "till/ui/cash_box.h"
+#include "till/ui/customer_screen.h"
+#include "till/ui/promptpay_dialog.h"
 #include "till/ui/sales_screen.h"
 #include "widgets/scripted_prompts.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +192,8 @@ private Q_SLOTS:
     void cashSaleDrivesDisplayDrawerAndReceipt();
     void creditSaleShowsNewRemainingCredit_data() { TestDatabase::addEngineRows(); }
     void creditSaleShowsNewRemainingCredit();
+    void promptPaySaleOpensNoDrawer_data() { TestDatabase::addEngineRows(); }
+    void promptPaySaleOpensNoDrawer();
     void heldBillIsRecalledAndPaidByCard_data() { TestDatabase::addEngineRows(); }
     void heldBillIsRecalledAndPaidByCard();
     void findsBillByNumber_data();
@@ -266,6 +275,59 @@ void TestTillPayments::creditSaleShowsNewRemainingCredit()
     QCOMPARE(till.runs, QStringList{u"TaxPos01.rpt printer"_s});
     QTRY_COMPARE(till.drawer.received(), DrawerBytes);
     QVERIFY(till.prompts.shown().isEmpty());
+}
+
+void TestTillPayments::promptPaySaleOpensNoDrawer()
+{
+    QFETCH(QString, engine);
+    DeviceTill till(engine);
+    QString error;
+    QVERIFY2(till.start(&error), qPrintable(error));
+    QVERIFY2(PromptPaySetting::save(till.fixture.shop(),
+                                    PromptPayReceiver{PromptPayReceiver::Kind::Mobile, u"0812345678"_s}, &error),
+             qPrintable(error));
+    // One monitor here: the customer screen is put on it by hand.
+    QVERIFY(!till.window->customerScreen());
+    till.window->showCustomerScreenOn(QGuiApplication::primaryScreen());
+    const CustomerScreen *customerScreen = till.window->customerScreen();
+    QVERIFY(customerScreen);
+    QVERIFY(!till.window->command(Command::PayByPromptPay)->isEnabled());
+    till.sellTwoFishSauces();
+    const qint64 billNumber = till.window->session().header().refferenceId;
+    QVERIFY(till.window->command(Command::PayByPromptPay)->isEnabled());
+    QCOMPARE(customerScreen->totalText(), u"รวม / TOTAL  107.00"_s);
+    QCOMPARE(customerScreen->lineCount(), 1);
+    QVERIFY(!customerScreen->isAncestorOf(QApplication::focusWidget()));
+
+    QStringList scanned;
+    QStringList scannedOnCustomerScreen;
+    till.window->setDialogRunner([&](QDialog &dialog) {
+        scanned = qrTextsIn(static_cast<PromptPayDialog &>(dialog).code());
+        if (customerScreen->showsCode())
+            scannedOnCustomerScreen = qrTextsIn(customerScreen->code());
+        click(dialog, PromptPayDialog::ReceivedButton);
+        return dialog.result() == QDialog::Accepted;
+    });
+    till.window->command(Command::PayByPromptPay)->trigger();
+
+    QCOMPARE(scannedOnCustomerScreen, scanned);
+    QVERIFY(!customerScreen->showsCode());
+    QCOMPARE(scanned.size(), 1);
+    QVERIFY2(scanned.constFirst().contains(u"0113006681234567858"_s) && scanned.constFirst().contains(u"5406107.00"_s),
+             qPrintable(scanned.constFirst()));
+    QVERIFY(ThaiQrPayload::checksumHolds(scanned.constFirst()));
+    QCOMPARE(till.billRow(billNumber), (QVariantList{4, 2, u"107.00"_s, u"081-234-5678"_s}));
+    QCOMPARE(till.runs, QStringList{u"invtm300a.rpt printer"_s});
+    const std::optional<QString> receipt = PdfTools::text(till.pdfs.constFirst(), &error);
+    QVERIFY2(receipt, qPrintable(error));
+    QVERIFY2(PdfTools::comparable(*receipt).contains(PdfTools::comparable(u"ชำระด้วย PromptPay"_s)),
+             qPrintable(*receipt));
+    QVERIFY(!till.window->command(Command::PayByPromptPay)->isEnabled());
+    QVERIFY(!till.window->command(Command::PayCash)->isEnabled());
+    QVERIFY2(till.prompts.shown().isEmpty(), qPrintable(till.prompts.shown().value(0).text));
+    // The drawer gets nothing: let any bytes already sent arrive before looking.
+    QTest::qWait(100);
+    QVERIFY(till.drawer.received().isEmpty());
 }
 
 void TestTillPayments::heldBillIsRecalledAndPaidByCard()
