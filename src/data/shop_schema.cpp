@@ -89,7 +89,8 @@ const QList<TableText> &tableTexts()
       "ClosedTime Text(8), ZNumber Long default 0, BillCount Long default 0, FirstBill Long default 0, "
       "LastBill Long default 0, CashReceived Currency default 0, ChangeGiven Currency default 0, "
       "CashIn Currency default 0, CashOut Currency default 0, CashRefunds Currency default 0, "
-      "CardSales Currency default 0, TransferSales Currency default 0, CreditSales Currency default 0, "
+      "CardSales Currency default 0, TransferSales Currency default 0, PromptPaySales Currency default 0, "
+      "CreditSales Currency default 0, "
       "NetSales Currency default 0, VatTotal Currency default 0, BillDiscounts Currency default 0, "
       "LineDiscounts Currency default 0, ExpectedCash Currency default 0, CountedCash Currency default 0, "
       "OverShort Currency default 0"_s,

@@ -17,6 +17,7 @@ struct ShiftFigures
     Money cashRefunds;         // cash paid back to customers
     Money cardSales;
     Money transferSales;
+    Money promptPaySales;
     Money creditSales;         // on the customer's credit account
     Money netSales;            // net amount of every bill of the shift
     Money vatTotal;

@@ -35,6 +35,7 @@ QList<ReadingLine> ShiftReading::lines() const
         {u"เงินสด"_s, amount(f.cashSales())},
         {u"บัตรเครดิต"_s, amount(f.cardSales)},
         {u"โอนเงิน"_s, amount(f.transferSales)},
+        {u"PromptPay"_s, amount(f.promptPaySales)},
         {u"เงินเชื่อ"_s, amount(f.creditSales)},
         {u"ยอดขายสุทธิ"_s, amount(f.netSales)},
         {u"ภาษีมูลค่าเพิ่ม"_s, amount(f.vatTotal)},

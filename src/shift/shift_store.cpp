@@ -18,7 +18,7 @@ constexpr int NumberAttempts = 3;
 const QString ShiftColumns =
     u"ShiftId, Till, EmployeeId, OpenedDate, OpenedTime, OpeningFloat, Status, ClosedBy, ClosedDate, ClosedTime, "
     "ZNumber, BillCount, FirstBill, LastBill, CashReceived, ChangeGiven, CashIn, CashOut, CashRefunds, "
-    "CardSales, TransferSales, CreditSales, NetSales, VatTotal, BillDiscounts, LineDiscounts, CountedCash"_s;
+    "CardSales, TransferSales, PromptPaySales, CreditSales, NetSales, VatTotal, BillDiscounts, LineDiscounts, CountedCash"_s;
 
 Money money(const QSqlQuery &row, int column)
 {
@@ -51,12 +51,13 @@ TillShift readShift(const QSqlQuery &row)
     figures.cashRefunds = money(row, 18);
     figures.cardSales = money(row, 19);
     figures.transferSales = money(row, 20);
-    figures.creditSales = money(row, 21);
-    figures.netSales = money(row, 22);
-    figures.vatTotal = money(row, 23);
-    figures.billDiscounts = money(row, 24);
-    figures.lineDiscounts = money(row, 25);
-    shift.countedCash = money(row, 26);
+    figures.promptPaySales = money(row, 21);
+    figures.creditSales = money(row, 22);
+    figures.netSales = money(row, 23);
+    figures.vatTotal = money(row, 24);
+    figures.billDiscounts = money(row, 25);
+    figures.lineDiscounts = money(row, 26);
+    shift.countedCash = money(row, 27);
     return shift;
 }
 
@@ -224,6 +225,7 @@ std::optional<ShiftFigures> ShiftStore::countFigures(const TillShift &shift, QSt
         "SUM(CASE WHEN Payby = 0 AND Status = 2 AND Cash > PayAmount THEN Cash - PayAmount ELSE 0 END), "
         "SUM(CASE WHEN Payby = 1 THEN PayAmount ELSE 0 END), "
         "SUM(CASE WHEN Payby = 3 THEN PayAmount ELSE 0 END), "
+        "SUM(CASE WHEN Payby = 4 THEN PayAmount ELSE 0 END), "
         "SUM(CASE WHEN Payby = 2 THEN NetAmount ELSE 0 END), "
         "SUM(NetAmount), SUM(VatTotal), SUM(Discount), SUM(SumDisc) "
         "FROM SaleOrder WHERE ShiftId = ?"_s,
@@ -241,11 +243,12 @@ std::optional<ShiftFigures> ShiftStore::countFigures(const TillShift &shift, QSt
     figures.changeGiven = money(*bills, 4);
     figures.cardSales = money(*bills, 5);
     figures.transferSales = money(*bills, 6);
-    figures.creditSales = money(*bills, 7);
-    figures.netSales = money(*bills, 8);
-    figures.vatTotal = money(*bills, 9);
-    figures.billDiscounts = money(*bills, 10);
-    figures.lineDiscounts = money(*bills, 11);
+    figures.promptPaySales = money(*bills, 7);
+    figures.creditSales = money(*bills, 8);
+    figures.netSales = money(*bills, 9);
+    figures.vatTotal = money(*bills, 10);
+    figures.billDiscounts = money(*bills, 11);
+    figures.lineDiscounts = money(*bills, 12);
 
     auto moved = m_db.query(u"SELECT Kind, SUM(Amount) FROM CashMovement WHERE ShiftId = ? GROUP BY Kind"_s,
                             {shift.shiftId});
@@ -320,12 +323,13 @@ bool ShiftStore::storeFigures(qint64 shiftId, const ShiftFigures &figures, Money
 {
     if (m_db.exec(u"UPDATE TillShift SET BillCount = ?, FirstBill = ?, LastBill = ?, CashReceived = ?, "
                   "ChangeGiven = ?, CashIn = ?, CashOut = ?, CashRefunds = ?, CardSales = ?, TransferSales = ?, "
-                  "CreditSales = ?, NetSales = ?, VatTotal = ?, BillDiscounts = ?, LineDiscounts = ?, "
+                  "PromptPaySales = ?, CreditSales = ?, NetSales = ?, VatTotal = ?, BillDiscounts = ?, LineDiscounts = ?, "
                   "ExpectedCash = ?, CountedCash = ?, OverShort = ? WHERE ShiftId = ?"_s,
                   {figures.billCount, figures.firstBill, figures.lastBill, figures.cashReceived.toSqlValue(),
                    figures.changeGiven.toSqlValue(), figures.cashIn.toSqlValue(), figures.cashOut.toSqlValue(),
                    figures.cashRefunds.toSqlValue(), figures.cardSales.toSqlValue(),
-                   figures.transferSales.toSqlValue(), figures.creditSales.toSqlValue(),
+                   figures.transferSales.toSqlValue(), figures.promptPaySales.toSqlValue(),
+                   figures.creditSales.toSqlValue(),
                    figures.netSales.toSqlValue(), figures.vatTotal.toSqlValue(), figures.billDiscounts.toSqlValue(),
                    figures.lineDiscounts.toSqlValue(), figures.expectedCash().toSqlValue(), counted.toSqlValue(),
                    figures.overShort(counted).toSqlValue(), shiftId}))

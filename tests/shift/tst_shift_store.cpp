@@ -139,6 +139,7 @@ void TestShiftStore::twoTillsDoNotMix()
 
     QVERIFY2(day.payCash(TillA, u"P107"_s, 107), qPrintable(day.error()));
     QVERIFY2(day.payByBank(TillB, u"P40"_s, PaymentWay::Card), qPrintable(day.error()));
+    QVERIFY2(day.payByBank(TillB, u"P60"_s, PaymentWay::PromptPay), qPrintable(day.error()));
     QVERIFY2(store.addMovement(b->shift.shiftId, movement(CashMovement::Kind::Out, 100, u"จ่ายค่าสินค้า"_s), &error),
              qPrintable(error));
 
@@ -150,9 +151,10 @@ void TestShiftStore::twoTillsDoNotMix()
     QCOMPARE(figuresA->cardSales, Money());
     QCOMPARE(figuresA->cashOut, Money());
     QCOMPARE(figuresA->expectedCash(), baht(607));
-    QCOMPARE(figuresB->billCount, 1);
+    QCOMPARE(figuresB->billCount, 2);
     QCOMPARE(figuresB->cashReceived, Money());
     QCOMPARE(figuresB->cardSales, baht(40));
+    QCOMPARE(figuresB->promptPaySales, baht(60));
     QCOMPARE(figuresB->expectedCash(), baht(200));
 
     QVERIFY2(store.close(a->shift.shiftId, typedCount(607), Cashier, at(18), &error), qPrintable(error));
