@@ -17,6 +17,8 @@ QString amount(Money value)
 
 QString overShort(Money value)
 {
+    if (value == Money())
+        return amount(value);
     return (value.isNegative() ? u"ขาด "_s : u"เกิน "_s) + amount(value.abs());
 }
 
