@@ -1,5 +1,4 @@
 #include "data/database.h"
-#include "shift/shift_store.h"
 #include "shift/ui/shift_list_form.h"
 #include "shift/ui/shift_list_window.h"
 #include "shift/ui/shift_window.h"
@@ -37,20 +36,6 @@ QDate day(int dayOfMonth)
     return QDate(2024, 3, dayOfMonth);
 }
 
-// Opens a shift with a float of 500 at eight and closes it at four counted at `counted`
-// (nothing is sold, so over/short is counted − 500); counted < 0 leaves it open.
-bool shiftOn(ShiftStore &store, const QString &till, qint64 employee, int dayOfMonth, double counted,
-             QString *error)
-{
-    const QDateTime opened(day(dayOfMonth), QTime(8, 0));
-    const auto start = store.openOrContinue(till, employee, ShiftDay::baht(500), opened, error);
-    if (!start || counted < 0)
-        return start.has_value();
-    CashCount count;
-    count.setTotal(ShiftDay::baht(counted));
-    return store.close(start->shift.shiftId, count, employee, opened.addSecs(8 * 3600), error).has_value();
-}
-
 // Somchai 20.50 short and Malee 10 over on the 1st; Somchai's shift of the 2nd still open.
 bool makeShifts(ShiftDay &shop, QString *error)
 {
@@ -60,9 +45,12 @@ bool makeShifts(ShiftDay &shop, QString *error)
             return false;
         }
     }
-    ShiftStore store(shop.shop());
-    return shiftOn(store, u"A"_s, Somchai, 1, 479.5, error) && shiftOn(store, u"B"_s, Malee, 1, 510, error)
-           && shiftOn(store, u"A"_s, Somchai, 2, -1, error);
+    const bool made = shop.shiftWithoutSales(u"A"_s, Somchai, day(1), 479.5) != 0
+                      && shop.shiftWithoutSales(u"B"_s, Malee, day(1), 510) != 0
+                      && shop.shiftWithoutSales(u"A"_s, Somchai, day(2), -1) != 0;
+    if (!made)
+        *error = shop.error();
+    return made;
 }
 
 QString cell(const ShiftListForm &form, int row, ShiftListForm::Column column)
