@@ -15,6 +15,13 @@ QString amount(Money value)
     return NumberFormat::withPattern(value, u"##,##0.00"_s);
 }
 
+QString overShort(Money value)
+{
+    if (value == Money())
+        return amount(value);
+    return (value.isNegative() ? u"ขาด "_s : u"เกิน "_s) + amount(value.abs());
+}
+
 QString dateTime(const QString &dateKey, const QString &time)
 {
     const std::optional<QDate> date = ThaiDates::fromDateKey(dateKey);

@@ -25,6 +25,7 @@ struct ReadingHeading
 namespace ReadingText {
 
 QString amount(Money value);                                  // "##,##0.00"
+QString overShort(Money value);                               // "ขาด 20.00", "เกิน 10.00", "0.00"
 QString dateTime(const QString &dateKey, const QString &time); // "dd/mm/yyyy HH:MM:SS", Buddhist year
 QString dateTime(const QDateTime &at);
 

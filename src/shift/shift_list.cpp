@@ -16,7 +16,8 @@ std::optional<QList<ShiftListRow>> read(Database &shopDb, QDate from, QDate to, 
     auto rows = shopDb.query(
         u"SELECT TillShift.OpenedDate, TillShift.ShiftId, TillShift.Till, TillShift.EmployeeId, "
         "Employees.EmployeeName, TillShift.Status, TillShift.ZNumber, TillShift.NetSales, TillShift.ExpectedCash, "
-        "TillShift.CountedCash, TillShift.OverShort FROM TillShift "
+        "TillShift.CountedCash, TillShift.OverShort, TillShift.OpenedTime, TillShift.ClosedDate, TillShift.ClosedTime "
+        "FROM TillShift "
         "LEFT JOIN Employees ON Employees.EmployeeId = TillShift.EmployeeId "
         "WHERE TillShift.OpenedDate >= ? AND TillShift.OpenedDate <= ? AND (? = 1 OR TillShift.EmployeeId = ?) "
         "ORDER BY TillShift.OpenedDate, TillShift.ShiftId"_s,
@@ -35,6 +36,11 @@ std::optional<QList<ShiftListRow>> read(Database &shopDb, QDate from, QDate to, 
         row.employeeName = rows->value(4).toString();
         row.closed = rows->value(5).toInt() == 1;
         row.zNumber = rows->value(6).toLongLong();
+        row.openedTime = rows->value(11).toString();
+        if (row.closed) {
+            row.closedDate = rows->value(12).toString();
+            row.closedTime = rows->value(13).toString();
+        }
         if (row.closed) {
             row.netSales = Money::fromVariant(rows->value(7));
             row.expectedCash = Money::fromVariant(rows->value(8));

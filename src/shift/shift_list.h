@@ -16,10 +16,13 @@ struct ShiftListRow
 {
     QString openedDate;   // date key, Buddhist year
     qint64 shiftId = 0;
+    QString openedTime;
     QString till;
     qint64 employeeId = 0;
     QString employeeName;
     bool closed = false;
+    QString closedDate;
+    QString closedTime;
     qint64 zNumber = 0;
     Money netSales;       // closed shifts only: an open shift's figures are its X reading's
     Money expectedCash;

@@ -11,6 +11,7 @@ enum class Command {
     CashOut,      // "นำเงินออก"
     XReading,     // "รายงาน X"
     CloseShift,   // "ปิดกะ (รายงาน Z)"
+    ShiftList,    // "รายการกะ": the shifts by day, each login's own or, for a supervisor, all
     Exit,
     OverShort,    // the expected cash and over/short: shown only after the count (a blind count)
 };

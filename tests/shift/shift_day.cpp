@@ -1,6 +1,7 @@
 #include "tests/shift/shift_day.h"
 
 #include "data/database.h"
+#include "shift/shift_store.h"
 #include "till/settlement.h"
 #include "tests/till/sales_fixture.h"
 
@@ -94,4 +95,20 @@ bool ShiftDay::payAgainInCash(const QString &till, qint64 billNumber, double rec
     BillHeader &header = m_payments.session().editableHeader();
     PaymentState state = PaymentState::forShownBill(header);
     return settled(Settlement(shop(), till).settleCash(header, state, baht(received), CustomerCredit(), u"สมชาย"_s));
+}
+
+qint64 ShiftDay::shiftWithoutSales(const QString &till, qint64 employee, QDate date, double counted)
+{
+    ShiftStore store(shop());
+    const QDateTime opened(date, QTime(8, 0));
+    const auto start = store.openOrContinue(till, employee, baht(500), opened, &m_error);
+    if (!start)
+        return 0;
+    if (counted < 0)
+        return start->shift.shiftId;
+    CashCount count;
+    count.setTotal(baht(counted));
+    return store.close(start->shift.shiftId, count, employee, opened.addSecs(8 * 3600), &m_error)
+               ? start->shift.shiftId
+               : 0;
 }

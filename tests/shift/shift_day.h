@@ -4,6 +4,7 @@
 #include "sale/payment_way.h"
 #include "tests/till/payment_fixture.h"
 
+#include <QDate>
 #include <QString>
 
 struct SettlementOutcome;
@@ -31,6 +32,11 @@ public:
     bool sellReckonedBills(const QString &till);
     // Pays the bill `billNumber` again in cash, as a supervisor may.
     bool payAgainInCash(const QString &till, qint64 billNumber, double received);
+
+    // A shift of its own with a float of 500, opened at eight on the date and closed at four
+    // counted at `counted` (nothing sold, so over/short is counted − 500); counted < 0 leaves
+    // it open. Its number, or 0 with the reason in error().
+    qint64 shiftWithoutSales(const QString &till, qint64 employee, QDate date, double counted);
 
     static Money baht(double amount) { return Money::fromDouble(amount); }
 

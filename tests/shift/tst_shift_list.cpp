@@ -1,6 +1,5 @@
 #include "data/database.h"
 #include "shift/shift_list.h"
-#include "shift/shift_store.h"
 #include "tests/shift/shift_day.h"
 
 #include <QTest>
@@ -27,24 +26,6 @@ constexpr qint64 Malee = 8;
 QDate day(int dayOfMonth)
 {
     return QDate(2024, 3, dayOfMonth);
-}
-
-// Opens a shift with a float of 500 on the day and closes it counted at `counted`
-// (nothing is sold, so over/short is counted − 500); counted < 0 leaves it open.
-qint64 shiftOn(ShiftStore &store, const QString &till, qint64 employee, int dayOfMonth, double counted,
-               QString *error)
-{
-    const QDateTime opened(day(dayOfMonth), QTime(8, 0));
-    const auto start = store.openOrContinue(till, employee, ShiftDay::baht(500), opened, error);
-    if (!start)
-        return 0;
-    if (counted < 0)
-        return start->shift.shiftId;
-    CashCount count;
-    count.setTotal(ShiftDay::baht(counted));
-    return store.close(start->shift.shiftId, count, employee, opened.addSecs(8 * 3600), error)
-               ? start->shift.shiftId
-               : 0;
 }
 
 } // namespace
@@ -79,13 +60,13 @@ void TestShiftList::listsShiftsByDay()
     QFETCH(QList<Money>, dayOverShort);
     ShiftDay shop(engine);
     QVERIFY2(shop.isReady(), qPrintable(shop.error()));
-    ShiftStore store(shop.shop());
+    const ShiftIds made = {shop.shiftWithoutSales(u"A"_s, Somchai, day(1), 479.5),  // 20.50 short
+                           shop.shiftWithoutSales(u"B"_s, Malee, day(1), 500),
+                           shop.shiftWithoutSales(u"A"_s, Somchai, day(2), -1),     // still open
+                           shop.shiftWithoutSales(u"B"_s, Malee, day(2), 510)};     // 10 over
+    QVERIFY2(!made.contains(0), qPrintable(shop.error()));
+
     QString error;
-    const ShiftIds made = {shiftOn(store, u"A"_s, Somchai, 1, 479.5, &error),  // 20.50 short
-                           shiftOn(store, u"B"_s, Malee, 1, 500, &error),
-                           shiftOn(store, u"A"_s, Somchai, 2, -1, &error),     // still open
-                           shiftOn(store, u"B"_s, Malee, 2, 510, &error)};     // 10 over
-    QVERIFY2(!made.contains(0), qPrintable(error));
 
     const auto rows = ShiftList::read(shop.shop(), day(1), day(2), ShiftViewer{viewer, right}, &error);
     QVERIFY2(rows, qPrintable(error));

@@ -24,18 +24,18 @@ void TestShiftWindowRules::rulesBySituation_data()
     QTest::addColumn<bool>("overShortShown");
 
     QTest::newRow("no shift on the till") << State{false, false, false, false}
-                                          << Commands{Command::OpenShift, Command::Exit} << false;
+                                          << Commands{Command::OpenShift, Command::ShiftList, Command::Exit} << false;
     QTest::newRow("own shift, not counted")
         << State{true, true, false, false}
-        << Commands{Command::CashIn, Command::CashOut, Command::XReading, Command::Exit} << false;
+        << Commands{Command::CashIn, Command::CashOut, Command::XReading, Command::ShiftList, Command::Exit} << false;
     QTest::newRow("own shift, counted")
         << State{true, true, true, false}
-        << Commands{Command::CashIn, Command::CashOut, Command::XReading, Command::CloseShift, Command::Exit} << true;
-    QTest::newRow("another cashier's shift") << State{true, false, false, false} << Commands{Command::Exit} << false;
+        << Commands{Command::CashIn, Command::CashOut, Command::XReading, Command::CloseShift, Command::ShiftList, Command::Exit} << true;
+    QTest::newRow("another cashier's shift") << State{true, false, false, false} << Commands{Command::ShiftList, Command::Exit} << false;
     QTest::newRow("another cashier's shift, a count typed anyway")
-        << State{true, false, true, false} << Commands{Command::Exit} << false;
+        << State{true, false, true, false} << Commands{Command::ShiftList, Command::Exit} << false;
     QTest::newRow("closed here: its Z on show")
-        << State{false, true, true, true} << Commands{Command::OpenShift, Command::Exit} << true;
+        << State{false, true, true, true} << Commands{Command::OpenShift, Command::ShiftList, Command::Exit} << true;
 }
 
 void TestShiftWindowRules::rulesBySituation()

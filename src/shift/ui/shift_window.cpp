@@ -3,6 +3,7 @@
 #include "shift/reading_tables.h"
 #include "shift/shift_reading.h"
 #include "shift/ui/amount_prompt.h"
+#include "shift/ui/shift_list_window.h"
 #include "shift/ui/shift_window_form.h"
 #include "widgets/prompts.h"
 
@@ -24,6 +25,7 @@ const QString Title = u"กะการขาย"_s;
 
 ShiftWindow::ShiftWindow(Database &shopDb, Prompts &prompts, ShiftWindowNeeds needs, QWidget *parent)
     : QDialog(parent)
+    , m_shopDb(shopDb)
     , m_prompts(prompts)
     , m_needs(std::move(needs))
     , m_store(shopDb)
@@ -45,12 +47,14 @@ void ShiftWindow::buildActions()
     m_actions.add(Command::CashOut, m_form->cashOut);
     m_actions.add(Command::XReading, m_form->xReading);
     m_actions.add(Command::CloseShift, m_form->closeShift);
+    m_actions.add(Command::ShiftList, m_form->shiftList);
     m_actions.add(Command::Exit, m_form->exit);
     connect(m_form->openShift, &QPushButton::clicked, this, &ShiftWindow::openShift);
     connect(m_form->cashIn, &QPushButton::clicked, this, &ShiftWindow::cashIn);
     connect(m_form->cashOut, &QPushButton::clicked, this, &ShiftWindow::cashOut);
     connect(m_form->xReading, &QPushButton::clicked, this, &ShiftWindow::xReading);
     connect(m_form->closeShift, &QPushButton::clicked, this, &ShiftWindow::closeShift);
+    connect(m_form->shiftList, &QPushButton::clicked, this, &ShiftWindow::showShiftList);
     connect(m_form->exit, &QPushButton::clicked, this, &QDialog::reject);
     for (QSpinBox *box : std::as_const(m_form->pieces))
         connect(box, &QSpinBox::valueChanged, this, &ShiftWindow::readCount);
@@ -74,6 +78,7 @@ void ShiftWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_F3: cashIn(); return;
     case Qt::Key_F4: cashOut(); return;
     case Qt::Key_F6: xReading(); return;
+    case Qt::Key_F7: showShiftList(); return;
     case Qt::Key_F9: closeShift(); return;
     default: QDialog::keyPressEvent(event);
     }
@@ -154,7 +159,7 @@ void ShiftWindow::showCountResult()
     const Money overShort = figures->overShort(counted);
     m_form->counted->setText(ReadingText::amount(counted));
     m_form->expected->setText(ReadingText::amount(figures->expectedCash()));
-    m_form->overShort->setText((overShort.isNegative() ? u"ขาด "_s : u"เกิน "_s) + ReadingText::amount(overShort.abs()));
+    m_form->overShort->setText(ReadingText::overShort(overShort));
 }
 
 void ShiftWindow::openShift()
@@ -278,6 +283,14 @@ void ShiftWindow::printReading(const ShiftReading &reading)
     QString error;
     if (m_needs.printReading && !m_needs.printReading(reading, &error))
         showFailure(error);
+}
+
+void ShiftWindow::showShiftList()
+{
+    if (!allows(Command::ShiftList))
+        return;
+    ShiftListWindow list(m_shopDb, m_prompts, m_needs.viewer, m_needs.now().date(), this);
+    m_needs.runDialog(list);
 }
 
 void ShiftWindow::showFailure(const QString &text)

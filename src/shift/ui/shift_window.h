@@ -6,6 +6,7 @@
 #include "shift/shift_store.h"
 #include "shift/shift_window_rules.h"
 #include "widgets/command_actions.h"
+#include "widgets/dialog_runner.h"
 
 #include <QDialog>
 
@@ -32,6 +33,7 @@ struct ShiftWindowNeeds
     std::function<bool(const ShiftReading &reading, QString *error)> printReading;
     std::function<bool(const TillShift &shift, const CashMovement &movement, QString *error)> printSlip;
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    DialogRunner runDialog = DialogRunners::modal();   // shows the shift list
 };
 
 // The till's shift: the opening float, cash in and out, an X reading, and closing by a blind
@@ -55,9 +57,11 @@ public:
     void cashOut() { moveCash(CashMovement::Kind::Out); }
     void xReading();
     void closeShift();
+    void showShiftList();
 
 protected:
-    // F2 opens, F3 and F4 move cash, F6 prints an X reading, F9 closes, Esc leaves: from any box.
+    // F2 opens, F3 and F4 move cash, F6 prints an X reading, F7 lists the shifts, F9 closes,
+    // Esc leaves: from any box.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -73,6 +77,7 @@ private:
     void printReading(const ShiftReading &reading);
     void showFailure(const QString &text);
 
+    Database &m_shopDb;
     Prompts &m_prompts;
     ShiftWindowNeeds m_needs;
     ShiftStore m_store;

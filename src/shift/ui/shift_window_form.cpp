@@ -34,6 +34,7 @@ ShiftWindowForm::ShiftWindowForm(QWidget *parent)
     , cashOut(button(u"นำเงินออก"_s, Qt::Key_F4, this))
     , xReading(button(u"รายงาน X"_s, Qt::Key_F6, this))
     , closeShift(button(u"ปิดกะ (รายงาน Z)"_s, Qt::Key_F9, this))
+    , shiftList(button(u"รายการกะ"_s, Qt::Key_F7, this))
     , exit(button(u"ออก"_s, Qt::Key_Escape, this))
     , typedTotal(new QLineEdit(this))
     , result(new QWidget(this))
@@ -43,7 +44,7 @@ ShiftWindowForm::ShiftWindowForm(QWidget *parent)
 {
     heading->setWordWrap(true);
     auto *commands = new QHBoxLayout;
-    for (QPushButton *command : {openShift, cashIn, cashOut, xReading, closeShift, exit})
+    for (QPushButton *command : {openShift, cashIn, cashOut, xReading, closeShift, shiftList, exit})
         commands->addWidget(command);
 
     auto *count = new QGroupBox(u"นับเงินในลิ้นชัก (ธนบัตรและเหรียญ)"_s, this);

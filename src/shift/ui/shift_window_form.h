@@ -23,6 +23,7 @@ public:
     QPushButton *cashOut;
     QPushButton *xReading;
     QPushButton *closeShift;
+    QPushButton *shiftList;
     QPushButton *exit;
     QMap<qint64, QSpinBox *> pieces;   // by the value of the note or coin in satang
     QLineEdit *typedTotal;
