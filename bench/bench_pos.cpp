@@ -4,6 +4,7 @@
 // writes (CPU ratio in cpu_ratio). Always on a SQLite file made for the run; on PostgreSQL too when OMBRAPOS_BENCH_PG
 // names a server, where the run makes (and remakes) its own database "ombra_bench_pos" and
 // leaves the named database alone.
+#include "bench_clock.h"
 #include "data/bulk_inserter.h"
 #include "data/database.h"
 #include "data/shop_database.h"
@@ -22,8 +23,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -37,26 +36,7 @@ constexpr int SaveRounds = 200;
 constexpr int RowsPerInsert = 25;
 const QString BenchDatabase = u"ombra_bench_pos"_s;
 
-using Clock = std::chrono::steady_clock;
-
-double microsecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
-// CPU time of this thread, to tell the work done from the waiting on a busy machine.
-double threadCpuMicroseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
+using namespace BenchClock;
 
 // A shop of LargeShop::Products products and a work database, with a cashier's context.
 struct BenchShop
