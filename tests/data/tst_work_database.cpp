@@ -83,7 +83,7 @@ void TestWorkDatabase::createsEveryListedTableFieldAndIndex()
     QString error;
     const auto tables = WorkDatabase::tables(provinces, &error);
     QVERIFY2(tables, qPrintable(error));
-    QCOMPARE(tables->size(), 48);
+    QCOMPARE(tables->size(), 50);
 
     QStringList listedNames;
     for (const TableDef &table : *tables) {
